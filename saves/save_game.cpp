@@ -1,0 +1,4 @@
+#include "saves/saves.h"
+
+void SaveGame() {}
+void OpenLoadDialog() {}

@@ -1,0 +1,138 @@
+#include "support/harness.h"
+
+#include "ui/program.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QDir>
+
+void GameTest::SetUp()
+{
+    ASSERT_TRUE(scratch_.isValid());
+    QDir root(scratch_.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("sparade spel")));
+    ASSERT_TRUE(QDir::setCurrent(root.filePath(QStringLiteral("bin"))));
+
+    services::Automation automation;
+    automation.messageBox = [this](const QString& text) { messages << text; };
+    automation.inputBox = [this](const QString& prompt) {
+        prompts << prompt;
+        if (scriptedAnswers.empty()) {
+            ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+            return QString();
+        }
+        QString answer = scriptedAnswers.front();
+        scriptedAnswers.pop_front();
+        return answer;
+    };
+    automation.draw = [this]() {
+        ++drawsTaken;
+        if (!scriptedDraws.empty()) {
+            const double value = scriptedDraws.front();
+            scriptedDraws.pop_front();
+            return value;
+        }
+        if (defaultDraw) return *defaultDraw;
+        ADD_FAILURE() << "unexpected random draw";
+        return 0.5;
+    };
+    automation.endProgram = [this]() { programEnded = true; };
+    services::setAutomation(automation);
+}
+
+void GameTest::TearDown()
+{
+    EXPECT_TRUE(scriptedDraws.empty()) << scriptedDraws.size() << " scripted draws left unused";
+    EXPECT_TRUE(scriptedAnswers.empty()) << scriptedAnswers.size() << " input answers left unused";
+    QDir::setCurrent(QDir::tempPath());
+}
+
+QString GameTest::gameFolder() const { return scratch_.path(); }
+
+void GameTest::start()
+{
+    startProgram();
+    processEvents();
+}
+
+void GameTest::startNewGame()
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command2");
+}
+
+QWidget* GameTest::form(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name)) return window;
+    return nullptr;
+}
+
+void GameTest::click(const char* formName, const char* name)
+{
+    auto* button = control<QPushButton>(formName, name);
+    ASSERT_NE(button, nullptr) << formName << "." << name << " does not exist";
+    ASSERT_FALSE(button->isHidden()) << formName << "." << name << " is hidden";
+    ASSERT_TRUE(button->isEnabledTo(button->window())) << formName << "." << name << " is disabled";
+    button->click();
+    processEvents();
+}
+
+QString GameTest::caption(const char* formName, const char* name)
+{
+    QWidget* widget = control(formName, name);
+    if (!widget) {
+        ADD_FAILURE() << formName << "." << name << " does not exist";
+        return QString();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
+    ADD_FAILURE() << formName << "." << name << " has no caption";
+    return QString();
+}
+
+void GameTest::type(const char* formName, const char* name, const QString& text)
+{
+    auto* box = control<QLineEdit>(formName, name);
+    ASSERT_NE(box, nullptr) << formName << "." << name << " does not exist";
+    box->setText(text);
+}
+
+bool GameTest::visible(const char* formName, const char* name)
+{
+    QWidget* widget = control(formName, name);
+    return widget && !widget->isHidden();
+}
+
+bool GameTest::enabled(const char* formName, const char* name)
+{
+    QWidget* widget = control(formName, name);
+    return widget && widget->isEnabledTo(widget->window());
+}
+
+QStringList GameTest::items(const char* formName, const char* name)
+{
+    QStringList texts;
+    if (auto* list = control<QListWidget>(formName, name))
+        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+void GameTest::processEvents()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void GameTest::draws(std::initializer_list<double> values)
+{
+    scriptedDraws.insert(scriptedDraws.end(), values.begin(), values.end());
+}
+
+void GameTest::answers(std::initializer_list<QString> values)
+{
+    scriptedAnswers.insert(scriptedAnswers.end(), values.begin(), values.end());
+}

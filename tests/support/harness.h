@@ -1,0 +1,73 @@
+#pragma once
+// Drives the game as a player does: starts the program in a scratch game
+// folder, clicks buttons, reads captions, and scripts the message boxes,
+// input boxes and random draws through the automation services.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The game folder of this test: bin/ (the current folder at start),
+    // beside it "sparade spel/". Pictures are absent unless a test adds them.
+    QString gameFolder() const;
+
+    // Creates and shows the main menu, as the program does at start.
+    void start();
+    // start(), "Nytt spel", "Klar": the game screen of a fresh game.
+    void startNewGame();
+
+    // A form by its name, or nullptr while it has not been created.
+    static QWidget* form(const char* name);
+    template <typename Control = QWidget>
+    static Control* control(const char* formName, const char* name)
+    {
+        QWidget* window = form(formName);
+        if (!window) return nullptr;
+        return window->findChild<Control*>(QString::fromLatin1(name));
+    }
+    // Clicks a button (it must exist, be visible and enabled) and lets
+    // pending events run.
+    static void click(const char* formName, const char* name);
+    static QString caption(const char* formName, const char* name);
+    static void type(const char* formName, const char* name, const QString& text);
+    static bool visible(const char* formName, const char* name);
+    static bool enabled(const char* formName, const char* name);
+    static QStringList items(const char* formName, const char* name);
+    static void processEvents();
+
+    // Scripted draws; an unscripted draw fails the test unless a default
+    // is set, which is then used whenever the script is empty.
+    void draws(std::initializer_list<double> values);
+    std::optional<double> defaultDraw;
+    int drawsTaken = 0;
+
+    // Answers for the input box, in order; "" is Cancel.
+    void answers(std::initializer_list<QString> values);
+
+    // Texts of every message box shown, in order.
+    QStringList messages;
+    std::deque<double> scriptedDraws;
+    std::deque<QString> scriptedAnswers;
+    QStringList prompts;
+    bool programEnded = false;
+
+private:
+    QTemporaryDir scratch_;
+};
+
+// The draw that gives a roll r * m + 1 of exactly `value`.
+inline double drawFor(int value, int m) { return (value - 1) / static_cast<double>(m); }
+// The draw that gives a floored roll floor(r * m + 1) of `value`.
+inline double drawForFloor(int value, int m) { return (value - 0.5) / static_cast<double>(m); }

@@ -1,0 +1,203 @@
+#include "ui/controls.h"
+
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHash>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <cmath>
+
+namespace ui {
+
+int twips(int units) { return static_cast<int>(std::lround(units / 15.0)); }
+
+QRect place(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont toQFont(const Font& font)
+{
+    QFont qfont(QString::fromLatin1(font.family));
+    // Pixel sizes keep the captions the same at every screen resolution.
+    qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Impact"),
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans Condensed")});
+}
+
+Form::Form(const char* name, const QString& caption, int width, int height, TitleBar titleBar)
+    : QWidget(nullptr), titleBar_(titleBar)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (titleBar == TitleBar::CloseBox) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setFixedSize(twips(width), twips(height));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+}
+
+void Form::Show()
+{
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - rect().center());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::setBackground(const QPixmap& picture)
+{
+    background_ = picture;
+    update();
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) Activate();
+    return QWidget::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (titleBar_ == TitleBar::CloseBox) closeRequested();
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    if (!background_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), background_);
+    }
+    QWidget::paintEvent(event);
+}
+
+namespace {
+// Every picture file is decoded at most once per run.
+QPixmap cachedPicture(const QString& file)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = QFileInfo(file).absoluteFilePath();
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd()) return *found;
+    QPixmap picture;
+    picture.load(file);
+    cache.insert(key, picture);
+    return picture;
+}
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
+{
+    setScaledContents(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void PictureBox::LoadPicture(const QString& gamePath)
+{
+    picturePath_ = gamePath;
+    const QPixmap picture = cachedPicture(services::localPath(gamePath));
+    if (picture.isNull())
+        clear();
+    else
+        setPixmap(picture);
+}
+
+void PictureBox::showResource(const QString& resource)
+{
+    picturePath_ = resource;
+    setPixmap(cachedPicture(resource));
+}
+
+void PictureBox::clearPicture()
+{
+    picturePath_.clear();
+    clear();
+}
+
+void PictureButton::paintEvent(QPaintEvent* event)
+{
+    if (isEnabled() || disabledPicture_.isNull()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    painter.drawPixmap(rect().adjusted(2, 2, -2, -2), disabledPicture_);
+}
+
+QLabel* addLabel(QWidget* form, const char* name, const QString& caption, QRect where,
+                 const Font& font, Qt::Alignment align)
+{
+    auto* label = new QLabel(caption, form);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(where);
+    label->setFont(toQFont(font));
+    label->setAlignment(align);
+    return label;
+}
+
+QPushButton* addButton(QWidget* form, const char* name, const QString& caption, QRect where,
+                       const Font& font)
+{
+    auto* button = new QPushButton(caption, form);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(where);
+    button->setFont(toQFont(font));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* addTextBox(QWidget* form, const char* name, QRect where, const Font& font)
+{
+    auto* box = new QLineEdit(form);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(where);
+    box->setFont(toQFont(font));
+    return box;
+}
+
+QListWidget* addListBox(QWidget* form, const char* name, QRect where, const Font& font)
+{
+    auto* list = new QListWidget(form);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(where);
+    list->setFont(toQFont(font));
+    return list;
+}
+
+PictureBox* addPicture(QWidget* form, const char* name, QRect where)
+{
+    auto* box = new PictureBox(form);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(where);
+    return box;
+}
+
+}  // namespace ui

@@ -1,0 +1,101 @@
+#pragma once
+// The building blocks of every screen: a form (a top-level window with a
+// fixed client size, centred, with or without a close box), a picture box
+// that remembers which picture it shows, and one helper per control kind
+// that takes the control's name, caption, place and size in 1/1440 inch and
+// its font, so each form's control list reads like its design table.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace ui {
+
+// Pixels at 96 dots per inch for a length in 1/1440 inch.
+int twips(int units);
+QRect place(int left, int top, int width, int height);
+
+// A font of the designs. The families map to the free fonts the set-up
+// installs; sizes are in points at 96 dots per inch.
+struct Font {
+    const char* family;
+    double points;
+    bool bold = false;
+};
+inline Font msSans(double points, bool bold = false) { return {"MS Sans Serif", points, bold}; }
+inline Font arial(double points, bool bold = false) { return {"Arial", points, bold}; }
+inline Font impact(double points) { return {"Impact", points, false}; }
+QFont toQFont(const Font& font);
+// Maps the design families to installed fonts; called once at start-up.
+void installFontSubstitutes();
+
+enum class TitleBar { None, CloseBox };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // width and height: the client area in 1/1440 inch.
+    Form(const char* name, const QString& caption, int width, int height, TitleBar titleBar);
+
+    void Show();  // shows the form, modeless, as the active window
+    void Hide() { hide(); }
+    void setBackground(const QPixmap& picture);
+
+protected:
+    virtual void Activate() {}  // runs each time the window becomes active
+    // The close box; without one the window manager cannot close the form.
+    virtual void closeRequested() {}
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TitleBar titleBar_;
+    bool centred_ = false;
+    QPixmap background_;
+};
+
+// A picture box: shows a GIF or JPEG file stretched to the box.
+class PictureBox : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString picturePath READ picturePath)
+public:
+    explicit PictureBox(QWidget* parent);
+    // Loads a picture by its game path ("logos\003\003.jpg"), relative to
+    // the current folder. A missing or broken file leaves the box empty.
+    void LoadPicture(const QString& gamePath);
+    // Shows one of the program's own pictures.
+    void showResource(const QString& resource);
+    void clearPicture();
+    QString picturePath() const { return picturePath_; }
+
+private:
+    QString picturePath_;
+};
+
+// A command button that shows a picture of its own while disabled.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    void setDisabledPicture(const QPixmap& picture) { disabledPicture_ = picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap disabledPicture_;
+};
+
+QLabel* addLabel(QWidget* form, const char* name, const QString& caption, QRect where,
+                 const Font& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+QPushButton* addButton(QWidget* form, const char* name, const QString& caption, QRect where,
+                       const Font& font);
+QLineEdit* addTextBox(QWidget* form, const char* name, QRect where, const Font& font);
+QListWidget* addListBox(QWidget* form, const char* name, QRect where, const Font& font);
+PictureBox* addPicture(QWidget* form, const char* name, QRect where);
+
+}  // namespace ui

@@ -1,0 +1,227 @@
+#include "ui/form2.h"
+
+#include "bank/bank.h"
+#include "core/game_state.h"
+#include "core/module1.h"
+#include "production/production.h"
+#include "saves/saves.h"
+#include "trade/trade.h"
+#include "ui/about.h"
+#include "ui/form1.h"
+#include "ui/services.h"
+
+using namespace ui;
+using core::numberToText;
+
+namespace {
+Form2* instance = nullptr;
+const QString kWelcome = QStringLiteral("v ä l k o m m e n  t i l l  D B  S p e l e t");
+}  // namespace
+
+Form2& form2()
+{
+    if (!instance) {
+        instance = new Form2;
+        instance->Load();
+    }
+    return *instance;
+}
+
+bool form2Exists() { return instance != nullptr; }
+
+QString stillStatusText(int model)
+{
+    switch (model) {
+    case 0: return QStringLiteral("Du har ingen brännare.");
+    case 1: return QStringLiteral("Du har en brännare som håller 200 bränningar.");
+    case 2: return QStringLiteral("Du har en brännare som håller 250 bränningar.");
+    case 3: return QStringLiteral("Du har en brännare som håller 300 bränningar.");
+    default: return QStringLiteral("Du har en brännare som håller 400 bränningar.");
+    }
+}
+
+Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, TitleBar::None)
+{
+    setBackground(QPixmap(QStringLiteral(":/assets/game_background.png")));
+    const Font status = impact(14.25);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
+
+    // Panel area (built first so the frame's controls lie above it)
+    Image2 = addPicture(this, "Image2", place(120, 120, 4544, 5390));
+    Label12 = addLabel(this, "Label12", QStringLiteral("Rostpannan"), place(4800, 120, 7095, 375), msSans(13.5, true), centre);
+    Label13 = addLabel(this, "Label13", QStringLiteral("Bränner 5 liter per dag."), place(4800, 720, 3615, 375), msSans(13.5, true));
+    Label14 = addLabel(this, "Label14", QStringLiteral("Kan användas: 200 gånger"), place(4800, 1200, 3015, 255), msSans(9.75, true));
+    Label15 = addLabel(this, "Label15", QStringLiteral("Pris: 2000 kr"), place(4800, 1560, 3015, 255), msSans(9.75, true));
+    Command12 = addButton(this, "Command12", QStringLiteral("Köp"), place(4800, 2040, 2175, 495), msSans(12, true));
+    Command11 = addButton(this, "Command11", QStringLiteral("Nästa"), place(4800, 2640, 2175, 495), msSans(12, true));
+    Label17 = addLabel(this, "Label17", QStringLiteral("Jäst per pack = 20 kr"), place(5160, 840, 1575, 495), msSans(9.75, true), centre);
+    Label16 = addLabel(this, "Label16", QStringLiteral("Socker per hg = 2 kr"), place(5160, 1680, 1575, 495), msSans(9.75, true), centre);
+    Label18 = addLabel(this, "Label18", QStringLiteral("Kål per kg  = 20 kr"), place(5160, 2520, 1575, 495), msSans(9.75, true), centre);
+    Text2 = addTextBox(this, "Text2", place(6840, 945, 1455, 300), msSans(9.75, true));
+    Text1 = addTextBox(this, "Text1", place(6840, 1800, 1455, 300), msSans(9.75, true));
+    Text3 = addTextBox(this, "Text3", place(6840, 2640, 1455, 300), msSans(9.75, true));
+    Label22 = addLabel(this, "Label22", QString(), place(8400, 840, 2055, 495), msSans(9.75, true));
+    Label21 = addLabel(this, "Label21", QString(), place(8400, 1680, 2055, 495), msSans(9.75, true));
+    Label23 = addLabel(this, "Label23", QString(), place(8400, 2520, 2055, 495), msSans(9.75, true));
+    Command14 = addButton(this, "Command14", QStringLiteral(" Köp Jäst"), place(10680, 720, 1095, 735), msSans(13.5, true));
+    Command13 = addButton(this, "Command13", QStringLiteral("Köp socker"), place(10680, 1560, 1095, 735), msSans(13.5, true));
+    Command15 = addButton(this, "Command15", QStringLiteral(" Köp kål"), place(10680, 2400, 1095, 735), msSans(13.5, true));
+    Label24 = addLabel(this, "Label24", QStringLiteral("Du kan göra liter mesk."), place(4800, 720, 5055, 375), msSans(13.5), centre);
+    Label25 = addLabel(this, "Label25", QStringLiteral("Dagar Kvar"), place(6120, 1200, 735, 375), msSans(8.25), centre);
+    Label26 = addLabel(this, "Label26", QStringLiteral("Hur många liter mäsk du har på jäsning."), place(6960, 1200, 1575, 375), msSans(8.25), centre);
+    List1 = addListBox(this, "List1", place(6240, 1680, 495, 1560), msSans(12, true));
+    List2 = addListBox(this, "List2", place(7080, 1680, 1335, 1560), msSans(12, true));
+    Command16 = addButton(this, "Command16", QStringLiteral("Starta jäsning"), place(6000, 3360, 2655, 615), msSans(13.5, true));
+    Command17 = addButton(this, "Command17", QStringLiteral("Bränn sprit"), place(4800, 1200, 2655, 615), msSans(13.5, true));
+    Command18 = addButton(this, "Command18", QStringLiteral("Sälj på stan för 150kr litern"), place(8520, 960, 2775, 495), msSans(9.75, true));
+    Command19 = addButton(this, "Command19", QStringLiteral("Sälj till Langare"), place(8520, 1800, 2775, 495), msSans(9.75, true));
+    Command20 = addButton(this, "Command20", QStringLiteral("Dubbel Chansen"), place(8520, 2640, 2775, 495), msSans(9.75, true));
+    Label27 = addLabel(this, "Label27", QStringLiteral("Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter. "), place(4800, 840, 3615, 735), msSans(8.25, true));
+    Label28 = addLabel(this, "Label28", QStringLiteral("Langarna tar max 5 liter som dom köper för 100kr litern. "), place(4800, 1680, 3615, 735), msSans(8.25, true));
+    Label29 = addLabel(this, "Label29", QStringLiteral("Dubbel Chansen här har du ca 60 % chans att dubbla antal liter sprit som du har."), place(4800, 2520, 3615, 735), msSans(8.25, true));
+    Command22 = addButton(this, "Command22", QStringLiteral("NeutralBanken"), place(8520, 960, 2775, 495), msSans(13.5, true));
+    Command23 = addButton(this, "Command23", QStringLiteral("SmulleBanken"), place(8520, 1800, 2775, 495), msSans(13.5, true));
+    Command24 = addButton(this, "Command24", QStringLiteral("Buffelns Maffia Bank"), place(8520, 2640, 2775, 495), msSans(13.5, true));
+    for (QLabel* info : {Label27, Label28, Label29}) info->setWordWrap(true);
+    for (QLabel* wrapped : {Label16, Label17, Label18, Label21, Label22, Label23, Label26})
+        wrapped->setWordWrap(true);
+
+    // Frame and status display
+    Image1 = addPicture(this, "Image1", place(484, 6720, 1211, 1695));
+    Label1 = addLabel(this, "Label1", QStringLiteral("Label1"), place(120, 8520, 2055, 375), status, centre);
+    Label3 = addLabel(this, "Label3", QStringLiteral("Pengar: "), place(2400, 6720, 1215, 375), status, right);
+    Label7 = addLabel(this, "Label7", QStringLiteral("0"), place(3720, 6720, 3735, 375), status);
+    Label4 = addLabel(this, "Label4", QStringLiteral("Sprit: "), place(2400, 7200, 1215, 375), status, right);
+    Label8 = addLabel(this, "Label8", QStringLiteral("0"), place(3720, 7200, 3735, 375), status);
+    Label2 = addLabel(this, "Label2", QStringLiteral("Mäsk: "), place(2400, 7560, 1215, 375), status, right);
+    Label9 = addLabel(this, "Label9", QStringLiteral("0"), place(3720, 7560, 3735, 375), status);
+    Label5 = addLabel(this, "Label5", QStringLiteral("Langare: "), place(2280, 7920, 1335, 375), status, right);
+    Label11 = addLabel(this, "Label11", QStringLiteral("0"), place(3720, 7920, 3735, 375), status);
+    Label6 = addLabel(this, "Label6", QStringLiteral("Brännare:"), place(2280, 8520, 1335, 375), status, right);
+    Label10 = addLabel(this, "Label10", QStringLiteral("label10"), place(3720, 8520, 8055, 375), status);
+    Label30 = addLabel(this, "Label30", QStringLiteral("År: 2000"), place(4800, 5040, 1215, 375), msSans(13.5), centre);
+    Label20 = addLabel(this, "Label20", QStringLiteral("Måndag"), place(6120, 5040, 1215, 375), msSans(13.5), centre);
+    Label19 = addLabel(this, "Label19", QStringLiteral("Du är på dag: 1"), place(7440, 5040, 2655, 375), msSans(13.5), centre);
+    Command10 = addButton(this, "Command10", QStringLiteral("nästa dag"), place(10200, 4920, 1695, 615), msSans(13.5, true));
+    Command5 = addButton(this, "Command5", QStringLiteral("Köpa brännare"), place(120, 5760, 1695, 735), msSans(13.5, true));
+    Command6 = addButton(this, "Command6", QStringLiteral("Affär"), place(2040, 5760, 1695, 735), msSans(13.5, true));
+    Command7 = addButton(this, "Command7", QStringLiteral("Mäsk"), place(3960, 5760, 1575, 735), msSans(13.5, true));
+    Command8 = addButton(this, "Command8", QStringLiteral("Bränna"), place(6000, 5760, 1815, 735), msSans(13.5, true));
+    Command9 = addButton(this, "Command9", QStringLiteral("Sälja sprit"), place(8040, 5760, 1815, 735), msSans(13.5, true));
+    Command21 = addButton(this, "Command21", QStringLiteral("Bank"), place(10080, 5760, 1815, 735), msSans(13.5, true));
+    Command4 = addButton(this, "Command4", QStringLiteral("Avsluta"), place(7680, 6720, 2055, 735), msSans(12, true));
+    Command3 = addButton(this, "Command3", QStringLiteral("Gå till Huvudmeny"), place(9840, 6720, 2055, 735), msSans(12, true));
+    // "Om spelet.." shares its row with "Spara spel", the only free place
+    // among the navigation buttons.
+    Command1 = addButton(this, "Command1", QStringLiteral("Om spelet.."), place(7680, 7560, 2055, 735), msSans(12, true));
+    Command25 = addButton(this, "Command25", QStringLiteral("Spara spel"), place(9840, 7560, 2055, 735), msSans(12, true));
+
+    // At creation no panel is open: Image2 is visible and empty.
+    for (Panel panel : {Panel::StillShop, Panel::SupplyShop, Panel::MashRoom, Panel::Distilling,
+                        Panel::Sales, Panel::Bank})
+        for (QWidget* control : panelControls(panel)) control->hide();
+    Label12->hide();
+
+    connect(Command10, &QPushButton::clicked, this, &Form2::Command10_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
+    connect(Command25, &QPushButton::clicked, this, [] { SaveGame(); });
+
+    connect(Command5, &QPushButton::clicked, this, [] { production::Command5_Click(); });
+    connect(Command11, &QPushButton::clicked, this, [] { production::Command11_Click(); });
+    connect(Command12, &QPushButton::clicked, this, [] { production::Command12_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [] { production::Command6_Click(); });
+    connect(Command13, &QPushButton::clicked, this, [] { production::Command13_Click(); });
+    connect(Command14, &QPushButton::clicked, this, [] { production::Command14_Click(); });
+    connect(Command15, &QPushButton::clicked, this, [] { production::Command15_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [] { production::Command7_Click(); });
+    connect(Command16, &QPushButton::clicked, this, [] { production::Command16_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [] { production::Command8_Click(); });
+    connect(Command17, &QPushButton::clicked, this, [] { production::Command17_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [] { trade::Command9_Click(); });
+    connect(Command18, &QPushButton::clicked, this, [] { trade::Command18_Click(); });
+    connect(Command19, &QPushButton::clicked, this, [] { trade::Command19_Click(); });
+    connect(Command20, &QPushButton::clicked, this, [] { trade::Command20_Click(); });
+    connect(Command21, &QPushButton::clicked, this, [] { bank::Command21_Click(); });
+    connect(Command22, &QPushButton::clicked, this, [] { bank::Command22_Click(); });
+    connect(Command23, &QPushButton::clicked, this, [] { bank::Command23_Click(); });
+    connect(Command24, &QPushButton::clicked, this, [] { bank::Command24_Click(); });
+}
+
+void Form2::Load()
+{
+    // The bonus name, once per run, when the screen is first created.
+    if (game.playerName == QStringLiteral("Vindel Q"))
+        game.money = core::clampI32(static_cast<long long>(game.money) + 10000);
+    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
+    Label1->setText(game.playerName);
+    if (game.identity == 1)
+        Image1->LoadPicture(QStringLiteral("logos\\001\\001.jpg"));
+    else if (game.identity == 2)
+        Image1->LoadPicture(QStringLiteral("logos\\002\\001.jpg"));
+    game.stillBrowse = 1;
+    Label10->setText(stillStatusText(game.stillModel));
+    Label30->setText(QStringLiteral("År: ") + numberToText(game.year));
+    Label7->setText(numberToText(game.money));
+    Label8->setText(numberToText(game.liquor));
+    Label9->setText(numberToText(game.mash));
+    Label11->setText(numberToText(game.dealers));
+    Label12->setText(kWelcome);
+}
+
+void Form2::Activate()
+{
+    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
+    Label1->setText(game.playerName);
+}
+
+QList<QWidget*> Form2::panelControls(Panel panel) const
+{
+    switch (panel) {
+    case Panel::StillShop: return {Label13, Label14, Label15, Command11, Command12};
+    case Panel::SupplyShop:
+        return {Label16, Label17, Label18, Label21, Label22, Label23, Text1, Text2, Text3,
+                Command13, Command14, Command15};
+    case Panel::MashRoom: return {Label24, Label25, Label26, List1, List2, Command16};
+    case Panel::Distilling: return {Label24, Command17};
+    case Panel::Sales: return {Command18, Command19, Command20, Label27, Label28, Label29};
+    case Panel::Bank: return {Command22, Command23, Command24, Label27, Label28, Label29};
+    }
+    return {};
+}
+
+void Form2::openPanel(Panel panel, const QString& title, const QString& picture)
+{
+    Image2->show();
+    Image2->LoadPicture(picture);
+    Label12->setText(title);
+    Label12->show();
+    const QList<QWidget*> own = panelControls(panel);
+    for (Panel other : {Panel::StillShop, Panel::SupplyShop, Panel::MashRoom, Panel::Distilling,
+                        Panel::Sales, Panel::Bank}) {
+        if (other == panel) continue;
+        for (QWidget* control : panelControls(other))
+            if (!own.contains(control)) control->hide();
+    }
+    for (QWidget* control : own) control->show();
+}
+
+void Form2::Command10_Click() { AdvanceDay(); }
+
+void Form2::Command1_Click() { about().Show(); }
+
+void Form2::Command3_Click()
+{
+    form1().Command5->setEnabled(true);
+    Hide();
+    form1().Show();
+}
+
+void Form2::Command4_Click()
+{
+    Hide();
+    form1().Hide();
+    services::endProgram();
+}

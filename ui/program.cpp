@@ -1,0 +1,10 @@
+#include "ui/program.h"
+
+#include "ui/controls.h"
+#include "ui/form1.h"
+
+void startProgram()
+{
+    ui::installFontSubstitutes();
+    form1().Show();
+}

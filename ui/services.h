@@ -1,0 +1,47 @@
+#pragma once
+// What the game needs of its windowing toolkit that is not a form: the
+// message box, the input box, the random draw, changing the current folder
+// and ending the program. Nothing else in the game shows a box, draws a
+// random number or ends the process.
+//
+// Tests and tools replace each service through setAutomation(); an empty
+// member keeps the real behaviour.
+
+#include <QString>
+#include <functional>
+
+namespace services {
+
+struct Automation {
+    std::function<void(const QString& text)> messageBox;     // instead of the modal message box
+    std::function<QString(const QString& prompt)> inputBox;  // instead of the modal input box; "" is Cancel
+    std::function<double()> draw;                             // instead of one random draw, in [0, 1)
+    std::function<void()> endProgram;                         // instead of ending the process
+};
+void setAutomation(Automation automation);  // an empty member keeps the real behaviour
+
+// Modal box with the text and one OK button, titled "Drankbaronen".
+void messageBox(const QString& text);
+// Modal prompt with a text field, OK and Cancel; "" on Cancel.
+QString inputBox(const QString& prompt);
+// One random draw, uniform in [0, 1).
+double draw();
+// Ends the program at once.
+void endProgram();
+// Changes the current folder to a path relative to it (backslashes are
+// folder separators). False when the folder cannot be entered.
+bool changeFolder(const QString& relativePath);
+
+// The rolls: one draw each, r * m + 1 stored with ties to even.
+std::uint8_t rollU8(int m);
+std::int16_t rollI16(int m);
+
+// The program's one move from bin/ into the game folder, made at most once
+// per run by the first screen that needs the pictures or the saves.
+void enterGameFolderOnce();
+bool gameFolderEntered();
+
+// A path of the game (backslash-separated) as a path of this system.
+QString localPath(const QString& gamePath);
+
+}  // namespace services
