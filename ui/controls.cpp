@@ -64,7 +64,7 @@ void Form::Show()
         }
     }
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
 }
 

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds everything and runs every test, headless:
+# the whole suite, then the whole suite again under the address and
+# undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+
+cmake --preset default >/dev/null
+cmake --build --preset default
+ctest --preset default
+
+if [ "${DRANKBARONEN_SKIP_SANITIZERS:-0}" != "1" ]; then
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --preset asan
+fi
