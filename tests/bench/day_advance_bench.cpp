@@ -1,0 +1,57 @@
+// Cost of the game's day advance over a whole five-year game, headless:
+// no picture is loaded and no file is touched by the day step.
+#include "core/game_state.h"
+#include "core/module1.h"
+#include "ui/form2.h"
+#include "ui/program.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void prepareGame()
+{
+    static QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("bin"));
+    QDir::setCurrent(folder.path() + QStringLiteral("/bin"));
+    services::Automation automation;
+    automation.messageBox = [](const QString&) {};
+    automation.draw = [] { return 0.5; };  // quiet days: no bank event, no customer
+    automation.endProgram = [] {};
+    services::setAutomation(automation);
+    startProgram();
+    ResetGame();
+}
+
+void FiveYearGame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        game.day = 1;
+        game.year = 2000;
+        game.gameYears = 5;
+        game.neutralBalance = game.smulleBalance = game.mafiaBalance = 100000;
+        for (int advance = 0; advance < 5 * 365; ++advance) AdvanceDay();
+        benchmark::DoNotOptimize(game.year);
+    }
+    state.SetItemsProcessed(state.iterations() * 5 * 365);
+    state.SetLabel("items = day advances");
+}
+BENCHMARK(FiveYearGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+    prepareGame();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
