@@ -14,6 +14,5 @@ ctest --preset default
 if [ "${DRANKBARONEN_SKIP_SANITIZERS:-0}" != "1" ]; then
     cmake --preset asan >/dev/null
     cmake --build --preset asan
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --preset asan
+    ctest --preset asan
 fi

@@ -1,8 +1,11 @@
-// Cost of the game's day advance over a whole five-year game, headless:
-// no picture is loaded and no file is touched by the day step.
+// Cost of the game's day advance over a whole five-year game and of a panel
+// switch, headless. No picture is loaded and no file is touched by the day
+// step; a panel's picture is decoded once and then taken from the cache.
 #include "core/game_state.h"
 #include "core/module1.h"
 #include "ui/form2.h"
+
+#include <QPushButton>
 #include "ui/program.h"
 #include "ui/services.h"
 
@@ -41,6 +44,20 @@ void FiveYearGame(benchmark::State& state)
     state.SetLabel("items = day advances");
 }
 BENCHMARK(FiveYearGame)->Unit(benchmark::kMillisecond);
+
+// One click on a panel button, alternating between two panels so every
+// click really switches.
+void PanelSwitch(benchmark::State& state)
+{
+    Form2& screen = form2();
+    QPushButton* panels[] = {screen.Command6, screen.Command9, screen.Command7, screen.Command21};
+    int next = 0;
+    for (auto _ : state) {
+        panels[next]->click();
+        next = (next + 1) % 4;
+    }
+}
+BENCHMARK(PanelSwitch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

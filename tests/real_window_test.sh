@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the real game in a real X server and clicks through it with the
+# mouse: "Nytt spel", "Klar", "nästa dag", the bank panel and a bank, and
+# "Avsluta". The windows that appear are checked by their titles.
+# Usage: real_window_test.sh path/to/game/bin/drankbaronen
+set -euo pipefail
+
+game="$1"
+work="$(mktemp -d)"
+cleanup() {
+    [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+fail() { echo "FAIL: $*"; cat "$work/game.log"; exit 1; }
+
+# The visible window with this exact title (and, if given, this width).
+window() {
+    local title="$1" width="${2:-}"
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            if [ -z "$width" ] || xdotool getwindowgeometry "$id" | grep -q "Geometry: ${width}x"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks the centre of a control given in 1/1440 inch (left top width height).
+click() {
+    local id="$1" left="$2" top="$3" width="$4" height="$5"
+    local x=$(( (left + width / 2) / 15 )) y=$(( (top + height / 2) / 15 ))
+    xdotool mousemove --window "$id" "$x" "$y" click 1
+    sleep 0.3
+}
+
+menu=$(window "Drankbaronen" 799) || fail "no main menu"
+echo "main menu shown"
+click "$menu" 4080 6120 1695 855                       # Nytt spel
+identity=$(window "Identitet inställningar") || fail "no identity screen"
+echo "identity screen shown"
+click "$identity" 5400 4680 3015 735                   # Klar
+screen=$(window "Drankbaronen" 800) || fail "no game screen"
+echo "game screen shown"
+click "$screen" 10200 4920 1695 615                    # nästa dag
+click "$screen" 10080 5760 1815 735                    # Bank
+click "$screen" 8520 960 2775 495                      # NeutralBanken
+click "$screen" 7680 6720 2055 735                     # Avsluta
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not end"; fi
+game_pid=""
+echo "the game ended"
+echo "1 passed, 0 failed"
