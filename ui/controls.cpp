@@ -138,10 +138,36 @@ void PictureBox::clearPicture()
     clear();
 }
 
+void CaptionButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    paintCaption(painter);
+}
+
+void CaptionButton::paintCaption(QPainter& painter)
+{
+    const QRect area = rect().adjusted(3, 2, -3, -2);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont captionFont = font();
+    for (int pixels = captionFont.pixelSize(); pixels > 7; --pixels) {
+        captionFont.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(captionFont).boundingRect(area, flags, text());
+        if (needed.width() <= area.width() && needed.height() <= area.height()) break;
+    }
+    painter.setFont(captionFont);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::ButtonText));
+    painter.drawText(area, flags, text());
+}
+
 void PictureButton::paintEvent(QPaintEvent* event)
 {
     if (isEnabled() || disabledPicture_.isNull()) {
-        QPushButton::paintEvent(event);
+        CaptionButton::paintEvent(event);
         return;
     }
     QStylePainter painter(this);
@@ -166,7 +192,7 @@ QLabel* addLabel(QWidget* form, const char* name, const QString& caption, QRect 
 QPushButton* addButton(QWidget* form, const char* name, const QString& caption, QRect where,
                        const Font& font)
 {
-    auto* button = new QPushButton(caption, form);
+    auto* button = new CaptionButton(caption, form);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(where);
     button->setFont(toQFont(font));

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QPainter;
+
 namespace ui {
 
 // Pixels at 96 dots per inch for a length in 1/1440 inch.
@@ -76,11 +78,23 @@ private:
     QString picturePath_;
 };
 
-// A command button that shows a picture of its own while disabled.
-class PictureButton : public QPushButton {
+// A command button whose caption wraps onto several lines when it does not
+// fit on one, and shrinks only if it still does not fit.
+class CaptionButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void paintCaption(QPainter& painter);
+};
+
+// A command button that shows a picture of its own while disabled.
+class PictureButton : public CaptionButton {
+    Q_OBJECT
+public:
+    using CaptionButton::CaptionButton;
     void setDisabledPicture(const QPixmap& picture) { disabledPicture_ = picture; }
 
 protected:
