@@ -1,17 +1,99 @@
+// The supply shop: sugar by the hg, yeast by the pack, cabbage by the kg.
+// The three goods are bought alike, by one routine, from the table below.
 #include "core/game_state.h"
 #include "production/production.h"
 #include "ui/form2.h"
+#include "ui/services.h"
+
+#include <array>
+#include <cmath>
+
+using core::numberToText;
 
 namespace production {
+namespace {
+
+struct Good {
+    QLineEdit* Form2::*amountBox;
+    QLabel* Form2::*stockLine;
+    std::int32_t GameState::*stock;
+    int price;  // kronor per unit
+    QString unitText;
+    QString prompt;  // asked for when the box is empty
+};
+
+enum GoodIndex { Sugar, Yeast, Cabbage };
+
+const std::array<Good, 3>& goods()
+{
+    static const std::array<Good, 3> table{{
+        {&Form2::Text1, &Form2::Label21, &GameState::sugar, 2, QStringLiteral(" hg socker."),
+         QStringLiteral("Skriv in hur många hg socker du vill köpa.")},
+        {&Form2::Text2, &Form2::Label22, &GameState::yeast, 20, QStringLiteral(" paket jäst."),
+         QStringLiteral("Skriv in hur många paket jäst du vill köpa.")},
+        {&Form2::Text3, &Form2::Label23, &GameState::cabbage, 20, QStringLiteral(" kg kål."),
+         QStringLiteral("Skriv in hur många kg kål du vill köpa.")},
+    }};
+    return table;
+}
+
+void showStock(const Good& good)
+{
+    (form2().*good.stockLine)->setText(QStringLiteral("Du har ") + numberToText(game.*good.stock) + good.unitText);
+}
+
+void buy(const Good& good)
+{
+    Form2& screen = form2();
+    QLineEdit& box = *(screen.*good.amountBox);
+    try {
+        if (box.text().isEmpty()) {
+            services::messageBox(good.prompt);
+            return;
+        }
+        const double amount = core::textToNumber(box.text());
+        // Goods are bought, never sold back.
+        if (amount < 0) throw core::TypeMismatch();
+        const double cost = amount * good.price;
+        if (!std::isfinite(cost)) throw core::Overflow();
+        // The exact cost is compared: equal to the money in hand is enough.
+        if (cost > game.money) {
+            services::messageBox(QStringLiteral("Sorry!! Du har för lite pengar..."));
+            box.clear();
+            return;
+        }
+        // Money left and new stock are each rounded to the whole unit. Both
+        // are worked out before either is stored, so a stock that would
+        // overflow costs nothing.
+        const std::int32_t money = core::storeI32(game.money - cost);
+        const std::int32_t stock = core::storeI32(amount + game.*good.stock);
+        game.money = money;
+        game.*good.stock = stock;
+        showStock(good);
+        box.clear();
+        screen.Label7->setText(numberToText(game.money));
+    } catch (const core::TypeMismatch&) {
+        services::messageBox(QStringLiteral("Använd bara siffror!!!"));
+        box.clear();
+    } catch (const core::Overflow&) {
+        services::messageBox(QStringLiteral("Använd bara siffror!!!"));
+        box.clear();
+    }
+}
+
+}  // namespace
 
 void Command6_Click()
 {
-    form2().openPanel(Form2::Panel::SupplyShop, QStringLiteral("B u f f e l n s  A f f är"),
-                      QStringLiteral("bilder\\spritaffär.gif"));
+    Form2& screen = form2();
+    screen.openPanel(Form2::Panel::SupplyShop, QStringLiteral("B u f f e l n s  A f f är"),
+                     QStringLiteral("bilder\\spritaffär.gif"));
+    // An amount typed earlier stays in its box.
+    for (const Good& good : goods()) showStock(good);
 }
 
-void Command13_Click() {}
-void Command14_Click() {}
-void Command15_Click() {}
+void Command13_Click() { buy(goods()[Sugar]); }
+void Command14_Click() { buy(goods()[Yeast]); }
+void Command15_Click() { buy(goods()[Cabbage]); }
 
 }  // namespace production

@@ -1,0 +1,510 @@
+// Production: the still shop, the supply shop, the mash room and
+// distilling, played through the game screen's buttons.
+#include "support/harness.h"
+
+#include "core/game_state.h"
+
+#include <QLocale>
+#include <limits>
+
+namespace {
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class Production : public GameTest {
+protected:
+    static QString picture() { return control("Form2", "Image2")->property("picturePath").toString(); }
+
+    static bool stillShopOpen()
+    {
+        for (const char* name : {"Label12", "Label13", "Label14", "Label15", "Image2", "Command11", "Command12"})
+            if (!visible("Form2", name)) return false;
+        return true;
+    }
+    static bool stillShopClosed()
+    {
+        for (const char* name : {"Label12", "Label13", "Label14", "Label15", "Image2", "Command11", "Command12"})
+            if (visible("Form2", name)) return false;
+        return true;
+    }
+
+    // Opens the still shop and steps to the model with "Nästa".
+    static void browseTo(int model)
+    {
+        click("Form2", "Command5");
+        for (int step = 0; step < 4 && game.stillBrowse != model; ++step) click("Form2", "Command11");
+        ASSERT_EQ(game.stillBrowse, model);
+    }
+
+    static void emptyQueue()
+    {
+        control<QListWidget>("Form2", "List1")->clear();
+        control<QListWidget>("Form2", "List2")->clear();
+    }
+};
+
+struct ShopModel {
+    const char* title;
+    const char* capacity;
+    const char* uses;
+    const char* price;
+    const char* picture;
+};
+
+const ShopModel kShopModels[] = {
+    {"R o s t p a n n a n", "Bränner 5 liter per dag.", "Kan användas: 200 gånger", "Pris: 2000 kr", "brännare\\001.gif"},
+    {"P r o  B u r n e r", "Bränner 10 liter per dag.", "Kan användas: 250 gånger", "Pris: 8000 kr", "brännare\\002.gif"},
+    {"S p e e d i  A c t i v e", "Bränner 20 liter per dag.", "Kan användas: 300 gånger", "Pris: 20000 kr",
+     "brännare\\003.gif"},
+    {"B i g  M a m a", "Bränner 100 liter per dag.", "Kan användas: 400 gånger", "Pris: 200000 kr",
+     "brännare\\004.jpg"},
+};
+
+}  // namespace
+
+TEST_F(Production, StillShopShowsTheModelsInTurn)
+{
+    startNewGame();
+    click("Form2", "Command5");
+    EXPECT_TRUE(stillShopOpen());
+    // Two rounds: from model 4 "Nästa" goes back to model 1.
+    for (int step = 0; step < 8; ++step) {
+        const ShopModel& model = kShopModels[step % 4];
+        SCOPED_TRACE(model.title);
+        EXPECT_EQ(game.stillBrowse, step % 4 + 1);
+        EXPECT_EQ(caption("Form2", "Label12"), text(model.title));
+        EXPECT_EQ(caption("Form2", "Label13"), text(model.capacity));
+        EXPECT_EQ(caption("Form2", "Label14"), text(model.uses));
+        EXPECT_EQ(caption("Form2", "Label15"), text(model.price));
+        EXPECT_EQ(picture(), text(model.picture));
+        click("Form2", "Command11");
+        EXPECT_TRUE(stillShopOpen());
+    }
+
+    // The shop reopens on the model last shown.
+    browseTo(3);
+    click("Form2", "Command7");
+    click("Form2", "Command5");
+    EXPECT_EQ(game.stillBrowse, 3);
+    EXPECT_EQ(caption("Form2", "Label12"), text(kShopModels[2].title));
+    EXPECT_EQ(caption("Form2", "Label15"), text(kShopModels[2].price));
+    EXPECT_EQ(picture(), text(kShopModels[2].picture));
+    EXPECT_TRUE(stillShopOpen());
+}
+
+TEST_F(Production, StillShopIgnoresANumberThatIsNoModel)
+{
+    startNewGame();
+    browseTo(2);
+    game.stillBrowse = 9;  // as a doctored saved game might leave it
+    click("Form2", "Command11");
+    EXPECT_EQ(caption("Form2", "Label12"), text(kShopModels[1].title));
+    EXPECT_EQ(caption("Form2", "Label13"), text(kShopModels[1].capacity));
+    EXPECT_EQ(picture(), text(kShopModels[1].picture));
+    click("Form2", "Command12");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(game.money, 7000);
+    EXPECT_EQ(game.stillModel, 0);
+}
+
+TEST_F(Production, StillShopBuysWhenTheMoneyReachesThePrice)
+{
+    startNewGame();
+    struct Case {
+        int owned;
+        int money;
+        int model;
+        bool bought;
+        int moneyAfter;
+        const char* message;
+        const char* status;
+    };
+    const Case cases[] = {
+        {0, 7000, 1, true, 5000, "Du har köpt en Rostpannan.", "Du har en brännare som håller 200 bränningar."},
+        {0, 7000, 2, false, 7000, "Du har för lite pengar....", "Du har ingen brännare."},
+        {0, 8000, 2, true, 0, "Du har köpt en Pro Burner.", "Du har en brännare som håller 250 bränningar."},
+        {0, 19999, 3, false, 19999, "Du har för lite pengar....", "Du har ingen brännare."},
+        {1, 20001, 3, true, 1, "Du har köpt en Speedi Active.", "Du har en brännare som håller 300 bränningar."},
+        {2, 250000, 4, true, 50000, "Du har köpt en Big Mama.", "Du har en brännare som håller 400 bränningar."},
+        // A still already owned is replaced at the full price, no trade-in.
+        {4, 9000, 2, true, 1000, "Du har köpt en Pro Burner.", "Du har en brännare som håller 250 bränningar."},
+        {2, 9000, 2, true, 1000, "Du har köpt en Pro Burner.", "Du har en brännare som håller 250 bränningar."},
+    };
+    const std::int16_t uses[] = {0, 200, 250, 300, 400};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.money) + " kr, model " + std::to_string(c.model));
+        game.stillModel = static_cast<std::uint8_t>(c.owned);
+        game.stillUses = uses[c.owned];
+        game.money = c.money;
+        control<QLabel>("Form2", "Label7")->setText(QString::number(c.money));
+        control<QLabel>("Form2", "Label10")->setText(text(c.owned ? "" : "Du har ingen brännare."));
+        messages.clear();
+        browseTo(c.model);
+        click("Form2", "Command12");
+        EXPECT_EQ(messages, QStringList{text(c.message)});
+        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+        EXPECT_EQ(game.stillModel, c.bought ? c.model : c.owned);
+        EXPECT_EQ(game.stillUses, uses[c.bought ? c.model : c.owned]);
+        if (c.bought || !c.owned) EXPECT_EQ(caption("Form2", "Label10"), text(c.status));
+        // Either way the shop closes, and a purchase leaves the model on show.
+        EXPECT_TRUE(stillShopClosed());
+        EXPECT_EQ(game.stillBrowse, c.model);
+        EXPECT_TRUE(visible("Form2", "Command10"));
+    }
+}
+
+TEST_F(Production, SupplyShopShowsStocksOnOpeningAndAfterItsOwnPurchase)
+{
+    startNewGame();
+    game.sugar = 120;
+    game.yeast = 3;
+    game.cabbage = 7;
+    type("Form2", "Text2", QStringLiteral("4"));  // typed earlier, kept on opening
+    click("Form2", "Command6");
+    EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 120 hg socker."));
+    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 3 paket jäst."));
+    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 7 kg kål."));
+    EXPECT_EQ(caption("Form2", "Text2"), QStringLiteral("4"));
+
+    // A purchase rewrites its own stock line only.
+    game.yeast = 5;
+    game.cabbage = 9;
+    type("Form2", "Text1", QStringLiteral("10"));
+    click("Form2", "Command13");
+    EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 130 hg socker."));
+    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 3 paket jäst."));
+    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 7 kg kål."));
+    click("Form2", "Command14");
+    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 9 paket jäst."));
+    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 7 kg kål."));
+    EXPECT_EQ(game.money, 7000 - 20 - 80);
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("6900"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Production, SupplyShopPurchases)
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));  // decimal comma
+    startNewGame();
+    click("Form2", "Command6");
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* button;
+        const char* box;
+        const char* line;
+        const char* typed;
+        int money;
+        int stock;
+        const char* message;  // "" for none
+        int moneyAfter;
+        int stockAfter;
+        const char* lineAfter;  // nullptr: the line is not rewritten; the box is always cleared
+    };
+    const Case cases[] = {
+        {"Command13", "Text1", "Label21", "3500", 7000, 0, "", 0, 3500, "Du har 3500 hg socker."},
+        {"Command13", "Text1", "Label21", "2,5", 7000, 0, "", 6995, 2, "Du har 2 hg socker."},
+        {"Command13", "Text1", "Label21", "1,5", 7000, 0, "", 6997, 2, "Du har 2 hg socker."},
+        {"Command13", "Text1", "Label21", "0,5", 7000, 0, "", 6999, 0, "Du har 0 hg socker."},
+        {"Command13", "Text1", "Label21", "3499,9", 7000, 0, "", 0, 3500, "Du har 3500 hg socker."},
+        {"Command13", "Text1", "Label21", "3500,4", 7000, 0, "Sorry!! Du har för lite pengar...", 7000, 0, nullptr},
+        {"Command13", "Text1", "Label21", "0", 7000, 40, "", 7000, 40, "Du har 40 hg socker."},
+        {"Command14", "Text2", "Label22", "351", 7000, 0, "Sorry!! Du har för lite pengar...", 7000, 0, nullptr},
+        {"Command14", "Text2", "Label22", "350", 7000, 2, "", 0, 352, "Du har 352 paket jäst."},
+        {"Command15", "Text3", "Label23", " 3 ", 7000, 1, "", 6940, 4, "Du har 4 kg kål."},
+        // Empty box: the good's prompt.
+        {"Command13", "Text1", "Label21", "", 7000, 0, "Skriv in hur många hg socker du vill köpa.", 7000, 0, nullptr},
+        {"Command14", "Text2", "Label22", "", 7000, 0, "Skriv in hur många paket jäst du vill köpa.", 7000, 0, nullptr},
+        {"Command15", "Text3", "Label23", "", 7000, 0, "Skriv in hur många kg kål du vill köpa.", 7000, 0, nullptr},
+        // Not a number; a point is no decimal separator here.
+        {"Command13", "Text1", "Label21", "tio", 7000, 0, "Använd bara siffror!!!", 7000, 0, nullptr},
+        {"Command15", "Text3", "Label23", "2.5", 7000, 0, "Använd bara siffror!!!", 7000, 0, nullptr},
+        {"Command14", "Text2", "Label22", "1,2,3", 7000, 0, "Använd bara siffror!!!", 7000, 0, nullptr},
+        // Nothing is sold back: a negative amount is refused.
+        {"Command13", "Text1", "Label21", "-100", 7000, 500, "Använd bara siffror!!!", 7000, 500, nullptr},
+        {"Command15", "Text3", "Label23", "-1", 0, 3, "Använd bara siffror!!!", 0, 3, nullptr},
+        // A stock that would leave its range costs nothing.
+        {"Command13", "Text1", "Label21", "100", 7000, kMax - 50, "Använd bara siffror!!!", 7000, kMax - 50, nullptr},
+        {"Command14", "Text2", "Label22", "1", kMax, kMax, "Använd bara siffror!!!", kMax, kMax, nullptr},
+        // Too many digits for any number.
+        {"Command13", "Text1", "Label21", nullptr, 7000, 0, "Använd bara siffror!!!", 7000, 0, nullptr},
+        // The whole purse at once.
+        {"Command13", "Text1", "Label21", "1073741823,5", kMax, 0, "", 0, 1073741824, "Du har 1073741824 hg socker."},
+    };
+    const QString huge = QString(400, u'9');
+    std::int32_t* stocks[] = {&game.sugar, &game.yeast, &game.cabbage};
+    for (const Case& c : cases) {
+        const QString typed = c.typed ? text(c.typed) : huge;
+        SCOPED_TRACE(std::string(c.button) + " '" + typed.left(20).toStdString() + "'");
+        std::int32_t& stock = *stocks[c.box[4] - '1'];
+        game.money = c.money;
+        stock = c.stock;
+        control<QLabel>("Form2", "Label7")->setText(QStringLiteral("before"));
+        control<QLabel>("Form2", c.line)->setText(QStringLiteral("before"));
+        messages.clear();
+        type("Form2", c.box, typed);
+        click("Form2", c.button);
+        EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
+        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(stock, c.stockAfter);
+        EXPECT_EQ(caption("Form2", c.line), c.lineAfter ? text(c.lineAfter) : QStringLiteral("before"));
+        EXPECT_EQ(caption("Form2", "Label7"),
+                  c.lineAfter ? QString::number(c.moneyAfter) : QStringLiteral("before"));
+        EXPECT_TRUE(caption("Form2", c.box).isEmpty());
+        EXPECT_TRUE(visible("Form2", c.button));  // a purchase leaves the shop open
+    }
+}
+
+TEST_F(Production, MashRoomWorksOutTheBatchAndStartsIt)
+{
+    startNewGame();
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        int sugar;
+        int yeast;
+        int liters;
+        int sugarAfter;
+        int yeastAfter;
+    };
+    const Case cases[] = {
+        {59, 10, 20, 0, 9},   {80, 10, 20, 0, 9},   {100, 10, 40, 0, 8},
+        {30, 10, 0, 30, 10},  {90, 10, 40, 0, 8},   {150, 10, 40, 0, 8},
+        {600, 3, 60, 420, 0}, {60, 1, 20, 0, 0},    {0, 5, 0, 0, 5},
+        {6000, 0, 0, 6000, 0}, {-120, 5, 0, -120, 5}, {120, -2, 0, 120, -2},
+        // The largest stocks: 35791394 units of sugar, as many packs used.
+        {kMax, kMax, 715827880, 0, kMax - 35791394},
+        {kMax, 7, 140, 2147483220, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sugar) + " hg, " + std::to_string(c.yeast) + " packs");
+        emptyQueue();
+        game.sugar = c.sugar;
+        game.yeast = c.yeast;
+        click("Form2", "Command7");
+        EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra %1 liter mäsk.").arg(c.liters));
+        EXPECT_EQ(enabled("Form2", "Command16"), c.liters >= 1);
+        if (c.liters < 1) {
+            EXPECT_EQ(game.sugar, c.sugar);
+            EXPECT_EQ(game.yeast, c.yeast);
+            continue;
+        }
+        click("Form2", "Command16");
+        EXPECT_EQ(game.sugar, c.sugarAfter);
+        EXPECT_EQ(game.yeast, c.yeastAfter);
+        EXPECT_EQ(items("Form2", "List1"), QStringList{QStringLiteral("14")});
+        EXPECT_EQ(items("Form2", "List2"), QStringList{QString::number(c.liters)});
+        EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra 0 liter mäsk."));
+        EXPECT_FALSE(enabled("Form2", "Command16"));
+        EXPECT_EQ(game.mash, 0);  // the mash arrives when the batch is done
+    }
+}
+
+TEST_F(Production, MashRoomWithAFullQueueKeepsTheStocks)
+{
+    startNewGame();
+    for (int batch = 1; batch <= 4; ++batch) {
+        game.sugar = 60 * batch;
+        game.yeast = batch;
+        click("Form2", "Command7");
+        click("Form2", "Command16");
+    }
+    EXPECT_EQ(items("Form2", "List2"),
+              (QStringList{QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("80")}));
+    EXPECT_TRUE(messages.isEmpty());
+
+    game.sugar = 600;
+    game.yeast = 10;
+    click("Form2", "Command7");
+    ASSERT_TRUE(enabled("Form2", "Command16"));
+    click("Form2", "Command16");
+    EXPECT_EQ(messages, QStringList{text("Du har inte platts att lagra mer mäsk.")});
+    EXPECT_EQ(game.sugar, 600);
+    EXPECT_EQ(game.yeast, 10);
+    EXPECT_EQ(items("Form2", "List1").size(), 4);
+    EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra 200 liter mäsk."));
+    EXPECT_FALSE(enabled("Form2", "Command16"));
+
+    // The lists keep their batches while another panel is open.
+    click("Form2", "Command9");
+    EXPECT_FALSE(visible("Form2", "List1"));
+    click("Form2", "Command7");
+    EXPECT_EQ(items("Form2", "List1").size(), 4);
+    EXPECT_TRUE(visible("Form2", "List2"));
+}
+
+TEST_F(Production, DistillingPanelShowsTheOwnedStill)
+{
+    startNewGame();
+    struct Case {
+        int model;
+        const char* title;
+        const char* picture;
+        const char* line;  // nullptr: no line and no button
+    };
+    const Case cases[] = {
+        {1, "R o s t p a n n a n", "brännare\\001.gif", "Du kan bränna max 5 liter per dag."},
+        {2, "P r o  B u r n e r", "brännare\\002.gif", "Du kan bränna max 10 liter per dag."},
+        {3, "S p e e d i  A c t i v e", "brännare\\003.gif", "Du kan bränna max 20 liter per dag."},
+        {4, "B i g  m a m a", "brännare\\004.jpg", "Du kan bränna max 100 liter per dag."},
+        {0, "D u  h a r  i n g e n  b r ä n n a r e ! !", "brännare\\000.gif", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        game.stillModel = static_cast<std::uint8_t>(c.model);
+        click("Form2", "Command8");
+        EXPECT_EQ(caption("Form2", "Label12"), text(c.title));
+        EXPECT_EQ(picture(), text(c.picture));
+        EXPECT_TRUE(visible("Form2", "Label12"));
+        EXPECT_TRUE(visible("Form2", "Image2"));
+        EXPECT_EQ(visible("Form2", "Command17"), c.line != nullptr);
+        EXPECT_EQ(visible("Form2", "Label24"), c.line != nullptr);
+        if (c.line) EXPECT_EQ(caption("Form2", "Label24"), text(c.line));
+        EXPECT_FALSE(visible("Form2", "Command16"));
+    }
+}
+
+TEST_F(Production, DistillingRuns)
+{
+    startNewGame();
+    defaultDraw = 0.5;  // quiet days
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    const char* noMash = "Du har för lite mäsk för att bränna.";
+    const char* noCabbage = "Du har för lite kål.";
+    struct Case {
+        int model;
+        int mash;
+        int cabbage;
+        int liquor;
+        const char* message;  // nullptr: a run
+        int liquorAfter;
+        int mashAfter;
+        int cabbageAfter;
+    };
+    const Case cases[] = {
+        {2, 30, 5, 0, nullptr, 7, 0, 3},       {2, 100, 5, 0, nullptr, 10, 60, 3},
+        {1, 20, 1, 0, nullptr, 5, 0, 0},       {1, 21, 1, 0, nullptr, 5, 1, 0},
+        {1, 12, 4, 2, nullptr, 5, 0, 3},       {3, 80, 3, 0, nullptr, 20, 0, 0},
+        {3, 81, 3, 0, nullptr, 20, 1, 0},      {4, 399, 4, 0, nullptr, 99, 0, 0},
+        {4, 1000, 9, 0, nullptr, 100, 600, 5}, {4, 400, 4, 0, nullptr, 100, 0, 0},
+        {2, 4, 2, 0, nullptr, 1, 0, 0},        {4, 4, 4, 0, nullptr, 1, 0, 0},
+        {1, 3, 0, 0, noMash, 0, 3, 0},         {1, 1, 5, 0, noMash, 0, 1, 5},
+        {3, 100, 2, 0, noCabbage, 0, 100, 2},  {1, 100, 0, 0, noCabbage, 0, 100, 0},
+        {4, 1000, 3, 0, noCabbage, 0, 1000, 3}, {2, 41, 1, 9, noCabbage, 9, 41, 1},
+        // Liquor stops at the largest amount the game can count.
+        {4, 500, 4, kMax - 30, nullptr, kMax, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("model " + std::to_string(c.model) + ", " + std::to_string(c.mash) + " l mash, " +
+                     std::to_string(c.cabbage) + " kg cabbage");
+        game.stillModel = static_cast<std::uint8_t>(c.model);
+        game.mash = c.mash;
+        game.cabbage = c.cabbage;
+        game.liquor = c.liquor;
+        game.stillUses = 200;
+        control<QLabel>("Form2", "Label8")->setText(QStringLiteral("before"));
+        control<QLabel>("Form2", "Label9")->setText(QStringLiteral("before"));
+        const int day = game.day;
+        messages.clear();
+        click("Form2", "Command8");
+        click("Form2", "Command17");
+        EXPECT_EQ(messages, c.message ? QStringList{text(c.message)} : QStringList{});
+        EXPECT_EQ(game.liquor, c.liquorAfter);
+        EXPECT_EQ(game.mash, c.mashAfter);
+        EXPECT_EQ(game.cabbage, c.cabbageAfter);
+        EXPECT_EQ(game.stillUses, 200);  // the still does not wear out
+        if (c.message) {
+            EXPECT_EQ(game.day, day);
+            EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("before"));
+            EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("before"));
+        } else {
+            EXPECT_EQ(game.day, day + 1);
+            EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: %1").arg(day + 1));
+            EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+            EXPECT_EQ(caption("Form2", "Label9"), QString::number(c.mashAfter));
+            EXPECT_TRUE(visible("Form2", "Command17"));  // ready for tomorrow's run
+        }
+    }
+}
+
+TEST_F(Production, DistillingWithoutAStillLeftOnScreen)
+{
+    // The panel was left open when a new game took the still away.
+    startNewGame();
+    game.stillModel = 1;
+    click("Form2", "Command8");
+    click("Form2", "Command3");
+    click("Form1", "Command3");
+    click("Form3", "Command2");
+    ASSERT_EQ(game.stillModel, 0);
+    ASSERT_TRUE(visible("Form2", "Command17"));
+
+    game.mash = 100;
+    game.cabbage = 0;
+    click("Form2", "Command17");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(game.mash, 100);
+    EXPECT_EQ(game.liquor, 0);
+    EXPECT_EQ(game.day, 1);
+
+    game.mash = 3;
+    click("Form2", "Command17");
+    EXPECT_EQ(messages, QStringList{text("Du har för lite mäsk för att bränna.")});
+    EXPECT_EQ(game.day, 1);
+}
+
+TEST_F(Production, FromSevenThousandKronorToTheFirstLiquor)
+{
+    startNewGame();
+    defaultDraw = 0.5;  // quiet days
+
+    click("Form2", "Command5");
+    click("Form2", "Command12");
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("5000"));
+    EXPECT_EQ(caption("Form2", "Label10"), text("Du har en brännare som håller 200 bränningar."));
+
+    click("Form2", "Command6");
+    type("Form2", "Text1", QStringLiteral("60"));
+    click("Form2", "Command13");
+    type("Form2", "Text2", QStringLiteral("1"));
+    click("Form2", "Command14");
+    type("Form2", "Text3", QStringLiteral("1"));
+    click("Form2", "Command15");
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("4840"));
+    EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 60 hg socker."));
+    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 1 paket jäst."));
+    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 1 kg kål."));
+
+    click("Form2", "Command7");
+    EXPECT_EQ(caption("Form2", "Label24"), text("Du kan göra 20 liter mäsk."));
+    click("Form2", "Command16");
+    EXPECT_EQ(items("Form2", "List1"), QStringList{QStringLiteral("14")});
+    EXPECT_EQ(items("Form2", "List2"), QStringList{QStringLiteral("20")});
+
+    // Nothing to distil while the batch ferments.
+    click("Form2", "Command8");
+    EXPECT_EQ(caption("Form2", "Label24"), text("Du kan bränna max 5 liter per dag."));
+    click("Form2", "Command17");
+    EXPECT_EQ(messages, (QStringList{text("Du har köpt en Rostpannan."), text("Du har för lite mäsk för att bränna.")}));
+    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
+
+    for (int day = 1; day <= 13; ++day) click("Form2", "Command10");
+    EXPECT_EQ(items("Form2", "List1"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("0"));
+    click("Form2", "Command10");
+    EXPECT_TRUE(items("Form2", "List1").isEmpty());
+    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("20"));
+    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 15"));
+
+    click("Form2", "Command17");
+    EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("5"));
+    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 16"));
+    EXPECT_EQ(messages.size(), 2);
+
+    // The shop shows what the chain used up.
+    click("Form2", "Command6");
+    EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 0 hg socker."));
+    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 0 paket jäst."));
+    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 0 kg kål."));
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("4840"));
+}
