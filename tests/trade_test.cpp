@@ -5,7 +5,6 @@
 #include "core/game_state.h"
 #include "ui/services.h"
 
-#include <QApplication>
 #include <cmath>
 #include <functional>
 #include <limits>
