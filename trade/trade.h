@@ -1,6 +1,7 @@
 #pragma once
 // The sales panel of the game screen: street sales, dealer sales and the
-// double chance. The aggressive customer is RollDanger (core/module1.h).
+// double chance. The aggressive customer is RollDanger (core/module1.h) and
+// its dialog fara11 (trade/fara11.h).
 
 namespace trade {
 

@@ -5,6 +5,9 @@
 
 void startProgram()
 {
+    // The program's own pictures live in the game library; a static library
+    // does not register them by itself.
+    Q_INIT_RESOURCE(assets);
     ui::installFontSubstitutes();
     form1().Show();
 }

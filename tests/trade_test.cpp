@@ -1,0 +1,501 @@
+// The sales panel (street sale, dealer sale, double chance) and the
+// aggressive customer who may turn up at the end of any day.
+#include "support/harness.h"
+
+#include "core/game_state.h"
+#include "ui/services.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+const QString kNewDealer = QStringLiteral(" Du har fixat en ny langare.");
+const QString kRaid = QStringLiteral("Oj!!! Polisen tar all din sprit.");
+const QString kWin = QStringLiteral("Grattis Du vann!!!");
+const QString kDeath = QStringLiteral("OTUR!! Du blir huggen till döds av den aggressiva kunden.");
+const QString kEscape = QStringLiteral("TUR!! Du sprang ifrån den aggressiva kunden.");
+
+QString dayText(int day) { return QStringLiteral("Du är på dag: ") + QString::number(day); }
+
+// The draw for a roll of `value` (r * m + 1), the top value m + 1 included.
+double roll(int value, int m) { return value == m + 1 ? (m - 0.25) / m : drawFor(value, m); }
+
+}  // namespace
+
+class Trade : public GameTest {
+protected:
+    // A fresh game with the sales panel open and the given stock in hand.
+    void openSales(std::int32_t liquor, std::int32_t money = 7000, std::int16_t dealers = 0)
+    {
+        startNewGame();
+        click("Form2", "Command9");
+        game.liquor = liquor;
+        game.money = money;
+        game.dealers = dealers;
+    }
+
+    // Switches the draws between the real generator and the script; message
+    // and input boxes stay scripted either way.
+    void useDice(bool real)
+    {
+        services::Automation automation;
+        automation.messageBox = [this](const QString& text) {
+            messages << text;
+            if (onMessage) onMessage(text);
+        };
+        automation.inputBox = [](const QString& prompt) {
+            ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+            return QString();
+        };
+        automation.endProgram = [this] { programEnded = true; };
+        if (!real) {
+            automation.draw = [this] {
+                ++drawsTaken;
+                if (!scriptedDraws.empty()) {
+                    const double value = scriptedDraws.front();
+                    scriptedDraws.pop_front();
+                    return value;
+                }
+                if (defaultDraw) return *defaultDraw;
+                ADD_FAILURE() << "unexpected random draw";
+                return 0.5;
+            };
+        }
+        services::setAutomation(automation);
+    }
+
+    // Brings the customer at the end of a "nästa dag".
+    void meetTheCustomer()
+    {
+        draws({0.5, 0.5, drawFor(5, 250)});
+        click("Form2", "Command10");
+    }
+
+    std::function<void(const QString&)> onMessage;
+};
+
+TEST_F(Trade, SalesPanelOpensWithItsOwnTexts)
+{
+    startNewGame();
+    click("Form2", "Command21");  // the bank panel shares the three information lines
+    click("Form2", "Command9");
+    EXPECT_EQ(caption("Form2", "Label12"), QStringLiteral("S ä l j a  s p r i t"));
+    EXPECT_EQ(control("Form2", "Image2")->property("picturePath").toString(), QStringLiteral("bilder\\sprit.gif"));
+    EXPECT_EQ(caption("Form2", "Label27"),
+              QStringLiteral("Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter."));
+    EXPECT_EQ(caption("Form2", "Label28"), QStringLiteral("Langarna tar max 5 liter som dom köper för 100kr litern."));
+    EXPECT_EQ(caption("Form2", "Label29"),
+              QStringLiteral("Dubbel Chansen här har du ca 50 % chans att dubbla antal liter sprit som du har."));
+    EXPECT_EQ(caption("Form2", "Command18"), QStringLiteral("Sälj på stan för 150kr litern"));
+    EXPECT_EQ(caption("Form2", "Command19"), QStringLiteral("Sälj till Langare"));
+    EXPECT_EQ(caption("Form2", "Command20"), QStringLiteral("Dubbel Chansen"));
+    for (const char* own : {"Command18", "Command19", "Command20", "Label27", "Label28", "Label29", "Image2", "Label12"})
+        EXPECT_TRUE(visible("Form2", own)) << own;
+    for (const char* other : {"Command22", "Command23", "Command24", "Command17", "List1"})
+        EXPECT_FALSE(visible("Form2", other)) << other;
+    EXPECT_EQ(drawsTaken, 0);
+    EXPECT_EQ(game.day, 1);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Trade, StreetSaleOutcomes)
+{
+    struct Case {
+        const char* what;
+        int liquor, streetRoll, dealerRoll, liters;
+        QStringList messages;
+        int liquorAfter, moneyAfter, dealersAfter;
+        bool dayPasses;
+    };
+    const Case cases[] = {
+        {"sells the rolled liters", 30, 3, 50, 12, {"Grattis!! Du har sålt 12 Liter."}, 18, 8800, 2, true},
+        {"sells all when short", 5, 3, 50, 9, {"Grattis!! Du har sålt 5 Liter."}, 0, 7750, 2, true},
+        {"sells exactly what is there", 9, 16, 101, 9, {"Grattis!! Du har sålt 9 Liter."}, 0, 8350, 2, true},
+        {"sells at most 21 liters", 100, 1, 15, 21, {"Grattis!! Du har sålt 21 Liter."}, 79, 10150, 2, true},
+        {"a dealer below 15", 30, 3, 14, 12, {"Grattis!! Du har sålt 12 Liter.", kNewDealer}, 18, 8800, 3, true},
+        {"the smallest rolls", 30, 1, 1, 1, {"Grattis!! Du har sålt 1 Liter.", kNewDealer}, 29, 7150, 3, true},
+        {"the police", 40, 7, 1, 12, {kRaid}, 0, 7000, 2, false},
+        {"no liquor", 0, 3, 1, 12, {"Du har ingen sprit!!!"}, 0, 7000, 2, false},
+        {"no liquor beats the police", 0, 7, 1, 12, {"Du har ingen sprit!!!"}, 0, 7000, 2, false},
+    };
+    openSales(0);
+    defaultDraw = 0.5;  // quiet days
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.liquor = c.liquor;
+        game.money = 7000;
+        game.dealers = 2;
+        game.day = 42;
+        messages.clear();
+        drawsTaken = 0;
+        draws({roll(c.streetRoll, 15), roll(c.dealerRoll, 100), roll(c.liters, 20)});
+        click("Form2", "Command18");
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(game.liquor, c.liquorAfter);
+        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(game.dealers, c.dealersAfter);
+        EXPECT_EQ(game.day, c.dayPasses ? 43 : 42);
+        EXPECT_EQ(caption("Form2", "Label19"), dayText(game.day));
+        EXPECT_EQ(drawsTaken, c.dayPasses ? 6 : 3);
+        if (c.liquor > 0) EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+        if (c.dayPasses) {
+            EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+            EXPECT_EQ(caption("Form2", "Label11"), QString::number(c.dealersAfter));
+        }
+    }
+}
+
+TEST_F(Trade, DealerSaleOutcomes)
+{
+    struct Case {
+        const char* what;
+        int dealers, liquor, money, streetRoll, dealerRoll;
+        QStringList messages;
+        int liquorAfter, moneyAfter, dealersAfter;
+        bool dayPasses;
+    };
+    const QString oj = QStringLiteral("Oj!! Du mister all sprit plus hälften av alla pengarn.");
+    const QString problem = QStringLiteral("Problem!! Du mister all sprit plus hälften av alla pengarn.");
+    const QString sold15 = QStringLiteral("Grattis Du har sålt 15 liter sprit.");
+    const Case cases[] = {
+        {"no dealers", 0, 10, 7000, 20, 50, {"Du känner ingen langare."}, 10, 7000, 0, false},
+        {"no liquor", 3, 0, 7000, 1, 50, {"Du har ingen sprit att sälja"}, 0, 7000, 3, false},
+        {"neither", 0, 0, 7000, 20, 50, {"Du har ingen sprit att sälja"}, 0, 7000, 0, false},
+        {"each dealer takes 5", 3, 40, 7000, 20, 50, {sold15}, 25, 8500, 3, true},
+        {"exactly what they want", 3, 15, 7000, 20, 50, {sold15}, 0, 8500, 3, true},
+        {"all when short", 3, 7, 7000, 20, 50, {"Du har sålt 7 liter sprit"}, 0, 7700, 3, true},
+        {"the roll of 2 sells", 3, 40, 7000, 2, 50, {sold15}, 25, 8500, 3, true},
+        {"the failed deal", 3, 10, 7001, 1, 50, {oj}, 0, 3500, 3, true},
+        {"failed deal at 98 dealers", 98, 10, 7001, 1, 1, {oj}, 0, 3500, 98, true},
+        {"failed deal at 99 dealers", 99, 10, 7001, 1, 1, {problem}, 0, 3500, 99, true},
+        {"99 dealers sell at 4", 99, 1000, 0, 4, 50, {"Grattis Du har sålt 495 liter sprit."}, 505, 49500, 99, true},
+        {"100 dealers fail at 4", 100, 1000, 7001, 4, 50, {problem}, 0, 3500, 100, true},
+        {"100 dealers sell at 5", 100, 1000, 0, 5, 50, {"Grattis Du har sålt 500 liter sprit."}, 500, 50000, 100, true},
+        {"a dealer below 5", 3, 40, 7000, 20, 4, {sold15, kNewDealer}, 25, 8500, 4, true},
+        {"no dealer at 5", 3, 40, 7000, 41, 5, {sold15}, 25, 8500, 3, true},
+        {"66 dealers", 66, 400, 0, 20, 50, {"Grattis Du har sålt 330 liter sprit."}, 70, 33000, 66, true},
+        {"7000 dealers", 7000, 40000, 0, 20, 50, {"Grattis Du har sålt 35000 liter sprit."}, 5000, 3500000, 7000, true},
+    };
+    openSales(0);
+    defaultDraw = 0.5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.dealers = c.dealers;
+        game.liquor = c.liquor;
+        game.money = c.money;
+        game.day = 42;
+        messages.clear();
+        drawsTaken = 0;
+        draws({roll(c.streetRoll, 40), roll(c.dealerRoll, 100)});
+        click("Form2", "Command19");
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(game.liquor, c.liquorAfter);
+        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(game.dealers, c.dealersAfter);
+        EXPECT_EQ(game.day, c.dayPasses ? 43 : 42);
+        EXPECT_EQ(drawsTaken, c.dayPasses ? 5 : 2);
+        if (c.dayPasses) {
+            EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+            EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+            EXPECT_EQ(caption("Form2", "Label19"), dayText(43));
+        }
+    }
+}
+
+TEST_F(Trade, DoubleChanceOutcomes)
+{
+    struct Case {
+        const char* what;
+        int liquor, roll;
+        QString message;
+        int liquorAfter;
+    };
+    const Case cases[] = {
+        {"won at 5", 12, 5, kWin, 24},
+        {"won at 1", 12, 1, kWin, 24},
+        {"lost at 6", 12, 6, QStringLiteral("Loser!!!!"), 0},
+        {"lost at 11", 12, 11, QStringLiteral("Loser!!!!"), 0},
+        {"nothing to bet", 0, 3, QStringLiteral("Du har ingen sprit att satsa."), 0},
+    };
+    openSales(0);
+    QString label8AtMessage;
+    onMessage = [&](const QString&) { label8AtMessage = caption("Form2", "Label8"); };
+    useDice(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.liquor = c.liquor;
+        form("Form2")->findChild<QLabel*>("Label8")->setText(QStringLiteral("before"));
+        messages.clear();
+        drawsTaken = 0;
+        draws({roll(c.roll, 10)});
+        click("Form2", "Command20");
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(label8AtMessage, QStringLiteral("before"));  // the label is written last
+        EXPECT_EQ(game.liquor, c.liquorAfter);
+        EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+        EXPECT_EQ(drawsTaken, 1);  // no day passes
+    }
+
+    // Two wins on the same day.
+    game.liquor = 12;
+    draws({drawFor(2, 10), drawFor(3, 10)});
+    click("Form2", "Command20");
+    click("Form2", "Command20");
+    EXPECT_EQ(game.liquor, 48);
+    EXPECT_EQ(game.day, 1);
+    EXPECT_EQ(caption("Form2", "Label19"), dayText(1));
+}
+
+TEST_F(Trade, SumsStopAtTheirFieldsLimits)
+{
+    constexpr std::int32_t maxI32 = std::numeric_limits<std::int32_t>::max();
+    openSales(0);
+    defaultDraw = 0.5;
+
+    // Street sale with money near the top and the last possible dealer.
+    game.liquor = 30;
+    game.money = maxI32 - 100;
+    game.dealers = 32767;
+    draws({drawFor(3, 15), drawFor(1, 100), drawFor(12, 20)});
+    click("Form2", "Command18");
+    EXPECT_EQ(game.money, maxI32);
+    EXPECT_EQ(game.dealers, 32767);
+    EXPECT_EQ(game.liquor, 18);
+    EXPECT_EQ(caption("Form2", "Label11"), QStringLiteral("32767"));
+
+    // Dealer sale by the largest network there can be.
+    game.liquor = 200000;
+    game.money = maxI32 - 1000;
+    draws({drawFor(20, 40), drawFor(1, 100)});
+    click("Form2", "Command19");
+    EXPECT_EQ(messages.at(messages.size() - 2), QStringLiteral("Grattis Du har sålt 163835 liter sprit."));
+    EXPECT_EQ(game.liquor, 200000 - 163835);
+    EXPECT_EQ(game.money, maxI32);
+    EXPECT_EQ(game.dealers, 32767);
+
+    // Doubling past the range.
+    game.liquor = 1073741824;
+    draws({drawFor(1, 10)});
+    click("Form2", "Command20");
+    EXPECT_EQ(game.liquor, maxI32);
+    EXPECT_EQ(caption("Form2", "Label8"), QString::number(maxI32));
+}
+
+TEST_F(Trade, TheCustomerComesOnARollOfFive)
+{
+    // r strictly between 0.014 and 0.018.
+    const std::pair<double, bool> cases[] = {{0.0139, false}, {0.0141, true}, {0.0179, true},
+                                             {0.0181, false}, {0.5, false}};
+    startNewGame();
+    for (const auto& [r, comes] : cases) {
+        SCOPED_TRACE(r);
+        draws({0.5, 0.5, r});
+        click("Form2", "Command10");
+        QWidget* dialog = form("fara11");
+        EXPECT_EQ(dialog && dialog->isVisible(), comes);
+        EXPECT_EQ(form("Form2")->isEnabled(), !comes);
+        if (comes) click("fara11", "Command1");
+    }
+}
+
+TEST_F(Trade, TheCustomerAfterAStreetSaleLocksTheGameScreenOnly)
+{
+    openSales(30);
+    click("Form2", "Command1");  // the About box is open behind the game screen
+    draws({drawFor(3, 15), drawFor(50, 100), drawFor(12, 20), 0.5, 0.5, drawFor(5, 250)});
+    click("Form2", "Command18");
+    EXPECT_EQ(messages, QStringList{"Grattis!! Du har sålt 12 Liter."});
+    EXPECT_EQ(game.day, 2);
+
+    QWidget* dialog = form("fara11");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Fara"));
+    EXPECT_FALSE(dialog->windowFlags().testAnyFlags(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_EQ(dialog->size(), QSize(384, 170));
+    EXPECT_EQ(control("fara11", "Image1")->property("picturePath").toString(), QStringLiteral(":/assets/customer.png"));
+    EXPECT_EQ(control("fara11", "Image1")->geometry(), QRect(8, 8, 100, 152));
+    EXPECT_FALSE(control<QLabel>("fara11", "Image1")->pixmap().isNull());
+    EXPECT_EQ(caption("fara11", "Label1"),
+              QStringLiteral("En aggressiv kund kommer fram till dig och kräver alla pengar du har på dig."));
+    EXPECT_EQ(caption("fara11", "Command1"), QStringLiteral("Ge bort pengarna."));
+    EXPECT_EQ(caption("fara11", "Command2"), QStringLiteral("Springa!!!"));
+
+    // The game screen is locked; the customer's dialog and the About box are not.
+    EXPECT_FALSE(form("Form2")->isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_TRUE(form("About")->isEnabled());
+    control<QPushButton>("Form2", "Command10")->click();  // ignored
+    EXPECT_EQ(game.day, 2);
+    click("About", "Command1");
+    EXPECT_FALSE(form("About")->isVisible());
+}
+
+TEST_F(Trade, GivingTheMoneyAwayKeepsTheBanks)
+{
+    struct Case { int money; QString message; };
+    const Case cases[] = {
+        {1200, QStringLiteral("Du ger bort 1200 till den skabbiga kunden.")},
+        {0, QStringLiteral("Du ger bort 0 till den skabbiga kunden.")},
+    };
+    startNewGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        game.money = c.money;
+        game.neutralBalance = 5000;
+        meetTheCustomer();
+        messages.clear();
+        click("fara11", "Command1");
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(game.money, 0);
+        EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
+        EXPECT_EQ(game.neutralBalance, 5000);
+        EXPECT_TRUE(form("Form2")->isEnabled());
+        EXPECT_TRUE(form("Form2")->isVisible());
+        EXPECT_FALSE(form("fara11")->isVisible());
+    }
+}
+
+TEST_F(Trade, RunningEscapesOnAnyRollButFive)
+{
+    startNewGame();
+    for (int value : {1, 4, 6, 11}) {
+        SCOPED_TRACE(value);
+        game.money = 1200;
+        meetTheCustomer();
+        messages.clear();
+        draws({roll(value, 10)});
+        click("fara11", "Command2");
+        EXPECT_EQ(messages, QStringList{kEscape});
+        EXPECT_EQ(game.money, 1200);
+        EXPECT_TRUE(form("Form2")->isEnabled());
+        EXPECT_TRUE(form("Form2")->isVisible());
+        EXPECT_FALSE(form("fara11")->isVisible());
+    }
+}
+
+TEST_F(Trade, DeathSendsThePlayerToTheMainMenu)
+{
+    startNewGame();
+    game.money = 1200;
+    meetTheCustomer();
+    draws({drawFor(5, 10)});
+    click("fara11", "Command2");
+    EXPECT_EQ(messages, QStringList{kDeath});
+    EXPECT_FALSE(form("fara11")->isVisible());
+    EXPECT_FALSE(form("Form2")->isVisible());
+    EXPECT_TRUE(form("Form2")->isEnabled());
+    EXPECT_TRUE(form("Form1")->isVisible());
+    EXPECT_FALSE(enabled("Form1", "Command5"));
+    EXPECT_EQ(game.money, 1200);  // the game is lost, not reset
+
+    // A new game is played on a usable game screen.
+    click("Form1", "Command3");
+    click("Form3", "Command2");
+    EXPECT_TRUE(form("Form2")->isVisible());
+    EXPECT_TRUE(form("Form2")->isEnabled());
+    click("Form2", "Command3");
+    EXPECT_TRUE(enabled("Form1", "Command5"));
+}
+
+TEST_F(Trade, TheCustomerOnTheLastDayMeetsTheEndScreen)
+{
+    startNewGame();
+    game.year = 2004;
+    game.day = 365;
+    meetTheCustomer();
+    EXPECT_TRUE(form("slutet")->isVisible());
+    EXPECT_FALSE(form("Form2")->isVisible());
+    EXPECT_TRUE(form("fara11")->isVisible());
+    click("fara11", "Command1");
+    EXPECT_TRUE(form("Form2")->isEnabled());
+    EXPECT_FALSE(form("Form2")->isVisible());
+    EXPECT_TRUE(form("slutet")->isVisible());
+}
+
+// With the real generator: the chances come out as the game promises.
+// Bounds are six standard deviations wide, so the tests do not flake.
+
+namespace {
+void expectRate(int hits, int trials, double p)
+{
+    const double mean = trials * p;
+    const double spread = 6 * std::sqrt(trials * p * (1 - p));
+    EXPECT_GT(hits, mean - spread) << hits << " of " << trials;
+    EXPECT_LT(hits, mean + spread) << hits << " of " << trials;
+}
+}  // namespace
+
+TEST_F(Trade, ThePoliceComeOnceInFifteenStreetSales)
+{
+    openSales(0);
+    useDice(true);
+    const int trials = 3000;
+    int raids = 0;
+    for (int i = 0; i < trials; ++i) {
+        game.liquor = 100;
+        game.year = 2000;  // the game never ends here
+        messages.clear();
+        click("Form2", "Command18");
+        if (messages.contains(kRaid)) ++raids;
+        if (form("fara11") && form("fara11")->isVisible()) click("fara11", "Command1");
+    }
+    expectRate(raids, trials, 1.0 / 15);
+}
+
+TEST_F(Trade, TheDoubleChanceIsWonFortyFiveTimesInAHundred)
+{
+    openSales(0);
+    useDice(true);
+    const int trials = 10000;
+    int wins = 0;
+    for (int i = 0; i < trials; ++i) {
+        game.liquor = 1;
+        messages.clear();
+        click("Form2", "Command20");
+        if (messages == QStringList{kWin}) ++wins;
+    }
+    expectRate(wins, trials, 0.45);
+}
+
+TEST_F(Trade, TheCustomerComesOnceInTwoHundredFiftyDays)
+{
+    startNewGame();
+    useDice(true);
+    const int trials = 25000;
+    int encounters = 0;
+    for (int i = 0; i < trials; ++i) {
+        game.year = 2000;
+        click("Form2", "Command10");
+        if (form("fara11") && form("fara11")->isVisible()) {
+            ++encounters;
+            click("fara11", "Command1");
+        }
+    }
+    expectRate(encounters, trials, 1.0 / 250);
+}
+
+TEST_F(Trade, RunningIsDeadlyOnceInTen)
+{
+    startNewGame();
+    const int trials = 1000;
+    int deaths = 0;
+    for (int i = 0; i < trials; ++i) {
+        useDice(false);
+        game.year = 2000;
+        meetTheCustomer();
+        useDice(true);
+        messages.clear();
+        click("fara11", "Command2");
+        if (messages == QStringList{kDeath}) {
+            ++deaths;
+            useDice(false);
+            click("Form1", "Command3");
+            click("Form3", "Command2");
+        }
+    }
+    expectRate(deaths, trials, 0.1);
+}
