@@ -27,13 +27,19 @@ QFont toQFont(const Font& font)
     // Pixel sizes keep the captions the same at every screen resolution.
     qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     qfont.setBold(font.bold);
+    // Impact is a heavy face; its narrow stand-in is drawn bold.
+    if (qstrcmp(font.family, "Impact") == 0) qfont.setBold(true);
     return qfont;
 }
 
 void installFontSubstitutes()
 {
+    // The old bitmap sans runs narrower than Arial at the same size: the
+    // narrow face keeps the long button captions ("Köpa brännare", "Gå till
+    // Huvudmeny") inside their buttons.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans Condensed")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Impact"),

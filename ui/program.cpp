@@ -5,8 +5,8 @@
 
 void startProgram()
 {
-    // The program's own pictures live in the game library; a static library
-    // does not register them by itself.
+    // The program's own pictures live in the game library, which is linked
+    // statically: register them by name, or the linker drops them.
     Q_INIT_RESOURCE(assets);
     ui::installFontSubstitutes();
     form1().Show();

@@ -1,0 +1,96 @@
+// The pictures: every picture the game reads from its folder is there in the
+// built game folder and decodes as the kind of file its name says, and the
+// program's own pictures reach the screens.
+#include "support/harness.h"
+
+#include "ui/controls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+struct GamePicture {
+    const char* path;  // as the game names it, folders by backslash
+    QSize box;         // the box that shows it, in pixels
+};
+
+const GamePicture gamePictures[] = {
+    {"logos\\001\\001.jpg", {163, 230}},  {"logos\\002\\001.jpg", {163, 230}},
+    {"logos\\003\\003.jpg", {163, 230}},  {"logos\\004\\004.jpg", {163, 230}},
+    {"brännare\\000.gif", {303, 359}},    {"brännare\\001.gif", {303, 359}},
+    {"brännare\\002.gif", {303, 359}},    {"brännare\\003.gif", {303, 359}},
+    {"brännare\\004.jpg", {303, 359}},    {"bilder\\spritaffär.gif", {303, 359}},
+    {"bilder\\mäskrummet.gif", {303, 359}}, {"bilder\\sprit.gif", {303, 359}},
+    {"bilder\\bank.gif", {303, 359}},     {"bilder\\bank01.gif", {137, 225}},
+    {"bilder\\bank02.gif", {137, 225}},   {"bilder\\bank03.gif", {137, 225}},
+};
+
+// A drawing, not a flat placeholder: count distinct colours on a coarse grid.
+int coloursIn(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+TEST(Pictures, EveryGamePictureIsInTheBuiltGameFolderAndDecodes)
+{
+    const QDir folder(QString::fromUtf8(DRANKBARONEN_GAME_DIR));
+    QSet<QByteArray> seenFiles;
+    for (const GamePicture& picture : gamePictures) {
+        const QString gamePath = QString::fromUtf8(picture.path);
+        SCOPED_TRACE(gamePath.toStdString());
+        const QString file = folder.filePath(QString(gamePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        ASSERT_TRUE(QFileInfo::exists(file));
+
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray expected = gamePath.endsWith(QStringLiteral(".gif")) ? "gif" : "jpeg";
+        EXPECT_EQ(reader.format(), expected);
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(image.size(), picture.box);
+        EXPECT_GT(coloursIn(image), 8);
+
+        QFile bytes(file);
+        ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+        seenFiles.insert(bytes.readAll());
+    }
+    // Every picture shows its own subject: no two files are the same.
+    EXPECT_EQ(seenFiles.size(), static_cast<qsizetype>(std::size(gamePictures)));
+}
+
+using ProgramPictures = GameTest;
+
+TEST_F(ProgramPictures, CompiledInPicturesReachTheScreens)
+{
+    start();
+    const struct {
+        const char* resource;
+        QSize size;
+    } own[] = {
+        {":/assets/menu_background.png", {800, 600}}, {":/assets/game_background.png", {800, 600}},
+        {":/assets/spela_vidare_disabled.png", {109, 53}}, {":/assets/customer.png", {100, 152}},
+        {":/assets/icon.png", {256, 256}},
+    };
+    for (const auto& picture : own) {
+        SCOPED_TRACE(picture.resource);
+        const QImage image(QString::fromLatin1(picture.resource));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), picture.size);
+        EXPECT_GT(coloursIn(image), 2);
+    }
+    // The main menu's background is on show.
+    auto* background = form("Form1")->findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->pixmap().size(), QSize(800, 600));
+    EXPECT_FALSE(form("Form1")->windowIcon().isNull());
+}
