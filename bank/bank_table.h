@@ -1,0 +1,34 @@
+#pragma once
+// The three banks: what the bank panel says about each, which picture the
+// bank dialog shows, where the balance lives and how the balance line ends.
+// Every bank operation reads its bank's row here, so the three banks share
+// one code path.
+
+#include "core/game_state.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct Bank {
+    const char16_t* name;         // bank button caption and the dialog's title
+    const char16_t* description;  // the bank's line on the bank panel
+    const char* picture;          // the dialog's picture, folders separated by backslashes
+    std::int32_t GameState::*balance;  // the balance field of the game
+    const char16_t* longEnding;   // balance line when the dialog opens
+    const char16_t* shortEnding;  // balance line after some operations
+    bool shortLineAfterAmount;    // deposit and withdraw of an amount end the line short
+
+    std::int32_t& balanceOf(GameState& state) const { return state.*balance; }
+    // "Du har " followed by the balance and one of the endings.
+    QString balanceLine(std::int32_t amount, bool withLongEnding) const;
+};
+
+// NeutralBanken, SmulleBanken and Buffelns Maffia Bank, in this order.
+const std::array<Bank, 3>& banks();
+
+// The bank whose name is exactly the text (case counts), or nullptr.
+const Bank* bankNamed(const QString& name);
+
+// "Du kan sätta in max " followed by the money in hand and " Kr i Banken.".
+QString limitLine(std::int32_t money);

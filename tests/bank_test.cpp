@@ -1,0 +1,443 @@
+// The bank panel and the bank dialog: opening the banks, moving money in and
+// out in part and in whole, the refusals, and the Monday settlement acting
+// on money put in through the dialog.
+#include "support/harness.h"
+
+#include "core/game_state.h"
+#include "ui/controls.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLocale>
+
+using Banking = GameTest;
+
+namespace {
+
+QString picturePath(const char* formName, const char* name)
+{
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(formName)) window = top;
+    if (!window) return QString();
+    QWidget* box = window->findChild<QWidget*>(QString::fromLatin1(name));
+    return box ? box->property("picturePath").toString() : QString();
+}
+
+const QString kNeutralLong = QStringLiteral(" Kr in satt i NeutralBanken. Pengarna ökas med 2% varje Måndag.");
+const QString kSmulleLong = QStringLiteral(" Kr in satt i SmulleBanken. Dina pengar ökas med 10% varje Måndag.");
+const QString kMafiaLong = QStringLiteral(" Kr in satt i Buffelns Maffia Bank.");
+const QString kMafiaShort = QStringLiteral(" kr in satt i Buffelns Maffia Bank.");
+
+QString limit(int money)
+{
+    return QStringLiteral("Du kan sätta in max ") + QString::number(money) + QStringLiteral(" Kr i Banken.");
+}
+
+}  // namespace
+
+class BankDialog : public GameTest {
+protected:
+    // A fresh game with the bank panel open.
+    void startAtTheBank()
+    {
+        startNewGame();
+        click("Form2", "Command21");
+    }
+    void openBank(const char* button) { click("Form2", button); }
+    void deposit(const QString& amount)
+    {
+        type("Banken", "Text1", amount);
+        click("Banken", "Command1");
+    }
+    void withdraw(const QString& amount)
+    {
+        type("Banken", "Text1", amount);
+        click("Banken", "Command4");
+    }
+    bool depositPairOn() { return enabled("Banken", "Command1") && enabled("Banken", "Command5"); }
+    bool depositPairOff() { return !enabled("Banken", "Command1") && !enabled("Banken", "Command5"); }
+    bool withdrawPairOn() { return enabled("Banken", "Command3") && enabled("Banken", "Command4"); }
+    bool withdrawPairOff() { return !enabled("Banken", "Command3") && !enabled("Banken", "Command4"); }
+};
+
+TEST_F(Banking, PanelDescribesTheBanksAndSetsOnlyTheDepositButton)
+{
+    startNewGame();
+    click("Form2", "Command9");  // the sales panel shares the three description labels
+    click("Form2", "Command21");
+    EXPECT_EQ(caption("Form2", "Label12"), QStringLiteral("B a n k e n"));
+    EXPECT_TRUE(visible("Form2", "Label12"));
+    EXPECT_EQ(picturePath("Form2", "Image2"), QStringLiteral("bilder\\bank.gif"));
+    EXPECT_EQ(caption("Form2", "Label27"),
+              QStringLiteral("NeutralBanken.. Här får du ett säkert sparande med låg ränta."));
+    EXPECT_EQ(caption("Form2", "Label28"),
+              QStringLiteral("SmulleBanken.. Här kan dina pengar utan förvarning halveras men räntan är ganska bra."));
+    EXPECT_EQ(caption("Form2", "Label29"),
+              QStringLiteral("Buffelns Maffia Bank.. Här får du ett osäkert sparande, med mycket bra ränta."));
+    for (const char* shown : {"Command22", "Command23", "Command24", "Label27", "Label28", "Label29"})
+        EXPECT_TRUE(visible("Form2", shown)) << shown;
+    for (const char* hidden : {"Command18", "Command19", "Command20"})
+        EXPECT_FALSE(visible("Form2", hidden)) << hidden;
+
+    // The panel creates the dialog but does not show it.
+    ASSERT_NE(form("Banken"), nullptr);
+    EXPECT_FALSE(form("Banken")->isVisible());
+    EXPECT_TRUE(enabled("Banken", "Command1"));
+
+    // Opening the panel again follows the money in hand; "Sätt in alla
+    // pengar" is not its business.
+    const std::pair<int, bool> cases[] = {{0, false}, {-5, false}, {1, true}};
+    for (const auto& [money, depositOn] : cases) {
+        game.money = money;
+        click("Form2", "Command21");
+        EXPECT_EQ(enabled("Banken", "Command1"), depositOn) << money;
+        EXPECT_TRUE(enabled("Banken", "Command5")) << money;
+    }
+}
+
+TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
+{
+    startAtTheBank();
+    openBank("Command22");
+    QWidget* dialog = form("Banken");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Banken"));
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog->size(), QSize(ui::twips(6840), ui::twips(3870)));
+    dialog->close();
+    EXPECT_TRUE(dialog->isVisible());
+    // The game screen stays usable behind it.
+    EXPECT_TRUE(form("Form2")->isVisible());
+    EXPECT_TRUE(form("Form2")->isEnabled());
+
+    struct Place { const char* control; const char* caption; int l, t, w, h; };
+    const Place places[] = {
+        {"Image1", nullptr, 240, 240, 2055, 3375},
+        {"Shape1", nullptr, 120, 120, 2295, 3615},
+        {"Shape2", nullptr, 120, 120, 6615, 3615},
+        {"Label1", nullptr, 2640, 240, 3855, 495},
+        {"Label2", nullptr, 2640, 840, 3795, 435},
+        {"Label3", nullptr, 2640, 1320, 3855, 375},
+        {"Text1", nullptr, 2640, 1800, 3855, 285},
+        {"Command1", "Sätt in Pengar", 2640, 2160, 1815, 375},
+        {"Command4", "Ta ut pengar", 4680, 2160, 1815, 375},
+        {"Command5", "Sätt in alla pengar", 2640, 2640, 1815, 375},
+        {"Command3", "Ta ut alla pengar", 4680, 2640, 1815, 375},
+        {"Command2", "Avbryt", 3600, 3120, 1935, 375},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control);
+        QWidget* widget = control("Banken", p.control);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), ui::place(p.l, p.t, p.w, p.h));
+        if (p.caption) EXPECT_EQ(caption("Banken", p.control), QString::fromUtf8(p.caption));
+    }
+    for (const char* shape : {"Shape1", "Shape2"})
+        EXPECT_EQ(control<QFrame>("Banken", shape)->lineWidth(), 2) << shape;
+    const QFont title = control("Banken", "Label1")->font();
+    EXPECT_TRUE(title.bold());
+    EXPECT_EQ(title.pixelSize(), 32);
+
+    // "Avbryt" only hides it; the amount waits for the next opening.
+    type("Banken", "Text1", QStringLiteral("123"));
+    click("Banken", "Command2");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(game.neutralBalance, 0);
+    openBank("Command23");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(caption("Banken", "Text1"), QStringLiteral("123"));
+}
+
+TEST_F(BankDialog, BankButtonsWriteTheirBankAndReTargetTheOpenDialog)
+{
+    startAtTheBank();
+    game.money = 7000;
+    game.neutralBalance = 0;
+    game.smulleBalance = 250;
+    game.mafiaBalance = -1;
+    struct Case { const char* button; const char* title; const char* picture; QString line; bool withdrawOn; };
+    const Case cases[] = {
+        {"Command23", "SmulleBanken", "bilder\\bank02.gif", QStringLiteral("Du har 250") + kSmulleLong, true},
+        {"Command22", "NeutralBanken", "bilder\\bank01.gif", QStringLiteral("Du har 0") + kNeutralLong, false},
+        {"Command24", "Buffelns Maffia Bank", "bilder\\bank03.gif", QStringLiteral("Du har -1") + kMafiaLong, true},
+        {"Command22", "NeutralBanken", "bilder\\bank01.gif", QStringLiteral("Du har 0") + kNeutralLong, false},
+    };
+    // Pressed one after the other while the dialog stays open.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        openBank(c.button);
+        EXPECT_TRUE(form("Banken")->isVisible());
+        EXPECT_EQ(caption("Banken", "Label1"), QString::fromUtf8(c.title));
+        EXPECT_EQ(picturePath("Banken", "Image1"), QString::fromUtf8(c.picture));
+        EXPECT_EQ(caption("Banken", "Label2"), c.line);
+        EXPECT_EQ(caption("Banken", "Label3"), limit(7000));
+        EXPECT_EQ(withdrawPairOn(), c.withdrawOn);
+        EXPECT_EQ(withdrawPairOff(), !c.withdrawOn);
+    }
+    int dialogs = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("Banken")) ++dialogs;
+    EXPECT_EQ(dialogs, 1);
+
+    // Money that comes in while the dialog is open shows at the next bank
+    // choice, which also gives back both deposit buttons.
+    click("Banken", "Command5");
+    EXPECT_TRUE(depositPairOff());
+    game.money = 500;
+    EXPECT_EQ(caption("Banken", "Label3"), limit(0));
+    openBank("Command23");
+    EXPECT_EQ(caption("Banken", "Label3"), limit(500));
+    EXPECT_TRUE(depositPairOn());
+}
+
+TEST_F(BankDialog, DepositTakesTheLocaleSeparatorAndRoundsHalfToEven)
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    startAtTheBank();
+    game.money = 100;
+    openBank("Command22");
+    EXPECT_TRUE(withdrawPairOff());
+    deposit(QStringLiteral("2,5"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(game.neutralBalance, 2);
+    EXPECT_EQ(game.money, 98);
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("98"));
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 2") + kNeutralLong);
+    EXPECT_EQ(caption("Banken", "Label3"), limit(98));
+    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    EXPECT_TRUE(withdrawPairOn());
+
+    // A point is not this locale's separator.
+    deposit(QStringLiteral("2.5"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Skriv Bara siffror!!")});
+    EXPECT_EQ(game.neutralBalance, 2);
+    EXPECT_EQ(game.money, 98);
+    EXPECT_EQ(caption("Banken", "Text1"), QString());
+}
+
+TEST_F(BankDialog, DepositingAllTheMoneyInHandOrNothing)
+{
+    startAtTheBank();
+    game.smulleBalance = 250;
+    openBank("Command23");
+    deposit(QStringLiteral("7000"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(game.money, 0);
+    EXPECT_EQ(game.smulleBalance, 7250);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 7250") + kSmulleLong);
+    EXPECT_EQ(caption("Banken", "Label3"), limit(0));
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
+    // Nothing disables the deposit buttons here.
+    EXPECT_TRUE(depositPairOn());
+
+    // Depositing 0 with nothing in hand: a bank that holds money keeps its
+    // withdraw buttons, an empty one loses them.
+    deposit(QStringLiteral("0"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(game.smulleBalance, 7250);
+    EXPECT_TRUE(withdrawPairOn());
+    openBank("Command24");
+    deposit(QStringLiteral("0"));
+    EXPECT_EQ(game.mafiaBalance, 0);
+    EXPECT_TRUE(withdrawPairOff());
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
+}
+
+TEST_F(BankDialog, RefusedAmountsChangeNothing)
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    startAtTheBank();
+    game.neutralBalance = 500;
+    openBank("Command22");
+    const QString line = caption("Banken", "Label2");
+    struct Case { const char* button; const char* typed; const char* message; const char* textAfter; };
+    const Case cases[] = {
+        {"Command1", "", "Skriv in hur mycket pengar du vill sätta in.", ""},
+        {"Command1", "12abc", "Skriv Bara siffror!!", ""},
+        {"Command1", "-100", "Skriv Bara siffror!!", ""},
+        {"Command1", "7001", "Du kan inte sätta in mer pengar en du har.", "7001"},
+        {"Command1", "7000.5", "Skriv Bara siffror!!", ""},  // a point is not the separator here
+        {"Command4", "", "Skriv in hur mycket pengar du vill ta ut.", ""},
+        {"Command4", " ", "Skriv Bara siffror!!", ""},
+        {"Command4", "12abc", "Skriv Bara siffror!!", ""},
+        {"Command4", "-100", "Skriv Bara siffror!!", ""},
+        {"Command4", "500,5", "Du kan inte ta ut mer pengar en du har.", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " '" + c.typed + "'");
+        messages.clear();
+        type("Banken", "Text1", QString::fromUtf8(c.typed));
+        click("Banken", c.button);
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(caption("Banken", "Text1"), QString::fromUtf8(c.textAfter));
+        EXPECT_EQ(game.money, 7000);
+        EXPECT_EQ(game.neutralBalance, 500);
+        EXPECT_EQ(caption("Banken", "Label2"), line);
+        EXPECT_EQ(caption("Banken", "Label3"), limit(7000));
+        EXPECT_TRUE(depositPairOn());
+        EXPECT_TRUE(withdrawPairOn());
+    }
+}
+
+TEST_F(BankDialog, WithdrawalFromTheMafiaBankEndsItsLineShort)
+{
+    startAtTheBank();
+    game.mafiaBalance = 500;
+    openBank("Command24");
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 500") + kMafiaLong);
+    withdraw(QStringLiteral("200"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(game.mafiaBalance, 300);
+    EXPECT_EQ(game.money, 7200);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 300") + kMafiaShort);
+    EXPECT_EQ(caption("Banken", "Label3"), limit(7200));
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7200"));
+    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    EXPECT_TRUE(withdrawPairOn());
+
+    // Taking out the rest closes the withdraw buttons.
+    withdraw(QStringLiteral("300"));
+    EXPECT_EQ(game.mafiaBalance, 0);
+    EXPECT_EQ(game.money, 7500);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
+    EXPECT_TRUE(withdrawPairOff());
+    EXPECT_TRUE(depositPairOn());
+
+    // The other banks keep the long ending after an amount.
+    openBank("Command23");
+    deposit(QStringLiteral("100"));
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 100") + kSmulleLong);
+}
+
+TEST_F(BankDialog, AllInAndAllOutAcrossTheBanks)
+{
+    startAtTheBank();
+    game.neutralBalance = 1000;
+    game.smulleBalance = 250;
+    openBank("Command23");
+    click("Banken", "Command5");
+    // What the bank held stays; the money in hand comes on top.
+    EXPECT_EQ(game.smulleBalance, 7250);
+    EXPECT_EQ(game.money, 0);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 7250 kr in satt i SmulleBanken."));
+    EXPECT_EQ(caption("Banken", "Label3"), limit(0));
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
+    EXPECT_TRUE(depositPairOff());
+    EXPECT_TRUE(withdrawPairOn());
+
+    // With nothing in hand the deposit buttons stay off in every bank.
+    openBank("Command22");
+    EXPECT_TRUE(depositPairOff());
+    EXPECT_TRUE(withdrawPairOn());
+    click("Banken", "Command3");
+    EXPECT_EQ(game.neutralBalance, 0);
+    EXPECT_EQ(game.money, 1000);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0 kr in satt i NeutralBanken."));
+    EXPECT_EQ(caption("Banken", "Label3"), limit(1000));
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("1000"));
+    EXPECT_TRUE(withdrawPairOff());
+    EXPECT_TRUE(depositPairOn());
+
+    // A partial withdrawal that brings money into hand opens the deposit
+    // buttons too.
+    openBank("Command23");
+    click("Banken", "Command5");
+    EXPECT_EQ(game.smulleBalance, 8250);
+    EXPECT_TRUE(depositPairOff());
+    withdraw(QStringLiteral("250"));
+    EXPECT_EQ(game.money, 250);
+    EXPECT_TRUE(depositPairOn());
+
+    type("Banken", "Text1", QStringLiteral("99"));
+    click("Banken", "Command3");
+    EXPECT_EQ(game.smulleBalance, 0);
+    EXPECT_EQ(game.money, 8250);
+    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    openBank("Command24");
+    click("Banken", "Command5");
+    EXPECT_EQ(game.mafiaBalance, 8250);
+    EXPECT_EQ(game.money, 0);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 8250") + kMafiaShort);
+}
+
+TEST_F(BankDialog, SumsNeverPassTheLargestAmount)
+{
+    constexpr int kMax = 2147483647;
+    startAtTheBank();
+    game.neutralBalance = kMax - 647;
+    openBank("Command22");
+    // An amount the balance cannot hold goes to the error trap.
+    deposit(QStringLiteral("1000"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Skriv Bara siffror!!")});
+    EXPECT_EQ(game.neutralBalance, kMax - 647);
+    EXPECT_EQ(game.money, 7000);
+    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    // "Sätt in alla pengar" puts in what fits and leaves the rest in hand.
+    click("Banken", "Command5");
+    EXPECT_EQ(game.neutralBalance, kMax);
+    EXPECT_EQ(game.money, 6353);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 2147483647 kr in satt i NeutralBanken."));
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("6353"));
+    EXPECT_TRUE(depositPairOn());
+
+    // A purse that cannot take the withdrawal refuses it.
+    messages.clear();
+    game.money = kMax - 1000;
+    game.mafiaBalance = 7000;
+    openBank("Command24");
+    withdraw(QStringLiteral("1001"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Du kan inte ta ut mer pengar en du har.")});
+    EXPECT_EQ(game.money, kMax - 1000);
+    EXPECT_EQ(game.mafiaBalance, 7000);
+    withdraw(QStringLiteral("1000"));
+    EXPECT_EQ(game.money, kMax);
+    EXPECT_EQ(game.mafiaBalance, 6000);
+    // "Ta ut alla pengar" takes what fits and leaves the rest in the bank.
+    game.money = kMax - 1000;
+    click("Banken", "Command3");
+    EXPECT_EQ(game.money, kMax);
+    EXPECT_EQ(game.mafiaBalance, 5000);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 5000") + kMafiaShort);
+    EXPECT_TRUE(withdrawPairOn());
+}
+
+TEST_F(BankDialog, MondaySettlesTheMoneyPutInThroughTheDialog)
+{
+    defaultDraw = 0.5;  // quiet days: bank roll 51, no danger
+    startAtTheBank();
+    for (const char* bank : {"Command22", "Command23", "Command24"}) {
+        openBank(bank);
+        deposit(QStringLiteral("1000"));
+    }
+    EXPECT_EQ(game.money, 4000);
+    for (int day = 2; day <= 7; ++day) click("Form2", "Command10");
+    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Söndag"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(game.neutralBalance, 1000);
+
+    draws({drawForFloor(40, 100), 0.4});  // no bank event; the mafia rate 0.21
+    click("Form2", "Command10");
+    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "Du har nu 1210 kr i Buffelns Maffia bank. räntan den här Måndagen är 21%.")});
+    EXPECT_EQ(game.neutralBalance, 1020);
+    EXPECT_EQ(game.smulleBalance, 1100);
+    EXPECT_EQ(game.mafiaBalance, 1210);
+    // The open dialog still shows what it showed before the day passed.
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 1000") + kMafiaShort);
+
+    // The interest is there to take out.
+    const std::pair<const char*, QString> banks[] = {
+        {"Command22", QStringLiteral("Du har 1020") + kNeutralLong},
+        {"Command23", QStringLiteral("Du har 1100") + kSmulleLong},
+        {"Command24", QStringLiteral("Du har 1210") + kMafiaLong},
+    };
+    for (const auto& [button, line] : banks) {
+        openBank(button);
+        EXPECT_EQ(caption("Banken", "Label2"), line);
+        click("Banken", "Command3");
+    }
+    EXPECT_EQ(game.money, 7330);
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7330"));
+}
