@@ -59,6 +59,8 @@ echo "game screen shown"
 click "$screen" 10200 4920 1695 615                    # nästa dag
 click "$screen" 10080 5760 1815 735                    # Bank
 click "$screen" 8520 960 2775 495                      # NeutralBanken
+window "Banken" >/dev/null || fail "no bank dialog"
+echo "bank dialog shown"
 click "$screen" 7680 6720 2055 735                     # Avsluta
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not end"; fi
