@@ -28,7 +28,9 @@ bool writeGame(const QString& name)
     if (!bytes) return false;
     if (!QDir::current().mkpath(kSaveFolder)) return false;
     QSaveFile file(QDir::current().filePath(kSaveFolder + u'/' + name));
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered, so a short write shows here and not after the file is in
+    // place: closing a buffered file drops the error of its last write.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (file.write(*bytes) != bytes->size()) {
         file.cancelWriting();
         file.commit();
