@@ -81,9 +81,10 @@ void Ladda::refreshList()
 {
     const QListWidgetItem* selected = File1->currentItem();
     const QString keep = selected && selected->isSelected() ? selected->text() : QString();
-    // A missing folder lists nothing.
+    // Every saved game, a name with a leading dot too; a missing folder
+    // lists nothing.
     const QStringList names =
-        QDir(folder_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        QDir(folder_).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     QSignalBlocker quiet(File1);
     File1->clear();
     File1->addItems(names);

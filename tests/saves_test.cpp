@@ -449,6 +449,9 @@ TEST_F(Loading, WhatTheFileHoldsReachesTheGameScreen)
          "Du har en brännare som bränner 20 liter per dag och håller 300 bränningar.", "logos\\004\\004.jpg"},
         {"still 4", withLine(11, " 4 "), "Snok", 7000,
          "Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.", "logos\\003\\003.jpg"},
+        // No such identity shows no portrait; no such still keeps the line.
+        {"identity 0 and still 9", withLines({{1, " 0 "}, {11, " 9 "}}), "Snok", 7000,
+         "Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.", ""},
     };
     int n = 0;
     for (const Case& c : cases) putSave(gameFolder(), QString::number(n++), c.bytes);
@@ -576,12 +579,12 @@ TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
     EXPECT_TRUE(form("Form1")->isVisible());
 
     ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel")));
-    for (const char* name : {"b", "A", "c", "Övrigt"})
+    for (const char* name : {"b", "A", "c", "Övrigt", ".dold"})
         putSave(gameFolder(), QString::fromUtf8(name), kFreshGameFile);
     ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel/mapp")));
     click("Form1", "Command4");
     EXPECT_EQ(items("Ladda", "File1"),
-              (QStringList{"A", "b", "c", QString::fromUtf8("Övrigt")}));
+              (QStringList{".dold", "A", "b", "c", QString::fromUtf8("Övrigt")}));
     pick(QStringLiteral("c"));
     // The close box hides the dialog as "Avsluta" does.
     form("Ladda")->close();
@@ -590,7 +593,7 @@ TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
     putSave(gameFolder(), QStringLiteral("a2"), kFreshGameFile);
     click("Form1", "Command4");
     EXPECT_EQ(items("Ladda", "File1"),
-              (QStringList{"A", "a2", "b", "c", QString::fromUtf8("Övrigt")}));
+              (QStringList{".dold", "A", "a2", "b", "c", QString::fromUtf8("Övrigt")}));
     EXPECT_EQ(fileList()->currentItem()->text(), QStringLiteral("c"));
     EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("c"));
 }
