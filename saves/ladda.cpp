@@ -60,10 +60,7 @@ Ladda::Ladda() : Form("Ladda", QStringLiteral("Ladda spel"), 5055, 5205, TitleBa
     Command2 = addButton(this, "Command2", QStringLiteral("Avsluta"), place(2640, 4440, 1815, 615), arial(12, true));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) File1_Click();
-    });
-    connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
+    connect(File1, &QListWidget::itemSelectionChanged, this, &Ladda::File1_Click);
     connect(Command1, &QPushButton::clicked, this, &Ladda::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Ladda::Command2_Click);
 }
@@ -79,8 +76,8 @@ void Ladda::Load()
 
 void Ladda::refreshList()
 {
-    const QListWidgetItem* selected = File1->currentItem();
-    const QString keep = selected && selected->isSelected() ? selected->text() : QString();
+    const QList<QListWidgetItem*> picked = File1->selectedItems();
+    const QString keep = picked.isEmpty() ? QString() : picked.first()->text();
     // Every saved game, a name with a leading dot too; a missing folder
     // lists nothing.
     const QStringList names =
@@ -94,7 +91,8 @@ void Ladda::refreshList()
 
 void Ladda::File1_Click()
 {
-    if (const QListWidgetItem* item = File1->currentItem()) Text1->setText(item->text());
+    const QList<QListWidgetItem*> picked = File1->selectedItems();
+    if (!picked.isEmpty()) Text1->setText(picked.first()->text());
 }
 
 void Ladda::Command2_Click() { Hide(); }

@@ -529,6 +529,9 @@ TEST_F(Loading, NothingPickedLoadsNothing)
     putSave(gameFolder(), QStringLiteral("test"), kFreshGameFile);
     start();
     click("Form1", "Command4");
+    EXPECT_TRUE(caption("Ladda", "Text1").isEmpty());
+    // Typing a name is not picking a file.
+    type("Ladda", "Text1", QStringLiteral("test"));
     click("Ladda", "Command1");
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(form("Ladda")->isVisible());
