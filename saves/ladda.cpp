@@ -1,0 +1,146 @@
+#include "saves/ladda.h"
+
+#include "core/game_state.h"
+#include "core/numeric.h"
+#include "saves/savefile.h"
+#include "saves/saves.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/services.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace ui;
+using core::numberToText;
+
+namespace {
+
+Ladda* instance = nullptr;
+
+// A saved game is under a kilobyte; nothing past this is read.
+constexpr qint64 kLargestRead = 1 << 20;
+
+// The still line after a load, which also tells the still's daily load.
+QString loadedStillText(int model)
+{
+    switch (model) {
+    case 0: return QStringLiteral("Du har ingen brännare.");
+    case 1: return QStringLiteral("Du har en brännare som bränner 5 liter per dag och håller 200 bränningar.");
+    case 2: return QStringLiteral("Du har en brännare som bränner 10 liter per dag och håller 250 bränningar.");
+    case 3: return QStringLiteral("Du har en brännare som bränner 20 liter per dag och håller 300 bränningar.");
+    case 4: return QStringLiteral("Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.");
+    default: return QString();
+    }
+}
+
+}  // namespace
+
+Ladda& ladda()
+{
+    if (!instance) {
+        instance = new Ladda;
+        instance->Load();
+    }
+    return *instance;
+}
+
+void OpenLoadDialog()
+{
+    Ladda& dialog = ladda();
+    dialog.refreshList();
+    dialog.Show();
+}
+
+Ladda::Ladda() : Form("Ladda", QStringLiteral("Ladda spel"), 5055, 5205, TitleBar::CloseBox)
+{
+    File1 = addListBox(this, "File1", place(600, 360, 3855, 3600), msSans(8.25));
+    Text1 = addTextBox(this, "Text1", place(600, 4050, 3855, 285), msSans(8.25));
+    Command1 = addButton(this, "Command1", QStringLiteral("Ladda Spel"), place(600, 4440, 1815, 615), arial(12, true));
+    Command2 = addButton(this, "Command2", QStringLiteral("Avsluta"), place(2640, 4440, 1815, 615), arial(12, true));
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    connect(File1, &QListWidget::itemSelectionChanged, this, &Ladda::File1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Ladda::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Ladda::Command2_Click);
+}
+
+void Ladda::Load()
+{
+    // A game loaded before any new game needs the game folder's saves and
+    // pictures: make the one move from bin/ if nothing has made it yet.
+    services::enterGameFolderOnce();
+    folder_ = QDir::current().absoluteFilePath(QStringLiteral("sparade spel"));
+    refreshList();
+}
+
+void Ladda::refreshList()
+{
+    const QList<QListWidgetItem*> picked = File1->selectedItems();
+    const QString keep = picked.isEmpty() ? QString() : picked.first()->text();
+    // Every saved game, a name with a leading dot too; a missing folder
+    // lists nothing.
+    const QStringList names =
+        QDir(folder_).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    QSignalBlocker quiet(File1);
+    File1->clear();
+    File1->addItems(names);
+    const int row = keep.isEmpty() ? -1 : static_cast<int>(names.indexOf(keep));
+    if (row >= 0) File1->setCurrentRow(row);
+}
+
+void Ladda::File1_Click()
+{
+    const QList<QListWidgetItem*> picked = File1->selectedItems();
+    if (!picked.isEmpty()) Text1->setText(picked.first()->text());
+}
+
+void Ladda::Command2_Click() { Hide(); }
+
+void Ladda::closeRequested() { Hide(); }
+
+// "Ladda Spel": reads the whole file first, so a file that cannot be
+// loaded leaves the game as it was.
+void Ladda::Command1_Click()
+{
+    const QList<QListWidgetItem*> picked = File1->selectedItems();
+    if (picked.isEmpty()) return;
+
+    QFile file(QDir(folder_).filePath(picked.first()->text()));
+    std::optional<saves::SaveRecord> record;
+    if (file.open(QIODevice::ReadOnly)) {
+        record = saves::readSaveFile(file.read(kLargestRead));
+        file.close();
+    }
+    if (!record) {
+        services::messageBox(QStringLiteral("Något är fel!!!!!!!!!"));
+        return;
+    }
+
+    saves::applySaveRecord(*record, game);
+    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
+
+    // The first of these writes creates the game screen when no game has
+    // shown it yet; its creation then sees the game just loaded.
+    Form2& screen = form2();
+    screen.Label1->setText(QStringLiteral("Namn: ") + game.playerName);
+    const QString still = loadedStillText(game.stillModel);
+    if (!still.isEmpty()) screen.Label10->setText(still);
+    screen.Label30->setText(QStringLiteral("År: ") + numberToText(game.year));
+    screen.Label7->setText(numberToText(game.money));
+    screen.Label8->setText(numberToText(game.liquor));
+    screen.Label9->setText(numberToText(game.mash));
+    screen.Label11->setText(numberToText(game.dealers));
+    screen.Label20->setText(game.savedWeekday);
+    screen.Label19->setText(QStringLiteral("Du är på dag: ") + numberToText(game.day));
+
+    // The loaded player's own portrait.
+    if (game.identity >= 1 && game.identity <= 4)
+        screen.Image1->LoadPicture(QString::fromLatin1(identityRow(game.identity).portrait));
+    else
+        screen.Image1->clearPicture();
+
+    screen.Show();
+    Hide();
+    form1().Hide();
+}

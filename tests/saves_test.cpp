@@ -1,0 +1,644 @@
+// Saved games: the file's bytes, saving from the game screen and the load
+// dialog of the main menu.
+#include "support/harness.h"
+
+#include "core/ferment_queue.h"
+#include "core/game_state.h"
+#include "saves/savefile.h"
+#include "ui/controls.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <csignal>
+#include <functional>
+#include <random>
+#include <sys/resource.h>
+
+using saves::readSaveFile;
+using saves::SaveRecord;
+using saves::writeSaveFile;
+
+namespace {
+
+// The game right after a new game with "Snok", on the first Monday.
+SaveRecord freshGame()
+{
+    SaveRecord r;
+    r.identity = 1;
+    r.playerName = QStringLiteral("Snok");
+    r.money = 7000;
+    r.stillBrowse = 1;
+    r.day = 1;
+    r.year = 2000;
+    r.savedWeekday = QStringLiteral("Måndag");
+    return r;
+}
+
+const QByteArray kFreshGameFile =
+    " 1 \r\nSnok\r\n 7000 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"
+    " 1 \r\n 0 \r\n 1 \r\n 2000 \r\nM\xE5ndag\r\n";
+
+// The fresh game's file with lines (1 to 16) replaced.
+QByteArray withLines(std::initializer_list<std::pair<int, QByteArray>> changes)
+{
+    QList<QByteArray> lines = kFreshGameFile.split('\n');
+    for (const auto& [line, text] : changes) lines[line - 1] = text + '\r';
+    return lines.join('\n');
+}
+QByteArray withLine(int line, const QByteArray& text) { return withLines({{line, text}}); }
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// ---- The file on its own -------------------------------------------------
+
+TEST(SaveFile, FreshGameIsTheNinetyBytesAndReadsBack)
+{
+    const std::optional<QByteArray> bytes = writeSaveFile(freshGame());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 90);
+    EXPECT_EQ(*bytes, kFreshGameFile);
+    const std::optional<SaveRecord> back = readSaveFile(kFreshGameFile);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, freshGame());
+}
+
+TEST(SaveFile, WriterFormsEachKindOfRecord)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SaveRecord&)> change;
+        int line;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"negative money", [](SaveRecord& r) { r.money = -25; }, 3, "-25 "},
+        {"lowest money", [](SaveRecord& r) { r.money = INT32_MIN; }, 3, "-2147483648 "},
+        {"16-bit alike", [](SaveRecord& r) { r.dealers = 32767; }, 7, " 32767 "},
+        {"8-bit alike", [](SaveRecord& r) { r.stillModel = 255; }, 11, " 255 "},
+        {"Saturday", [](SaveRecord& r) { r.savedWeekday = QStringLiteral("Lördag"); }, 16, "L\xF6rdag"},
+        {"name with å", [](SaveRecord& r) { r.playerName = QStringLiteral("Tokhjärnan"); }, 2, "Tokhj\xE4rnan"},
+        {"empty name", [](SaveRecord& r) { r.playerName.clear(); }, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveRecord record = freshGame();
+        c.change(record);
+        const std::optional<QByteArray> bytes = writeSaveFile(record);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(*bytes, withLine(c.line, c.text));
+        EXPECT_EQ(readSaveFile(*bytes), record);
+    }
+}
+
+TEST(SaveFile, WriterRefusesTextsThatWouldNotReadBack)
+{
+    for (const char* name : {"Snok,5", "Sn\nok", "Sn\rok", " Snok", "Ωmega", "😀"}) {
+        SCOPED_TRACE(name);
+        SaveRecord record = freshGame();
+        record.playerName = QString::fromUtf8(name);
+        EXPECT_FALSE(writeSaveFile(record));
+    }
+    SaveRecord record = freshGame();
+    record.savedWeekday = QStringLiteral("Mån,dag");
+    EXPECT_FALSE(writeSaveFile(record));
+}
+
+TEST(SaveFile, ReaderFollowsTheReadingRules)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::function<void(SaveRecord&)> expected;  // nullptr: the read fails
+    };
+    QByteArray fifteenLines = kFreshGameFile;
+    fifteenLines.chop(10);  // "Måndag" and its line end
+    QByteArray lastLineOpen = kFreshGameFile;
+    lastLineOpen.chop(2);
+    QByteArray lineFeedsOnly = kFreshGameFile;
+    lineFeedsOnly.replace("\r\n", "\n");
+    const auto same = [](SaveRecord&) {};
+    const Case cases[] = {
+        {"the file as written", kFreshGameFile, same},
+        {"15 lines", fifteenLines, nullptr},
+        {"empty file", QByteArray(), nullptr},
+        {"blanks only", QByteArray(200, ' '), nullptr},
+        {"last line without line end", lastLineOpen, same},
+        {"line feeds alone", lineFeedsOnly, same},
+        {"bytes after the 16th record", kFreshGameFile + "junk\r\n 5 \r\n", same},
+        {"blanks before a number", withLine(3, "      7000"), same},
+        {"255 in line 1", withLine(1, " 255 "), [](SaveRecord& r) { r.identity = 255; }},
+        {"300 in line 1", withLine(1, " 300 "), nullptr},
+        {"-1 in line 1", withLine(1, "-1 "), nullptr},
+        {"lowest dealers", withLine(7, "-32768 "), [](SaveRecord& r) { r.dealers = -32768; }},
+        {"dealers too many", withLine(7, " 32768 "), nullptr},
+        {"highest money", withLine(3, " 2147483647 "), [](SaveRecord& r) { r.money = INT32_MAX; }},
+        {"money too much", withLine(3, " 2147483648 "), nullptr},
+        {"money of 30 digits", withLine(3, " 999999999999999999999999999999 "), nullptr},
+        {"money not a number", withLine(3, " 70x0 "), nullptr},
+        {"money with decimals", withLine(3, " 7000.5 "), nullptr},
+        {"money a lone minus", withLine(3, "- "), nullptr},
+        {"money an empty line", withLine(3, ""), nullptr},
+        {"empty name", withLine(2, ""), [](SaveRecord& r) { r.playerName.clear(); }},
+        {"name with trailing blanks", withLine(2, "Snok  "),
+         [](SaveRecord& r) { r.playerName = QStringLiteral("Snok  "); }},
+        {"Saturday as F6", withLine(16, "L\xF6rdag"),
+         [](SaveRecord& r) { r.savedWeekday = QStringLiteral("Lördag"); }},
+        // A comma ends the name early: every later record is read one line
+        // early and the last line is left unread.
+        {"comma in the name line", withLine(2, "Snok,5"),
+         [](SaveRecord& r) {
+             r.money = 5;
+             r.mash = 7000;
+             r.stillModel = 0;
+             r.stillBrowse = 0;
+             r.stillUses = 1;
+             r.day = 0;
+             r.year = 1;
+             r.savedWeekday = QStringLiteral("2000 ");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<SaveRecord> read = readSaveFile(c.bytes);
+        if (!c.expected) {
+            EXPECT_FALSE(read);
+            continue;
+        }
+        ASSERT_TRUE(read);
+        SaveRecord expected = freshGame();
+        c.expected(expected);
+        EXPECT_EQ(*read, expected);
+    }
+}
+
+TEST(SaveFile, EveryCutOfTheFileIsReadOrRefusedWhole)
+{
+    // The last record may end at the end of the file; before its first
+    // letter the file is one record short.
+    const qsizetype lastRecord = kFreshGameFile.indexOf("M\xE5ndag");
+    for (qsizetype length = 0; length <= kFreshGameFile.size(); ++length) {
+        SCOPED_TRACE(length);
+        const std::optional<SaveRecord> read = readSaveFile(kFreshGameFile.left(length));
+        EXPECT_EQ(read.has_value(), length > lastRecord);
+    }
+}
+
+TEST(SaveFile, DamagedFilesNeverBreakTheReader)
+{
+    // Whatever a damaged file reads as, saving it again gives a file that
+    // reads back the same.
+    std::mt19937 random(7);
+    const QByteArray alphabet(" ,\r\n-0123456789abc\xE5\xF6\x81", 21);
+    int read = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes = kFreshGameFile;
+        const int edits = 1 + static_cast<int>(random() % 6);
+        for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
+            const qsizetype at = random() % bytes.size();
+            const char c = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+            case 0: bytes[at] = c; break;
+            case 1: bytes.insert(at, c); break;
+            default: bytes.remove(at, 1 + random() % 8); break;
+            }
+        }
+        const std::optional<SaveRecord> record = readSaveFile(bytes);
+        if (!record) continue;
+        ++read;
+        const std::optional<QByteArray> again = writeSaveFile(*record);
+        ASSERT_TRUE(again) << bytes.toHex().toStdString();
+        ASSERT_EQ(readSaveFile(*again), record) << bytes.toHex().toStdString();
+    }
+    EXPECT_GT(read, 100);  // the rounds did reach the writer
+}
+
+// ---- Saving from the game screen ------------------------------------------
+
+using Saving = GameTest;
+
+namespace {
+QString savePath(const QString& gameFolder, const QString& name)
+{
+    return QDir(gameFolder).filePath(QStringLiteral("sparade spel/") + name);
+}
+
+// Every file below the game folder, by its path from there.
+QStringList filesBelow(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+}  // namespace
+
+TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
+{
+    startNewGame();
+    const QString before = QDir::currentPath();
+    answers({QStringLiteral("test")});
+    click("Form2", "Command25");
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("Skriv in i vilket filnamn spelet ska sparas i.")});
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(fileBytes(savePath(gameFolder(), QStringLiteral("test"))), kFreshGameFile);
+    EXPECT_EQ(game.savedWeekday, QStringLiteral("Måndag"));
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_EQ(game.day, 1);  // a save takes no day
+}
+
+TEST_F(Saving, SavingAgainReplacesTheFile)
+{
+    startNewGame();
+    answers({QStringLiteral("test")});
+    click("Form2", "Command25");
+    defaultDraw = 0.5;  // quiet days
+    for (int i = 0; i < 5; ++i) click("Form2", "Command10");
+    ASSERT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
+    game.money = -25;
+    answers({QStringLiteral("test")});
+    click("Form2", "Command25");
+    SaveRecord expected = freshGame();
+    expected.money = -25;
+    expected.day = 6;
+    expected.savedWeekday = QStringLiteral("Lördag");
+    const QByteArray bytes = fileBytes(savePath(gameFolder(), QStringLiteral("test")));
+    EXPECT_EQ(bytes, writeSaveFile(expected));
+    EXPECT_TRUE(bytes.contains("\r\n-25 \r\n"));
+    EXPECT_TRUE(bytes.endsWith("L\xF6rdag\r\n"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Saving, CancelWritesNothingAndAMissingFolderIsMadeWhenNeeded)
+{
+    startNewGame();
+    ASSERT_TRUE(QDir(gameFolder()).rmdir(QStringLiteral("sparade spel")));
+    answers({QString()});
+    click("Form2", "Command25");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(QDir(gameFolder()).exists(QStringLiteral("sparade spel")));
+    // A name of blanks is a name.
+    answers({QStringLiteral("  ")});
+    click("Form2", "Command25");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(fileBytes(savePath(gameFolder(), QStringLiteral("  "))), kFreshGameFile);
+}
+
+TEST_F(Saving, ANameIsNeverAPath)
+{
+    startNewGame();
+    const QStringList before = filesBelow(gameFolder());
+    for (const char* name : {"../../utanför", "../utanför", "a/b", "a\\b", "..\\bin\\x", ".", "..", "/tmp/x"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        answers({QString::fromUtf8(name)});
+        click("Form2", "Command25");
+        EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
+    }
+    EXPECT_EQ(filesBelow(gameFolder()), before);
+    EXPECT_FALSE(QFile::exists(QDir(gameFolder()).filePath(QStringLiteral("../utanför"))));
+}
+
+TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
+{
+    startNewGame();
+    answers({QStringLiteral("test")});
+    click("Form2", "Command25");
+    const QString path = savePath(gameFolder(), QStringLiteral("test"));
+    ASSERT_EQ(fileBytes(path), kFreshGameFile);
+
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt, mendIt;
+    };
+    rlimit saved{};
+    const Case cases[] = {
+        {"a name the file cannot hold",
+         [] { game.playerName = QStringLiteral("Ωmega"); },
+         [] { game.playerName = QStringLiteral("Snok"); }},
+        {"the disk takes only ten bytes",
+         [&saved] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             getrlimit(RLIMIT_FSIZE, &saved);
+             rlimit tiny = saved;
+             tiny.rlim_cur = 10;
+             setrlimit(RLIMIT_FSIZE, &tiny);
+         },
+         [&saved] { setrlimit(RLIMIT_FSIZE, &saved); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        game.money = 123;
+        c.breakIt();
+        answers({QStringLiteral("test")});
+        click("Form2", "Command25");
+        c.mendIt();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
+        EXPECT_EQ(fileBytes(path), kFreshGameFile);
+        EXPECT_EQ(QDir(gameFolder()).entryList({QStringLiteral("sparade spel")}).size(), 1);
+        EXPECT_EQ(QDir(QDir(gameFolder()).filePath(QStringLiteral("sparade spel")))
+                      .entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("test")});
+    }
+}
+
+TEST_F(Saving, ASaveFolderThatIsAFileFails)
+{
+    startNewGame();
+    QDir folder(gameFolder());
+    ASSERT_TRUE(folder.rmdir(QStringLiteral("sparade spel")));
+    QFile blocker(folder.filePath(QStringLiteral("sparade spel")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    answers({QStringLiteral("test")});
+    click("Form2", "Command25");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
+}
+
+// ---- The load dialog -------------------------------------------------------
+
+namespace {
+void putSave(const QString& gameFolder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(savePath(gameFolder, name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+}  // namespace
+
+class Loading : public GameTest {
+protected:
+    static QListWidget* fileList() { return control<QListWidget>("Ladda", "File1"); }
+
+    // Picks a file in the list as a click on it does.
+    static void pick(const QString& name)
+    {
+        QListWidget* list = fileList();
+        ASSERT_NE(list, nullptr);
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->setCurrentItem(found.first());
+        processEvents();
+    }
+};
+
+TEST_F(Loading, TheFreshGameFileLoadsAsTheFirstActionOfARun)
+{
+    putSave(gameFolder(), QStringLiteral("test"), kFreshGameFile);
+    start();
+    game.spareCount = 9;  // carried through files only: the file's 0 replaces it
+    click("Form1", "Command4");
+    QWidget* dialog = form("Ladda");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Ladda spel"));
+    EXPECT_EQ(caption("Ladda", "Command1"), QStringLiteral("Ladda Spel"));
+    EXPECT_EQ(caption("Ladda", "Command2"), QStringLiteral("Avsluta"));
+    EXPECT_EQ(control("Ladda", "File1")->geometry(), ui::place(600, 360, 3855, 3600));
+    EXPECT_EQ(control("Ladda", "Command2")->geometry(), ui::place(2640, 4440, 1815, 615));
+    // The dialog made the one move into the game folder.
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(gameFolder()).canonicalPath());
+    EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("test")});
+
+    pick(QStringLiteral("test"));
+    EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("test"));
+    click("Ladda", "Command1");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(saves::saveRecordOf(game), freshGame());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(form("Form1")->isVisible());
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_EQ(game.playerName, QStringLiteral("Snok"));
+    EXPECT_EQ(caption("Form2", "Label1"), QStringLiteral("Snok"));  // the screen's activation
+    EXPECT_EQ(caption("Form2", "Label10"), QStringLiteral("Du har ingen brännare."));
+    EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: 2000"));
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7000"));
+    EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Form2", "Label11"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
+    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
+    EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
+              QStringLiteral("logos\\003\\003.jpg"));
+}
+
+TEST_F(Loading, WhatTheFileHoldsReachesTheGameScreen)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* name;
+        int money;
+        const char* stillLine;
+        const char* portrait;
+    };
+    const Case cases[] = {
+        {"an empty name", withLine(2, ""), "Anonym", 7000, "Du har ingen brännare.", "logos\\003\\003.jpg"},
+        {"a comma in the name line", withLine(2, "Snok,5"), "Snok", 5, "Du har ingen brännare.", "logos\\003\\003.jpg"},
+        {"still 1 and identity 2", withLines({{1, " 2 "}, {11, " 1 "}}), "Snok", 7000,
+         "Du har en brännare som bränner 5 liter per dag och håller 200 bränningar.", "logos\\002\\001.jpg"},
+        {"still 3 and identity 4", withLines({{1, " 4 "}, {11, " 3 "}}), "Snok", 7000,
+         "Du har en brännare som bränner 20 liter per dag och håller 300 bränningar.", "logos\\004\\004.jpg"},
+        {"still 4", withLine(11, " 4 "), "Snok", 7000,
+         "Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.", "logos\\003\\003.jpg"},
+        // No such identity shows no portrait; no such still keeps the line.
+        {"identity 0 and still 9", withLines({{1, " 0 "}, {11, " 9 "}}), "Snok", 7000,
+         "Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) putSave(gameFolder(), QString::number(n++), c.bytes);
+    startNewGame();
+    click("Form2", "Command3");
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click("Form1", "Command4");
+        pick(QString::number(n++));
+        click("Ladda", "Command1");
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(game.playerName, QString::fromUtf8(c.name));
+        EXPECT_EQ(game.money, c.money);
+        EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.money));
+        EXPECT_EQ(caption("Form2", "Label10"), QString::fromUtf8(c.stillLine));
+        EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
+                  QString::fromUtf8(c.portrait));
+        click("Form2", "Command3");
+    }
+}
+
+TEST_F(Loading, TheBonusNameCountsOnlyWhenTheLoadCreatesTheGameScreen)
+{
+    putSave(gameFolder(), QStringLiteral("vindel"), withLine(2, "Vindel Q"));
+    start();
+    click("Form1", "Command4");
+    pick(QStringLiteral("vindel"));
+    click("Ladda", "Command1");
+    EXPECT_EQ(game.money, 17000);
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("17000"));
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    click("Ladda", "Command1");  // the selection is kept
+    EXPECT_EQ(game.money, 7000);
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7000"));
+}
+
+TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
+{
+    QByteArray fifteenLines = kFreshGameFile;
+    fifteenLines.chop(10);
+    putSave(gameFolder(), QStringLiteral("15 rader"), fifteenLines);
+    putSave(gameFolder(), QStringLiteral("300"), withLine(1, " 300 "));
+    putSave(gameFolder(), QStringLiteral("ord"), withLine(3, " sjutusen "));
+    putSave(gameFolder(), QStringLiteral("borta"), kFreshGameFile);
+    startNewGame();
+    defaultDraw = 0.5;
+    click("Form2", "Command10");
+    game.liquor = 12;
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    ASSERT_TRUE(QFile::remove(savePath(gameFolder(), QStringLiteral("borta"))));
+    const SaveRecord before = saves::saveRecordOf(game);
+    const QStringList labels = {"Label1", "Label7", "Label10", "Label19", "Label20", "Label30"};
+    QStringList captions;
+    for (const QString& label : labels) captions << caption("Form2", label.toLatin1());
+    for (const char* name : {"15 rader", "300", "ord", "borta"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        pick(QString::fromUtf8(name));
+        click("Ladda", "Command1");
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
+        EXPECT_EQ(saves::saveRecordOf(game), before);
+        for (int i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(caption("Form2", labels[i].toLatin1()), captions[i]);
+        EXPECT_TRUE(form("Ladda")->isVisible());
+        EXPECT_TRUE(form("Form1")->isVisible());
+        EXPECT_FALSE(form("Form2")->isVisible());
+    }
+}
+
+TEST_F(Loading, NothingPickedLoadsNothing)
+{
+    putSave(gameFolder(), QStringLiteral("test"), kFreshGameFile);
+    start();
+    click("Form1", "Command4");
+    EXPECT_TRUE(caption("Ladda", "Text1").isEmpty());
+    // Typing a name is not picking a file.
+    type("Ladda", "Text1", QStringLiteral("test"));
+    click("Ladda", "Command1");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(form("Ladda")->isVisible());
+    EXPECT_EQ(form("Form2"), nullptr);
+}
+
+TEST_F(Loading, LoadingDuringAGameKeepsBanksQueueAndLength)
+{
+    putSave(gameFolder(), QStringLiteral("test"), withLine(16, "L\xF6rdag"));
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command4");  // two years
+    click("Form3", "Command2");
+    defaultDraw = 0.5;
+    FermentQueue::Add(20);
+    click("Form2", "Command10");
+    game.neutralBalance = 100;
+    game.smulleBalance = 200;
+    game.mafiaBalance = 300;
+    const QStringList days = items("Form2", "List1");
+    const QStringList liters = items("Form2", "List2");
+    ASSERT_EQ(days.size(), 1);
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    pick(QStringLiteral("test"));
+    click("Ladda", "Command1");
+    EXPECT_EQ(game.day, 1);
+    EXPECT_EQ(game.gameYears, 2);
+    EXPECT_EQ(game.neutralBalance, 100);
+    EXPECT_EQ(game.smulleBalance, 200);
+    EXPECT_EQ(game.mafiaBalance, 300);
+    EXPECT_EQ(items("Form2", "List1"), days);
+    EXPECT_EQ(items("Form2", "List2"), liters);
+    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
+    click("Form2", "Command10");
+    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Söndag"));
+}
+
+TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
+{
+    QDir folder(gameFolder());
+    ASSERT_TRUE(folder.rmdir(QStringLiteral("sparade spel")));
+    start();
+    click("Form1", "Command4");
+    EXPECT_TRUE(items("Ladda", "File1").isEmpty());
+    click("Ladda", "Command2");
+    EXPECT_FALSE(form("Ladda")->isVisible());
+    EXPECT_TRUE(form("Form1")->isVisible());
+
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel")));
+    for (const char* name : {"b", "A", "c", "Övrigt", ".dold"})
+        putSave(gameFolder(), QString::fromUtf8(name), kFreshGameFile);
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel/mapp")));
+    click("Form1", "Command4");
+    EXPECT_EQ(items("Ladda", "File1"),
+              (QStringList{".dold", "A", "b", "c", QString::fromUtf8("Övrigt")}));
+    pick(QStringLiteral("c"));
+    // The close box hides the dialog as "Avsluta" does.
+    form("Ladda")->close();
+    EXPECT_FALSE(form("Ladda")->isVisible());
+    EXPECT_FALSE(programEnded);
+    putSave(gameFolder(), QStringLiteral("a2"), kFreshGameFile);
+    click("Form1", "Command4");
+    EXPECT_EQ(items("Ladda", "File1"),
+              (QStringList{".dold", "A", "a2", "b", "c", QString::fromUtf8("Övrigt")}));
+    EXPECT_EQ(fileList()->currentItem()->text(), QStringLiteral("c"));
+    EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("c"));
+}
+
+TEST_F(Loading, ASavedGamePlaysOnAfterANewRun)
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command1");  // Tokhjärnan
+    click("Form3", "Command2");
+    defaultDraw = 0.5;
+    for (int i = 0; i < 3; ++i) click("Form2", "Command10");
+    game.money = 4321;
+    game.liquor = 17;
+    game.sugar = 50;
+    game.yeast = 2;
+    game.cabbage = 3;
+    game.stillModel = 2;
+    game.stillUses = 250;
+    answers({QStringLiteral("mitt spel")});
+    click("Form2", "Command25");
+    ASSERT_TRUE(messages.isEmpty());
+    const SaveRecord saved = saves::saveRecordOf(game);
+    EXPECT_EQ(saved.savedWeekday, QStringLiteral("Torsdag"));
+
+    // Another game in between, then back to the saved one.
+    click("Form2", "Command3");
+    click("Form1", "Command3");
+    click("Form3", "Command2");
+    click("Form2", "Command10");
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    pick(QStringLiteral("mitt spel"));
+    click("Ladda", "Command1");
+    EXPECT_EQ(saves::saveRecordOf(game), saved);
+    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Torsdag"));
+    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 4"));
+    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("4321"));
+    EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("17"));
+    EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
+              QStringLiteral("logos\\002\\001.jpg"));
+    click("Form2", "Command10");
+    EXPECT_EQ(game.day, 5);
+    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Fredag"));
+}
