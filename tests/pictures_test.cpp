@@ -77,9 +77,9 @@ TEST_F(ProgramPictures, CompiledInPicturesReachTheScreens)
         const char* resource;
         QSize size;
     } own[] = {
-        {":/assets/menu_background.png", {800, 600}}, {":/assets/game_background.png", {800, 600}},
+        {":/assets/menu_background.jpg", {800, 600}}, {":/assets/game_background.png", {800, 600}},
         {":/assets/spela_vidare_disabled.png", {109, 53}}, {":/assets/customer.png", {100, 152}},
-        {":/assets/icon.png", {256, 256}},
+        {":/assets/icon.png", {256, 256}}, {":/assets/window_icon.png", {48, 48}},
     };
     for (const auto& picture : own) {
         SCOPED_TRACE(picture.resource);

@@ -5,8 +5,11 @@
 set -e
 cd "$(dirname "$0")/../assets"
 python3 ../tools/game_background.py src/game_background.svg
-rsvg-convert -w 800 -h 600 -o menu_background.png src/menu_background.svg
+# The main menu is shown at start-up: a JPEG decodes several times faster.
+rsvg-convert -w 800 -h 600 src/menu_background.svg | convert-im6.q16 png:- -quality 92 menu_background.jpg
 rsvg-convert -w 800 -h 600 -o game_background.png src/game_background.svg
 rsvg-convert -w 109 -h 53 -o spela_vidare_disabled.png src/spela_vidare_disabled.svg
 rsvg-convert -w 100 -h 152 -o customer.png src/customer.svg
 rsvg-convert -w 256 -h 256 -o icon.png src/icon.svg
+# Windows carry a small icon: decoding the large one at every start costs.
+rsvg-convert -w 48 -h 48 -o window_icon.png src/icon.svg

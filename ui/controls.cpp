@@ -57,7 +57,8 @@ Form::Form(const char* name, const QString& caption, int width, int height, Titl
     if (titleBar == TitleBar::CloseBox) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setFixedSize(twips(width), twips(height));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    static const QIcon icon(QStringLiteral(":/assets/window_icon.png"));
+    setWindowIcon(icon);
 }
 
 void Form::Show()

@@ -26,7 +26,7 @@ Form1& form1()
 Form1::Form1() : Form("Form1", QStringLiteral("Drankbaronen"), 11985, 8415, TitleBar::CloseBox)
 {
     Image1 = addPicture(this, "Image1", place(0, 0, 12000, 9000));
-    Image1->showResource(QStringLiteral(":/assets/menu_background.png"));
+    Image1->showResource(QStringLiteral(":/assets/menu_background.jpg"));
     Command3 = addButton(this, "Command3", QStringLiteral("Nytt spel"), place(4080, 6120, 1695, 855), arial(12, true));
     Command5 = new PictureButton(QStringLiteral("Spela vidare"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
