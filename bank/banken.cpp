@@ -5,6 +5,7 @@
 #include "ui/form2.h"
 #include "ui/services.h"
 
+#include <cmath>
 #include <limits>
 
 using namespace ui;
@@ -27,11 +28,13 @@ QFrame* addFrame(QWidget* form, const char* name, QRect where)
 }
 
 // The amount typed into the box: a plain number of kronor, never below 0.
-// Anything else goes to the caller's error trap.
+// Anything else, a number too long to hold included, goes to the caller's
+// error trap.
 double typedAmount(const QLineEdit& box)
 {
     const double amount = core::textToNumber(box.text());
     if (amount < 0) throw core::TypeMismatch();
+    if (!std::isfinite(amount)) throw core::Overflow();
     return amount;
 }
 

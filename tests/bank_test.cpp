@@ -254,6 +254,7 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
     game.neutralBalance = 500;
     openBank("Command22");
     const QString line = caption("Banken", "Label2");
+    const std::string tooLong(400, '9');  // beyond any number
     struct Case { const char* button; const char* typed; const char* message; const char* textAfter; };
     const Case cases[] = {
         {"Command1", "", "Skriv in hur mycket pengar du vill sätta in.", ""},
@@ -261,11 +262,13 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
         {"Command1", "-100", "Skriv Bara siffror!!", ""},
         {"Command1", "7001", "Du kan inte sätta in mer pengar en du har.", "7001"},
         {"Command1", "7000.5", "Skriv Bara siffror!!", ""},  // a point is not the separator here
+        {"Command1", tooLong.c_str(), "Skriv Bara siffror!!", ""},
         {"Command4", "", "Skriv in hur mycket pengar du vill ta ut.", ""},
         {"Command4", " ", "Skriv Bara siffror!!", ""},
         {"Command4", "12abc", "Skriv Bara siffror!!", ""},
         {"Command4", "-100", "Skriv Bara siffror!!", ""},
         {"Command4", "500,5", "Du kan inte ta ut mer pengar en du har.", ""},
+        {"Command4", tooLong.c_str(), "Skriv Bara siffror!!", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " '" + c.typed + "'");
