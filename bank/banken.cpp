@@ -5,6 +5,9 @@
 #include "ui/form2.h"
 #include "ui/services.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace ui;
 using core::numberToText;
 
@@ -25,11 +28,13 @@ QFrame* addFrame(QWidget* form, const char* name, QRect where)
 }
 
 // The amount typed into the box: a plain number of kronor, never below 0.
-// Anything else goes to the caller's error trap.
+// Anything else, a number too long to hold included, goes to the caller's
+// error trap.
 double typedAmount(const QLineEdit& box)
 {
     const double amount = core::textToNumber(box.text());
     if (amount < 0) throw core::TypeMismatch();
+    if (!std::isfinite(amount)) throw core::Overflow();
     return amount;
 }
 
@@ -45,6 +50,7 @@ Banken::Banken() : Form("Banken", QStringLiteral("Banken"), 6840, 3870, TitleBar
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     const Font bold = msSans(8.25, true);
+    const Font plain = msSans(8.25);  // the form's own font
     // The frames first, so every other control lies above them.
     Shape2 = addFrame(this, "Shape2", place(120, 120, 6615, 3615));
     Shape1 = addFrame(this, "Shape1", place(120, 120, 2295, 3615));
@@ -52,12 +58,12 @@ Banken::Banken() : Form("Banken", QStringLiteral("Banken"), 6840, 3870, TitleBar
     Label1 = addLabel(this, "Label1", QStringLiteral("NeutralBanken"), place(2640, 240, 3855, 495), msSans(24, true), centre);
     Label2 = addLabel(this, "Label2", QStringLiteral("Du har 0 kr in satt i NeutralBanken."), place(2640, 840, 3795, 435), bold, centre);
     Label3 = addLabel(this, "Label3", QStringLiteral("Du kan sätta in Max 3456kr hur mycket vill du sätta in."), place(2640, 1320, 3855, 375), bold, centre);
-    Text1 = addTextBox(this, "Text1", place(2640, 1800, 3855, 285), msSans(8.25));
-    Command1 = addButton(this, "Command1", QStringLiteral("Sätt in Pengar"), place(2640, 2160, 1815, 375), bold);
-    Command4 = addButton(this, "Command4", QStringLiteral("Ta ut pengar"), place(4680, 2160, 1815, 375), bold);
-    Command5 = addButton(this, "Command5", QStringLiteral("Sätt in alla pengar"), place(2640, 2640, 1815, 375), bold);
-    Command3 = addButton(this, "Command3", QStringLiteral("Ta ut alla pengar"), place(4680, 2640, 1815, 375), bold);
-    Command2 = addButton(this, "Command2", QStringLiteral("Avbryt"), place(3600, 3120, 1935, 375), bold);
+    Text1 = addTextBox(this, "Text1", place(2640, 1800, 3855, 285), plain);
+    Command1 = addButton(this, "Command1", QStringLiteral("Sätt in Pengar"), place(2640, 2160, 1815, 375), plain);
+    Command4 = addButton(this, "Command4", QStringLiteral("Ta ut pengar"), place(4680, 2160, 1815, 375), plain);
+    Command5 = addButton(this, "Command5", QStringLiteral("Sätt in alla pengar"), place(2640, 2640, 1815, 375), plain);
+    Command3 = addButton(this, "Command3", QStringLiteral("Ta ut alla pengar"), place(4680, 2640, 1815, 375), plain);
+    Command2 = addButton(this, "Command2", QStringLiteral("Avbryt"), place(3600, 3120, 1935, 375), plain);
     Label2->setWordWrap(true);
     Label3->setWordWrap(true);
 
@@ -180,12 +186,18 @@ void Banken::Command5_Click()
 }
 
 // "Ta ut alla pengar": takes the whole balance into the money in hand. A
-// purse that cannot take it all takes what fits; the rest stays in the bank.
+// balance the purse cannot hold is not taken out at all.
 void Banken::Command3_Click()
 {
     if (const Bank* bank = openBank()) {
         std::int32_t& balance = bank->balanceOf(game);
-        const std::int32_t newMoney = core::clampI32(static_cast<long long>(game.money) + balance);
+        const long long sum = static_cast<long long>(game.money) + balance;
+        if (sum > std::numeric_limits<std::int32_t>::max()) {
+            services::messageBox(kNotMoreThanYouHave);
+            return;
+        }
+        // A debt in the bank cannot take the purse below its range either.
+        const std::int32_t newMoney = core::clampI32(sum);
         balance = static_cast<std::int32_t>(balance - (static_cast<long long>(newMoney) - game.money));
         game.money = newMoney;
         setWithdrawPair(false);

@@ -6,6 +6,7 @@
 #include "ui/services.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -46,6 +47,13 @@ bool writeGame(const QString& name)
 // path from there.
 void SaveGame()
 {
+    // A saved-game folder the game cannot enter fails the save before a
+    // name is asked for; a missing one is made once there is a name.
+    const QFileInfo folder(QDir::current().filePath(kSaveFolder));
+    if (folder.exists() && !(folder.isDir() && folder.isExecutable())) {
+        services::messageBox(kFailed);
+        return;
+    }
     const QString name =
         services::inputBox(QStringLiteral("Skriv in i vilket filnamn spelet ska sparas i."));
     if (name.isEmpty()) return;

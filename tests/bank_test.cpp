@@ -111,20 +111,22 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
     EXPECT_TRUE(form("Form2")->isVisible());
     EXPECT_TRUE(form("Form2")->isEnabled());
 
-    struct Place { const char* control; const char* caption; int l, t, w, h; };
+    // Captions, places and fonts (pixels, bold; 0 for no text). What the
+    // design does not make bold is in the form's own plain 8.25-point font.
+    struct Place { const char* control; const char* caption; int l, t, w, h; int pixels; bool bold; };
     const Place places[] = {
-        {"Image1", nullptr, 240, 240, 2055, 3375},
-        {"Shape1", nullptr, 120, 120, 2295, 3615},
-        {"Shape2", nullptr, 120, 120, 6615, 3615},
-        {"Label1", nullptr, 2640, 240, 3855, 495},
-        {"Label2", nullptr, 2640, 840, 3795, 435},
-        {"Label3", nullptr, 2640, 1320, 3855, 375},
-        {"Text1", nullptr, 2640, 1800, 3855, 285},
-        {"Command1", "Sätt in Pengar", 2640, 2160, 1815, 375},
-        {"Command4", "Ta ut pengar", 4680, 2160, 1815, 375},
-        {"Command5", "Sätt in alla pengar", 2640, 2640, 1815, 375},
-        {"Command3", "Ta ut alla pengar", 4680, 2640, 1815, 375},
-        {"Command2", "Avbryt", 3600, 3120, 1935, 375},
+        {"Image1", nullptr, 240, 240, 2055, 3375, 0, false},
+        {"Shape1", nullptr, 120, 120, 2295, 3615, 0, false},
+        {"Shape2", nullptr, 120, 120, 6615, 3615, 0, false},
+        {"Label1", nullptr, 2640, 240, 3855, 495, 32, true},
+        {"Label2", nullptr, 2640, 840, 3795, 435, 11, true},
+        {"Label3", nullptr, 2640, 1320, 3855, 375, 11, true},
+        {"Text1", nullptr, 2640, 1800, 3855, 285, 11, false},
+        {"Command1", "Sätt in Pengar", 2640, 2160, 1815, 375, 11, false},
+        {"Command4", "Ta ut pengar", 4680, 2160, 1815, 375, 11, false},
+        {"Command5", "Sätt in alla pengar", 2640, 2640, 1815, 375, 11, false},
+        {"Command3", "Ta ut alla pengar", 4680, 2640, 1815, 375, 11, false},
+        {"Command2", "Avbryt", 3600, 3120, 1935, 375, 11, false},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control);
@@ -132,12 +134,13 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), ui::place(p.l, p.t, p.w, p.h));
         if (p.caption) EXPECT_EQ(caption("Banken", p.control), QString::fromUtf8(p.caption));
+        if (p.pixels) {
+            EXPECT_EQ(widget->font().pixelSize(), p.pixels);
+            EXPECT_EQ(widget->font().bold(), p.bold);
+        }
     }
     for (const char* shape : {"Shape1", "Shape2"})
         EXPECT_EQ(control<QFrame>("Banken", shape)->lineWidth(), 2) << shape;
-    const QFont title = control("Banken", "Label1")->font();
-    EXPECT_TRUE(title.bold());
-    EXPECT_EQ(title.pixelSize(), 32);
 
     // "Avbryt" only hides it; the amount waits for the next opening.
     type("Banken", "Text1", QStringLiteral("123"));
@@ -251,6 +254,7 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
     game.neutralBalance = 500;
     openBank("Command22");
     const QString line = caption("Banken", "Label2");
+    const std::string tooLong(400, '9');  // beyond any number
     struct Case { const char* button; const char* typed; const char* message; const char* textAfter; };
     const Case cases[] = {
         {"Command1", "", "Skriv in hur mycket pengar du vill sätta in.", ""},
@@ -258,11 +262,13 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
         {"Command1", "-100", "Skriv Bara siffror!!", ""},
         {"Command1", "7001", "Du kan inte sätta in mer pengar en du har.", "7001"},
         {"Command1", "7000.5", "Skriv Bara siffror!!", ""},  // a point is not the separator here
+        {"Command1", tooLong.c_str(), "Skriv Bara siffror!!", ""},
         {"Command4", "", "Skriv in hur mycket pengar du vill ta ut.", ""},
         {"Command4", " ", "Skriv Bara siffror!!", ""},
         {"Command4", "12abc", "Skriv Bara siffror!!", ""},
         {"Command4", "-100", "Skriv Bara siffror!!", ""},
         {"Command4", "500,5", "Du kan inte ta ut mer pengar en du har.", ""},
+        {"Command4", tooLong.c_str(), "Skriv Bara siffror!!", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " '" + c.typed + "'");
@@ -393,13 +399,25 @@ TEST_F(BankDialog, SumsNeverPassTheLargestAmount)
     withdraw(QStringLiteral("1000"));
     EXPECT_EQ(game.money, kMax);
     EXPECT_EQ(game.mafiaBalance, 6000);
-    // "Ta ut alla pengar" takes what fits and leaves the rest in the bank.
+    // "Ta ut alla pengar" is refused the same way and changes nothing; a
+    // balance that fits is taken out whole.
+    messages.clear();
     game.money = kMax - 1000;
+    type("Banken", "Text1", QStringLiteral("12"));
+    const QString line = caption("Banken", "Label2");
+    click("Banken", "Command3");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Du kan inte ta ut mer pengar en du har.")});
+    EXPECT_EQ(game.money, kMax - 1000);
+    EXPECT_EQ(game.mafiaBalance, 6000);
+    EXPECT_EQ(caption("Banken", "Label2"), line);
+    EXPECT_EQ(caption("Banken", "Text1"), QStringLiteral("12"));
+    EXPECT_TRUE(withdrawPairOn());
+    game.money = kMax - 6000;
     click("Banken", "Command3");
     EXPECT_EQ(game.money, kMax);
-    EXPECT_EQ(game.mafiaBalance, 5000);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 5000") + kMafiaShort);
-    EXPECT_TRUE(withdrawPairOn());
+    EXPECT_EQ(game.mafiaBalance, 0);
+    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
+    EXPECT_TRUE(withdrawPairOff());
 }
 
 TEST_F(BankDialog, MondaySettlesTheMoneyPutInThroughTheDialog)

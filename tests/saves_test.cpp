@@ -358,9 +358,10 @@ TEST_F(Saving, ASaveFolderThatIsAFileFails)
     QFile blocker(folder.filePath(QStringLiteral("sparade spel")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    answers({QStringLiteral("test")});
+    // The folder is tried before a name is asked for.
     click("Form2", "Command25");
     EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
+    EXPECT_TRUE(prompts.isEmpty());
 }
 
 // ---- The load dialog -------------------------------------------------------
