@@ -23,9 +23,9 @@ const QString kSaveFailed = QStringLiteral("fel i data");
 const QString kLoadFailed = QStringLiteral("Något är fel!!!!!!!!!");
 
 // Typed texts beyond what a char literal holds comfortably.
-QString typed(const char* spec)
+QString typed(const char* written)
 {
-    const QString s = text(spec);
+    const QString s = text(written);
     if (s == QLatin1String("<400 nines>")) return QString(400, u'9');
     if (s == QLatin1String("<1000 zeros then 5>")) return QString(1000, u'0') + u'5';
     if (s == QLatin1String("<5 NUL>")) return QStringLiteral("5") + QChar(0);
