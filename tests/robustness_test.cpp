@@ -1,0 +1,473 @@
+// Bad input at every place where the player or a file hands the game text:
+// the three supply boxes, the bank amount, the save name and the saved-game
+// file. Each table holds what is typed or stored and what the game answers.
+// docs/robustness.md lists the cases with the test that backs each.
+#include "support/harness.h"
+
+#include "core/game_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <cstdio>
+#include <tuple>
+
+namespace {
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const QString kOnlyDigitsShop = QStringLiteral("Använd bara siffror!!!");
+const QString kOnlyDigitsBank = QStringLiteral("Skriv Bara siffror!!");
+const QString kSaveFailed = QStringLiteral("fel i data");
+const QString kLoadFailed = QStringLiteral("Något är fel!!!!!!!!!");
+
+// Typed texts beyond what a char literal holds comfortably.
+QString typed(const char* written)
+{
+    const QString s = text(written);
+    if (s == QLatin1String("<400 nines>")) return QString(400, u'9');
+    if (s == QLatin1String("<1000 zeros then 5>")) return QString(1000, u'0') + u'5';
+    if (s == QLatin1String("<5 NUL>")) return QStringLiteral("5") + QChar(0);
+    return s;
+}
+
+// The fresh game of "Snok" as the game saves it, line by line.
+const QList<QByteArray> kFreshLines = {" 1 ", "Snok", " 7000 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ",
+                                       " 0 ", " 0 ", " 0 ", " 1 ", " 0 ", " 1 ", " 2000 ", "M\xE5ndag"};
+
+// The fresh game's file with lines (1 to 16) replaced, each line ended by
+// the given line end.
+QByteArray saveFile(std::initializer_list<std::pair<int, QByteArray>> changes = {},
+                    const QByteArray& lineEnd = "\r\n")
+{
+    QList<QByteArray> lines = kFreshLines;
+    for (const auto& [line, bytes] : changes) lines[line - 1] = bytes;
+    QByteArray out;
+    for (const QByteArray& line : lines) out += line + lineEnd;
+    return out;
+}
+
+}  // namespace
+
+class Robustness : public GameTest {
+protected:
+    QString saveFolder() const { return QDir(gameFolder()).filePath(QStringLiteral("sparade spel")); }
+
+    void putSave(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(QDir(saveFolder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    // Picks a file in the load dialog's list as a click on it does.
+    static void pick(const QString& name)
+    {
+        auto* list = control<QListWidget>("Ladda", "File1");
+        ASSERT_NE(list, nullptr);
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->setCurrentItem(found.first());
+        processEvents();
+    }
+};
+
+// ---- The supply boxes ---------------------------------------------------------
+
+TEST_F(Robustness, SupplyBoxesTakeOnlyPlainNumbers)
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));  // decimal comma
+    startNewGame();
+    click("Form2", "Command6");
+    struct Case {
+        const char* box;  // "1" sugar (2 kr/hg), "2" yeast (20 kr/pack), "3" cabbage (20 kr/kg)
+        const char* typed;
+        const char* message;  // "" for none
+        int moneyAfter;       // from 7000 kr
+        int stockAfter;       // from 0
+    };
+    const Case cases[] = {
+        // Blanks only are not empty: no prompt, a failed conversion.
+        {"1", "   ", "Använd bara siffror!!!", 7000, 0},
+        // Signs.
+        {"1", "+5", "", 6990, 5},
+        {"1", "+ 5", "", 6990, 5},
+        {"2", "-0", "", 7000, 0},
+        {"1", "--5", "Använd bara siffror!!!", 7000, 0},
+        {"1", "5-", "Använd bara siffror!!!", 7000, 0},
+        // The separator: alone, in front, behind; group blanks; other forms.
+        {"1", ",5", "", 6999, 0},
+        {"1", "5,", "", 6990, 5},
+        {"1", ",", "Använd bara siffror!!!", 7000, 0},
+        {"1", "7 000", "Använd bara siffror!!!", 7000, 0},
+        {"1", "1e3", "Använd bara siffror!!!", 7000, 0},
+        {"1", "0x10", "Använd bara siffror!!!", 7000, 0},
+        {"1", "inf", "Använd bara siffror!!!", 7000, 0},
+        {"1", "NaN", "Använd bara siffror!!!", 7000, 0},
+        {"1", "½", "Använd bara siffror!!!", 7000, 0},
+        {"1", "<1000 zeros then 5>", "", 6990, 5},
+        // Huge and tiny.
+        {"2", "99999999999", "Sorry!! Du har för lite pengar...", 7000, 0},
+        {"1", "0,0000001", "", 7000, 0},
+        {"3", "0,4", "", 6992, 0},  // 8 kr for less than half a kg: paid, nothing gained
+        // Control characters: a tab is a blank, the rest are not digits.
+        {"1", "5\t", "", 6990, 5},
+        {"1", "\t5", "", 6990, 5},
+        {"1", "5\n", "Använd bara siffror!!!", 7000, 0},
+        {"1", "\x1b" "5", "Använd bara siffror!!!", 7000, 0},
+        {"1", "<5 NUL>", "Använd bara siffror!!!", 7000, 0},
+        {"1", "5\u00a0", "Använd bara siffror!!!", 7000, 0},  // no-break space
+        // Digits and words of other scripts.
+        {"1", "\u0665", "Använd bara siffror!!!", 7000, 0},  // Arabic-Indic five
+        {"1", "\uff15", "Använd bara siffror!!!", 7000, 0},  // full-width five
+        {"2", "五", "Använd bara siffror!!!", 7000, 0},
+        {"3", "пять", "Använd bara siffror!!!", 7000, 0},
+        {"3", "😀", "Använd bara siffror!!!", 7000, 0},
+    };
+    std::int32_t* stocks[] = {&game.sugar, &game.yeast, &game.cabbage};
+    for (const Case& c : cases) {
+        const QString box = QStringLiteral("Text") + text(c.box);
+        const QString button = QStringLiteral("Command1") + QString::number(2 + c.box[0] - '0');
+        const QString amount = typed(c.typed);
+        SCOPED_TRACE(box.toStdString() + " '" + amount.left(20).toStdString() + "'");
+        std::int32_t& stock = *stocks[c.box[0] - '1'];
+        game.money = 7000;
+        stock = 0;
+        messages.clear();
+        type("Form2", box.toLatin1(), amount);
+        click("Form2", button.toLatin1());
+        EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
+        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(stock, c.stockAfter);
+        if (!*c.message) EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+        EXPECT_EQ(caption("Form2", box.toLatin1()), QString());
+    }
+}
+
+// Under a locale with a decimal point the point is the separator and the
+// comma is no number, in the supply box and the bank box alike. (The decimal
+// comma is tried by the shop's and the bank's own tests.)
+TEST_F(Robustness, TheDecimalSeparatorIsTheLocales)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    startNewGame();
+    game.money = 100;
+    click("Form2", "Command6");
+    type("Form2", "Text1", QStringLiteral("2.5"));  // 5 kr, 2 hg (2.5 lies halfway)
+    click("Form2", "Command13");
+    EXPECT_EQ(game.money, 95);
+    EXPECT_EQ(game.sugar, 2);
+    type("Form2", "Text1", QStringLiteral("2,5"));
+    click("Form2", "Command13");
+    EXPECT_EQ(game.money, 95);
+    EXPECT_EQ(game.sugar, 2);
+
+    click("Form2", "Command21");
+    click("Form2", "Command22");
+    type("Banken", "Text1", QStringLiteral("2.5"));  // 2 kr into the bank, 92.5 -> 92 in hand
+    click("Banken", "Command1");
+    EXPECT_EQ(game.neutralBalance, 2);
+    EXPECT_EQ(game.money, 92);
+    type("Banken", "Text1", QStringLiteral("2,5"));
+    click("Banken", "Command4");
+    EXPECT_EQ(game.neutralBalance, 2);
+    EXPECT_EQ(game.money, 92);
+
+    EXPECT_EQ(messages, (QStringList{kOnlyDigitsShop, kOnlyDigitsBank}));
+}
+
+// ---- The bank amount ------------------------------------------------------------
+
+TEST_F(Robustness, BankAmountTakesOnlyPlainNumbers)
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    startNewGame();
+    click("Form2", "Command21");
+    struct Case {
+        const char* button;  // Command1 deposit, Command4 withdraw
+        const char* typed;
+        const char* message;  // "" for none
+        int moneyAfter;       // from 7000 kr in hand
+        int balanceAfter;     // from 500 kr in NeutralBanken
+        bool textKept;        // the box keeps the text (else it is cleared)
+    };
+    const Case cases[] = {
+        {"Command1", "   ", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command1", "+100", "", 6900, 600, false},
+        {"Command4", "+100", "", 7100, 400, false},
+        {"Command1", "-0", "", 7000, 500, false},
+        {"Command4", "- 5", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command1", "1e3", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command4", "1e2", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command1", "7 000", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command1", "inf", "Skriv Bara siffror!!", 7000, 500, false},
+        // Huge: more than the purse or the bank holds.
+        {"Command1", "<400 nines>", "Du kan inte sätta in mer pengar en du har.", 7000, 500, true},
+        {"Command4", "<400 nines>", "Du kan inte ta ut mer pengar en du har.", 7000, 500, false},
+        // Tiny: each side is rounded by itself, so nothing moves.
+        {"Command1", "0,0000001", "", 7000, 500, false},
+        {"Command1", ",4", "", 7000, 500, false},
+        {"Command4", "0,4", "", 7000, 500, false},
+        // Control characters.
+        {"Command1", "5\t", "", 6995, 505, false},
+        {"Command1", "\x1b" "5", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command4", "<5 NUL>", "Skriv Bara siffror!!", 7000, 500, false},
+        // Other scripts.
+        {"Command1", "\u0665", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command4", "\uff15", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command1", "пять", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command4", "😀", "Skriv Bara siffror!!", 7000, 500, false},
+    };
+    for (const Case& c : cases) {
+        const QString amount = typed(c.typed);
+        SCOPED_TRACE(std::string(c.button) + " '" + amount.left(20).toStdString() + "'");
+        game.money = 7000;
+        game.neutralBalance = 500;
+        click("Form2", "Command22");  // reopens on the fresh figures
+        messages.clear();
+        type("Banken", "Text1", amount);
+        click("Banken", c.button);
+        EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
+        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(game.neutralBalance, c.balanceAfter);
+        if (!*c.message) EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+        EXPECT_EQ(caption("Banken", "Text1"), c.textKept ? amount : QString());
+        EXPECT_TRUE(form("Banken")->isVisible());
+    }
+}
+
+// ---- The save name --------------------------------------------------------------
+
+TEST_F(Robustness, SaveNamesOfEveryKind)
+{
+    startNewGame();
+    ASSERT_TRUE(QDir(saveFolder()).mkdir(QStringLiteral("mapp")));
+    struct Case {
+        const char* what;
+        QString name;
+        bool saved;  // else "fel i data" and no file
+    };
+    const Case cases[] = {
+        {"Greek", text("Ωmega"), true},
+        {"Chinese", text("存档"), true},
+        {"emoji", text("😀"), true},
+        {"a tab", text("a\tb"), true},
+        {"a line feed", text("a\nb"), true},
+        {"an escape", text("\x1b"), true},
+        {"a comma", text("Snok, dag 1"), true},
+        {"Windows' forbidden letters", text("*?<>|:\""), true},
+        {"a leading dot", text(".dold"), true},
+        {"a trailing blank", text("spel "), true},
+        {"a dash in front", text("-rf"), true},
+        {"255 letters", QString(255, u'x'), true},
+        {"256 letters", QString(256, u'y'), false},
+        {"128 å, 256 bytes", QString(128, QChar(0xE5)), false},
+        {"a NUL", text("a") + QChar(0) + text("b"), false},
+        {"a folder's name", text("mapp"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        answers({c.name});
+        click("Form2", "Command25");
+        EXPECT_EQ(messages, c.saved ? QStringList{} : QStringList{kSaveFailed});
+        if (c.saved) {
+            QFile file(QDir(saveFolder()).filePath(c.name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), saveFile());
+        }
+    }
+    // Nothing but the saved files: no half-written file of a refused name.
+    QStringList expected;
+    for (const Case& c : cases)
+        if (c.saved) expected << c.name;
+    expected << QStringLiteral("mapp");
+    QStringList found = QDir(saveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    expected.sort();
+    found.sort();
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(QFileInfo(QDir(saveFolder()).filePath(QStringLiteral("mapp"))).isDir());
+
+    // Every name saved is listed by the load dialog and loads back.
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    QStringList listed = items("Ladda", "File1");
+    listed.sort();
+    expected.removeAll(QStringLiteral("mapp"));
+    EXPECT_EQ(listed, expected);
+    for (const QString& name : {text("Ωmega"), text("a\nb"), QString(255, u'x')}) {
+        SCOPED_TRACE(name.left(10).toStdString());
+        messages.clear();
+        game.money = 1;
+        if (!form("Ladda")->isVisible()) {
+            click("Form2", "Command3");
+            click("Form1", "Command4");
+        }
+        pick(name);
+        click("Ladda", "Command1");
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(game.money, 7000);
+        EXPECT_TRUE(form("Form2")->isVisible());
+    }
+}
+
+// ---- The saved-game file --------------------------------------------------------
+
+TEST_F(Robustness, FilesThatAreNoSavedGameChangeNothing)
+{
+    QByteArray everyByte;
+    for (int i = 0; i < 4096; ++i) everyByte += static_cast<char>(i * 7 % 256);
+    QByteArray utf16("\xFF\xFE", 2);
+    for (char c : saveFile()) utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"an empty file", QByteArray()},
+        {"a binary file", everyByte},
+        {"a picture", QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) + everyByte},
+        {"the game in UTF-16", utf16},
+        {"a plus sign", saveFile({{1, "+1 "}})},
+        {"a tab before a number", saveFile({{3, "\t7000 "}})},
+        {"a NUL in a number", saveFile({{3, QByteArray(" 70\0" "00 ", 7)}})},
+        {"more than a megabyte of blanks first", QByteArray(1 << 20, ' ') + saveFile()},
+    };
+    int n = 0;
+    for (const Case& c : cases) putSave(QStringLiteral("fil") + QString::number(n++), c.bytes);
+    startNewGame();
+    defaultDraw = 0.5;
+    click("Form2", "Command10");
+    game.liquor = 12;
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    const auto fields = [] {
+        return std::tuple(game.identity, game.playerName, game.money, game.liquor, game.day, game.year,
+                          game.stillModel, game.savedWeekday);
+    };
+    const auto before = fields();
+    const QString weekday = caption("Form2", "Label20");
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        pick(QStringLiteral("fil") + QString::number(n++));
+        click("Ladda", "Command1");
+        EXPECT_EQ(messages, QStringList{kLoadFailed});
+        EXPECT_EQ(fields(), before);
+        EXPECT_EQ(caption("Form2", "Label20"), weekday);
+        EXPECT_TRUE(form("Ladda")->isVisible());
+        EXPECT_FALSE(form("Form2")->isVisible());
+    }
+}
+
+TEST_F(Robustness, OddButReadableFilesLoadAsTheyRead)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString name;     // in GameState and on Form2's Label1
+        QString weekday;  // Label20
+        int money;
+        int day;
+        int year;
+    };
+    const QString monday = text("Måndag");
+    const Case cases[] = {
+        {"Windows-1252 letters", saveFile({{2, "\xC5ke \xD6sterberg"}}), text("Åke Österberg"), monday, 7000, 1, 2000},
+        {"the whole upper half", saveFile({{2, "\x80\x9F\xA0\xFF"}}), text("€Ÿ\u00a0ÿ"), monday, 7000, 1, 2000},
+        {"bytes the code page leaves free", saveFile({{2, "\x81\x8D\x8F\x90\x9D"}}), text("\u0081\u008d\u008f\u0090\u009d"),
+         monday, 7000, 1, 2000},
+        {"written as UTF-8", saveFile({{2, "Tokhj\xC3\xA4rnan"}, {16, "L\xC3\xB6rdag"}}), text("TokhjÃ¤rnan"),
+         text("LÃ¶rdag"), 7000, 1, 2000},
+        {"markup in the name", saveFile({{2, "<b>Snok</b>"}}), text("<b>Snok</b>"), monday, 7000, 1, 2000},
+        {"control characters in the name", saveFile({{2, QByteArray("S\tn\x01o\0k", 7)}}),
+         text("S\tn\x01o") + QChar(0) + u'k', monday, 7000, 1, 2000},
+        {"a name of 100000 letters", saveFile({{2, QByteArray(100000, 'n')}}), QString(100000, u'n'), monday, 7000,
+         1, 2000},
+        {"carriage returns alone", saveFile({}, "\r"), text("Snok"), monday, 7000, 1, 2000},
+        {"a comma in the weekday", saveFile({{16, "L\xF6r,dag"}}), text("Snok"), text("Lör"), 7000, 1, 2000},
+        {"junk after the 16th line", saveFile() + QByteArray(2 << 20, '\x01'), text("Snok"), monday, 7000, 1, 2000},
+        // A blank inside a number ends it: every later record is read one
+        // place early and the weekday gets the year's line.
+        {"a number with a group blank", saveFile({{3, " 7 000 "}}), text("Snok"), text("2000 "), 7, 0, 1},
+        // In their fields' range, outside the calendar.
+        {"day 400 and year 1999", saveFile({{14, " 400 "}, {15, " 1999 "}}), text("Snok"), monday, 7000, 400, 1999},
+        {"no such weekday", saveFile({{16, "Fredagen"}}), text("Snok"), text("Fredagen"), 7000, 1, 2000},
+    };
+    int n = 0;
+    for (const Case& c : cases) putSave(QStringLiteral("fil") + QString::number(n++), c.bytes);
+    start();
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        click("Form1", "Command4");
+        pick(QStringLiteral("fil") + QString::number(n++));
+        click("Ladda", "Command1");
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(game.playerName, c.name);
+        EXPECT_EQ(caption("Form2", "Label1"), c.name);
+        EXPECT_EQ(control<QLabel>("Form2", "Label1")->textFormat(), Qt::PlainText);
+        EXPECT_EQ(caption("Form2", "Label20"), c.weekday);
+        EXPECT_EQ(game.money, c.money);
+        EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: ") + QString::number(c.day));
+        EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: ") + QString::number(c.year));
+        ASSERT_TRUE(form("Form2")->isVisible());
+        click("Form2", "Command3");
+    }
+}
+
+// What a day brings after a file with a calendar the game does not know.
+TEST_F(Robustness, ADayAfterAnOddCalendar)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int dayAfter;
+        int yearAfter;
+        const char* weekdayAfter;
+    };
+    const Case cases[] = {
+        {"day 365", saveFile({{14, " 365 "}}), 1, 2001, "Tisdag"},
+        {"day 400", saveFile({{14, " 400 "}}), 401, 2000, "Tisdag"},
+        {"day 0", saveFile({{14, " 0 "}}), 1, 2000, "Tisdag"},
+        {"no such weekday", saveFile({{16, "Fredagen"}}), 2, 2000, "Fredagen"},
+    };
+    int n = 0;
+    for (const Case& c : cases) putSave(QStringLiteral("fil") + QString::number(n++), c.bytes);
+    startNewGame();
+    defaultDraw = 0.5;
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click("Form2", "Command3");
+        click("Form1", "Command4");
+        pick(QStringLiteral("fil") + QString::number(n++));
+        click("Ladda", "Command1");
+        click("Form2", "Command10");
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(game.day, c.dayAfter);
+        EXPECT_EQ(game.year, c.yearAfter);
+        EXPECT_EQ(caption("Form2", "Label20"), text(c.weekdayAfter));
+        EXPECT_TRUE(form("Form2")->isVisible());
+    }
+}
+
+// A file whose name is not valid UTF-8, as another system may have left it:
+// the list cannot name it, so it is not offered.
+TEST_F(Robustness, AFileNameInAnotherCodePageIsNotListed)
+{
+    const QByteArray rawName = QFile::encodeName(saveFolder()) + "/spel\xE5";
+    FILE* raw = std::fopen(rawName.constData(), "wb");
+    ASSERT_NE(raw, nullptr);
+    const QByteArray bytes = saveFile();
+    std::fwrite(bytes.constData(), 1, bytes.size(), raw);
+    std::fclose(raw);
+    putSave(QStringLiteral("spel"), bytes);
+    start();
+    click("Form1", "Command4");
+    EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("spel")});
+    std::remove(rawName.constData());  // the scratch folder cannot name it either
+}
