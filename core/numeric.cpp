@@ -1,7 +1,9 @@
 #include "core/numeric.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 
 namespace core {
@@ -72,12 +74,18 @@ std::optional<double> tryTextToNumber(const QString& text)
     }
     skipBlanks();
     if (i != n || digits == 0) return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(QString::fromLatin1(normal), &ok);
-    if (!ok && !normal.isEmpty()) {
-        // Out of double's range: infinity, which every store refuses.
+    double value = 0;
+    const auto [end, error] = std::from_chars(normal.constData(), normal.constData() + normal.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double: infinity, which every store refuses. Too
+        // small to tell from zero (no non-zero digit before the separator):
+        // zero.
+        const QByteArray whole = normal.left(normal.indexOf('.') < 0 ? normal.size() : normal.indexOf('.'));
+        const bool tiny = std::all_of(whole.begin(), whole.end(), [](char c) { return c == '-' || c == '0'; });
+        if (tiny) return 0.0;
         return normal.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
     }
+    if (error != std::errc() || end != normal.constData() + normal.size()) return std::nullopt;
     return value;
 }
 

@@ -73,6 +73,9 @@ TEST(Numeric, ReadsTextWithTheLocalesSeparator)
     const auto huge = tryTextToNumber(QString(400, u'9'));
     ASSERT_TRUE(huge.has_value());
     EXPECT_FALSE(tryStoreI32(*huge).has_value());
+    // Large but finite, and too small to tell from zero.
+    EXPECT_EQ(tryTextToNumber(QStringLiteral("99999999999999999999")), 1e20);
+    EXPECT_EQ(tryTextToNumber(QStringLiteral("0,") + QString(400, u'0') + QStringLiteral("1")), 0.0);
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(tryTextToNumber(QStringLiteral("2.5")), 2.5);

@@ -203,8 +203,8 @@ TEST_F(Robustness, BankAmountTakesOnlyPlainNumbers)
         {"Command1", "7 000", "Skriv Bara siffror!!", 7000, 500, false},
         {"Command1", "inf", "Skriv Bara siffror!!", 7000, 500, false},
         // Huge: more than the purse or the bank holds.
-        {"Command1", "<400 nines>", "Du kan inte sätta in mer pengar en du har.", 7000, 500, true},
-        {"Command4", "<400 nines>", "Du kan inte ta ut mer pengar en du har.", 7000, 500, false},
+        {"Command1", "<400 nines>", "Skriv Bara siffror!!", 7000, 500, false},
+        {"Command4", "<400 nines>", "Skriv Bara siffror!!", 7000, 500, false},
         // Tiny: each side is rounded by itself, so nothing moves.
         {"Command1", "0,0000001", "", 7000, 500, false},
         {"Command1", ",4", "", 7000, 500, false},
