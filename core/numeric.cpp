@@ -74,9 +74,12 @@ std::optional<double> tryTextToNumber(const QString& text)
     if (i != n || digits == 0) return std::nullopt;
     bool ok = false;
     const double value = QLocale::c().toDouble(QString::fromLatin1(normal), &ok);
-    if (!ok && !normal.isEmpty()) {
-        // Out of double's range: infinity, which every store refuses.
-        return normal.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+    if (!ok) {
+        const bool negative = normal.startsWith('-');
+        // Too small for a double: as good as zero.
+        if (value == 0) return negative ? -0.0 : 0.0;
+        // Too large: infinity, which every store refuses.
+        return negative ? -HUGE_VAL : HUGE_VAL;
     }
     return value;
 }
@@ -93,7 +96,8 @@ QString numberToText(double value)
 {
     if (value == std::floor(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<long long>(value));
-    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    // Plain digits, never an exponent.
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     return text.replace(u'.', QLocale().decimalPoint());
 }
 
