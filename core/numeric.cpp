@@ -101,7 +101,8 @@ QString numberToText(double value)
 {
     if (value == std::floor(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<long long>(value));
-    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    // Plain digits, never an exponent.
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     return text.replace(u'.', QLocale().decimalPoint());
 }
 

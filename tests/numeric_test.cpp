@@ -73,9 +73,12 @@ TEST(Numeric, ReadsTextWithTheLocalesSeparator)
     const auto huge = tryTextToNumber(QString(400, u'9'));
     ASSERT_TRUE(huge.has_value());
     EXPECT_FALSE(tryStoreI32(*huge).has_value());
-    // Large but finite, and too small to tell from zero.
+    // Large but finite.
     EXPECT_EQ(tryTextToNumber(QStringLiteral("99999999999999999999")), 1e20);
-    EXPECT_EQ(tryTextToNumber(QStringLiteral("0,") + QString(400, u'0') + QStringLiteral("1")), 0.0);
+    // One too small for a double reads as zero, and stores as 0.
+    const auto tiny = tryTextToNumber(QStringLiteral("0,") + QString(400, u'0') + QStringLiteral("1"));
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ(tryStoreI32(*tiny), 0);
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(tryTextToNumber(QStringLiteral("2.5")), 2.5);
@@ -87,9 +90,16 @@ TEST(Numeric, WritesNumbersAsShortDecimalText)
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     EXPECT_EQ(numberToText(7000), QStringLiteral("7000"));
     EXPECT_EQ(numberToText(-25), QStringLiteral("-25"));
-    EXPECT_EQ(numberToText(2.5), QStringLiteral("2,5"));
-    EXPECT_EQ(numberToText(-0.125), QStringLiteral("-0,125"));
-    EXPECT_EQ(numberToText(3.0), QStringLiteral("3"));
+    struct Case { double value; const char* text; };
+    const Case cases[] = {
+        {2.5, "2,5"},         {-0.125, "-0,125"},  {3.0, "3"},
+        {-0.0, "0"},          {0.00001, "0,00001"}, {-0.000125, "-0,000125"},
+        {1e20, "100000000000000000000"},           {123456789.25, "123456789,25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(numberToText(c.value), QString::fromLatin1(c.text));
+    }
 }
 
 TEST(Numeric, CurrencyKeepsFourDecimals)

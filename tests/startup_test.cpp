@@ -60,6 +60,30 @@ TEST_F(Start, ControlsStandWhereTheDesignPutsThem)
     EXPECT_EQ(form("Form3")->size(), QSize(800, 599));
 }
 
+// A caption stands at the top of its label; "centred" and "right-aligned"
+// are across the label's width.
+TEST_F(Start, CaptionsAlignAsDesigned)
+{
+    startNewGame();
+    click("Form2", "Command1");  // the About box
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    struct Case { const char* form; const char* label; Qt::Alignment align; };
+    const Case cases[] = {
+        {"About", "Label1", centred}, {"About", "Label2", centred}, {"About", "Label3", centred},
+        {"Form3", "Label1", left},    {"Form3", "Label2", centred}, {"Form3", "Label4", centred},
+        {"Form2", "Label1", centred}, {"Form2", "Label3", right},  {"Form2", "Label7", left},
+        {"Form2", "Label19", centred}, {"Form2", "Label12", centred}, {"Form2", "Label27", left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.label);
+        auto* label = control<QLabel>(c.form, c.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment(), c.align);
+    }
+}
+
 TEST_F(Start, AboutBoxOpensOnceAndGoesBack)
 {
     start();

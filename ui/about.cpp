@@ -11,7 +11,7 @@ About& about()
 About::About() : Form("About", QStringLiteral("About DrankBaronen"), 6000, 4050, TitleBar::None)
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
-    Label1 = addLabel(this, "Label1", QStringLiteral("Drankbaronen v1.2a"), place(0, 240, 6015, 1215), arial(27.75, true), Qt::AlignCenter);
+    Label1 = addLabel(this, "Label1", QStringLiteral("Drankbaronen v1.2a"), place(0, 240, 6015, 1215), arial(27.75, true), centre);
     Label2 = addLabel(this, "Label2", QStringLiteral("Ett spel av Drankbaronens utvecklare"), place(0, 1560, 6015, 375), msSans(12, true), centre);
     Label3 = addLabel(this, "Label3", QStringLiteral("Handling: Du spelar en arbetslös loser som försöker att komma upp sig i db träsket."), place(1440, 2160, 3015, 975), msSans(8.25, true), centre);
     Label3->setWordWrap(true);
