@@ -19,11 +19,11 @@ median() { sort -n | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : 
 
 # Runs a probe $runs times; prints "median-ms median-KiB".
 measure() {
-    local probe="$1" times=() memory=()
+    local probe="$1" argument="${2:-}" times=() memory=()
     for _ in $(seq "$runs"); do
         local start end kib
         start=$(date +%s%N)
-        kib=$("$probe" 2>/dev/null)
+        kib=$("$probe" $argument 2>/dev/null)
         end=$(date +%s%N)
         times+=("$(( (end - start) / 1000 ))")
         memory+=("$kib")
@@ -38,14 +38,17 @@ report() {
     local platform="$1"
     read -r game_ms game_kib < <(measure "$game_probe")
     read -r floor_ms floor_kib < <(measure "$floor_probe")
-    awk -v p="$platform" -v gm="$game_ms" -v fm="$floor_ms" -v gk="$game_kib" -v fk="$floor_kib" 'BEGIN {
-        printf "| %s | %.1f ms | %.1f ms | %.2f | %d KiB | %d KiB | %.2f |\n", p, gm, fm, gm / fm, gk, fk, gk / fk }'
+    read -r text_ms text_kib < <(measure "$floor_probe" caption)
+    awk -v p="$platform" -v gm="$game_ms" -v fm="$floor_ms" -v gk="$game_kib" -v fk="$floor_kib" \
+        -v tm="$text_ms" -v tk="$text_kib" 'BEGIN {
+        printf "| %s | %.1f ms | %.1f ms | %.2f | %d KiB | %d KiB | %.2f | %.1f ms (%.2f) | %d KiB (%.2f) |\n",
+               p, gm, fm, gm / fm, gk, fk, gk / fk, tm, gm / tm, tk, gk / tk }'
 }
 
 echo "Machine: $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo), $(uname -sr); $runs runs each, medians."
 echo
-echo "| Platform | Game start-up | Minimal start-up | Ratio | Game peak memory | Minimal peak memory | Ratio |"
-echo "|---|---|---|---|---|---|---|"
+echo "| Platform | Game start-up | Minimal start-up | Ratio | Game peak memory | Minimal peak memory | Ratio | Minimal with a caption: start-up (game's ratio) | and memory (game's ratio) |"
+echo "|---|---|---|---|---|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen report offscreen
 
 work="$(mktemp -d)"
