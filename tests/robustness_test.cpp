@@ -28,6 +28,7 @@ QString typed(const char* written)
     const QString s = text(written);
     if (s == QLatin1String("<400 nines>")) return QString(400, u'9');
     if (s == QLatin1String("<1000 zeros then 5>")) return QString(1000, u'0') + u'5';
+    if (s == QLatin1String("<0, 400 zeros then 1>")) return QStringLiteral("0,") + QString(400, u'0') + u'1';
     if (s == QLatin1String("<5 NUL>")) return QStringLiteral("5") + QChar(0);
     return s;
 }
@@ -110,6 +111,7 @@ TEST_F(Robustness, SupplyBoxesTakeOnlyPlainNumbers)
         // Huge and tiny.
         {"2", "99999999999", "Sorry!! Du har för lite pengar...", 7000, 0},
         {"1", "0,0000001", "", 7000, 0},
+        {"1", "<0, 400 zeros then 1>", "", 7000, 0},
         {"3", "0,4", "", 6992, 0},  // 8 kr for less than half a kg: paid, nothing gained
         // Control characters: a tab is a blank, the rest are not digits.
         {"1", "5\t", "", 6990, 5},
