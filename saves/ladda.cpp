@@ -54,8 +54,8 @@ void OpenLoadDialog()
 
 Ladda::Ladda() : Form("Ladda", QStringLiteral("Ladda spel"), 5055, 5205, TitleBar::CloseBox)
 {
-    File1 = addListBox(this, "File1", place(600, 360, 3855, 3600), msSans(8.25));
-    Text1 = addTextBox(this, "Text1", place(600, 4050, 3855, 285), msSans(8.25));
+    File1 = addListBox(this, "File1", place(600, 360, 3855, 3600), msSans(9.75));
+    Text1 = addTextBox(this, "Text1", place(600, 4050, 3855, 285), msSans(9.75));
     Command1 = addButton(this, "Command1", QStringLiteral("Ladda Spel"), place(600, 4440, 1815, 615), arial(12, true));
     Command2 = addButton(this, "Command2", QStringLiteral("Avsluta"), place(2640, 4440, 1815, 615), arial(12, true));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
