@@ -48,6 +48,23 @@ click() {
     sleep 0.3
 }
 
+# Answers the message box on screen with its OK (Return, typed with the
+# pointer over the box, since without a window manager the keyboard follows
+# the pointer).
+dismiss_message() {
+    for _ in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --name "^Drankbaronen\$" 2>/dev/null); do
+            if ! xdotool getwindowgeometry "$id" | grep -qE "Geometry: (800x600|799x561)"; then
+                xdotool mousemove --window "$id" 5 5 key Return
+                sleep 0.3
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 menu=$(window "Drankbaronen" 799) || fail "no main menu"
 echo "main menu shown"
 click "$menu" 4080 6120 1695 855                       # Nytt spel
@@ -57,6 +74,11 @@ click "$identity" 5400 4680 3015 735                   # Klar
 screen=$(window "Drankbaronen" 800) || fail "no game screen"
 echo "game screen shown"
 click "$screen" 10200 4920 1695 615                    # nästa dag
+# Once in 250 days the aggressive customer turns up and locks the screen.
+if danger=$(xdotool search --onlyvisible --name "^Fara\$" 2>/dev/null | head -1) && [ -n "$danger" ]; then
+    click "$danger" 2640 1200 2175 495                 # Ge bort pengarna.
+    dismiss_message
+fi
 click "$screen" 10080 5760 1815 735                    # Bank
 click "$screen" 8520 960 2775 495                      # NeutralBanken
 window "Banken" >/dev/null || fail "no bank dialog"
