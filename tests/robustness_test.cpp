@@ -62,16 +62,6 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    // Picks a file in the load dialog's list as a click on it does.
-    static void pick(const QString& name)
-    {
-        auto* list = control<QListWidget>("Ladda", "File1");
-        ASSERT_NE(list, nullptr);
-        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        list->setCurrentItem(found.first());
-        processEvents();
-    }
 };
 
 // ---- The supply boxes ---------------------------------------------------------

@@ -379,16 +379,6 @@ class Loading : public GameTest {
 protected:
     static QListWidget* fileList() { return control<QListWidget>("Ladda", "File1"); }
 
-    // Picks a file in the list as a click on it does.
-    static void pick(const QString& name)
-    {
-        QListWidget* list = fileList();
-        ASSERT_NE(list, nullptr);
-        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        list->setCurrentItem(found.first());
-        processEvents();
-    }
 };
 
 TEST_F(Loading, TheFreshGameFileLoadsAsTheFirstActionOfARun)

@@ -36,36 +36,6 @@ protected:
         game.dealers = dealers;
     }
 
-    // Switches the draws between the real generator and the script; message
-    // and input boxes stay scripted either way.
-    void useDice(bool real)
-    {
-        services::Automation automation;
-        automation.messageBox = [this](const QString& text) {
-            messages << text;
-            if (onMessage) onMessage(text);
-        };
-        automation.inputBox = [](const QString& prompt) {
-            ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
-            return QString();
-        };
-        automation.endProgram = [this] { programEnded = true; };
-        if (!real) {
-            automation.draw = [this] {
-                ++drawsTaken;
-                if (!scriptedDraws.empty()) {
-                    const double value = scriptedDraws.front();
-                    scriptedDraws.pop_front();
-                    return value;
-                }
-                if (defaultDraw) return *defaultDraw;
-                ADD_FAILURE() << "unexpected random draw";
-                return 0.5;
-            };
-        }
-        services::setAutomation(automation);
-    }
-
     // Brings the customer at the end of a "nästa dag".
     void meetTheCustomer()
     {
@@ -73,7 +43,6 @@ protected:
         click("Form2", "Command10");
     }
 
-    std::function<void(const QString&)> onMessage;
 };
 
 TEST_F(Trade, SalesPanelOpensWithItsOwnTexts)
@@ -222,7 +191,7 @@ TEST_F(Trade, DoubleChanceOutcomes)
     openSales(0);
     QString label8AtMessage;
     onMessage = [&](const QString&) { label8AtMessage = caption("Form2", "Label8"); };
-    useDice(false);
+    useRealDraws(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         game.liquor = c.liquor;
@@ -432,7 +401,7 @@ void expectRate(int hits, int trials, double p)
 TEST_F(Trade, ThePoliceComeOnceInFifteenStreetSales)
 {
     openSales(0);
-    useDice(true);
+    useRealDraws(true);
     const int trials = 3000;
     int raids = 0;
     for (int i = 0; i < trials; ++i) {
@@ -449,7 +418,7 @@ TEST_F(Trade, ThePoliceComeOnceInFifteenStreetSales)
 TEST_F(Trade, TheDoubleChanceIsWonFortyFiveTimesInAHundred)
 {
     openSales(0);
-    useDice(true);
+    useRealDraws(true);
     const int trials = 10000;
     int wins = 0;
     for (int i = 0; i < trials; ++i) {
@@ -464,7 +433,7 @@ TEST_F(Trade, TheDoubleChanceIsWonFortyFiveTimesInAHundred)
 TEST_F(Trade, TheCustomerComesOnceInTwoHundredFiftyDays)
 {
     startNewGame();
-    useDice(true);
+    useRealDraws(true);
     const int trials = 25000;
     int encounters = 0;
     for (int i = 0; i < trials; ++i) {
@@ -484,15 +453,15 @@ TEST_F(Trade, RunningIsDeadlyOnceInTen)
     const int trials = 1000;
     int deaths = 0;
     for (int i = 0; i < trials; ++i) {
-        useDice(false);
+        useRealDraws(false);
         game.year = 2000;
         meetTheCustomer();
-        useDice(true);
+        useRealDraws(true);
         messages.clear();
         click("fara11", "Command2");
         if (messages == QStringList{kDeath}) {
             ++deaths;
-            useDice(false);
+            useRealDraws(false);
             click("Form1", "Command3");
             click("Form3", "Command2");
         }

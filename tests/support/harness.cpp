@@ -14,31 +14,7 @@ void GameTest::SetUp()
     ASSERT_TRUE(root.mkpath(QStringLiteral("sparade spel")));
     ASSERT_TRUE(QDir::setCurrent(root.filePath(QStringLiteral("bin"))));
 
-    services::Automation automation;
-    automation.messageBox = [this](const QString& text) { messages << text; };
-    automation.inputBox = [this](const QString& prompt) {
-        prompts << prompt;
-        if (scriptedAnswers.empty()) {
-            ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
-            return QString();
-        }
-        QString answer = scriptedAnswers.front();
-        scriptedAnswers.pop_front();
-        return answer;
-    };
-    automation.draw = [this]() {
-        ++drawsTaken;
-        if (!scriptedDraws.empty()) {
-            const double value = scriptedDraws.front();
-            scriptedDraws.pop_front();
-            return value;
-        }
-        if (defaultDraw) return *defaultDraw;
-        ADD_FAILURE() << "unexpected random draw";
-        return 0.5;
-    };
-    automation.endProgram = [this]() { programEnded = true; };
-    services::setAutomation(automation);
+    useRealDraws(false);
 }
 
 void GameTest::TearDown()
@@ -135,4 +111,48 @@ void GameTest::draws(std::initializer_list<double> values)
 void GameTest::answers(std::initializer_list<QString> values)
 {
     scriptedAnswers.insert(scriptedAnswers.end(), values.begin(), values.end());
+}
+
+void GameTest::useRealDraws(bool real)
+{
+    services::Automation automation;
+    automation.messageBox = [this](const QString& text) {
+        messages << text;
+        if (onMessage) onMessage(text);
+    };
+    automation.inputBox = [this](const QString& prompt) {
+        prompts << prompt;
+        if (scriptedAnswers.empty()) {
+            ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+            return QString();
+        }
+        QString answer = scriptedAnswers.front();
+        scriptedAnswers.pop_front();
+        return answer;
+    };
+    if (!real) {
+        automation.draw = [this]() {
+            ++drawsTaken;
+            if (!scriptedDraws.empty()) {
+                const double value = scriptedDraws.front();
+                scriptedDraws.pop_front();
+                return value;
+            }
+            if (defaultDraw) return *defaultDraw;
+            ADD_FAILURE() << "unexpected random draw";
+            return 0.5;
+        };
+    }
+    automation.endProgram = [this]() { programEnded = true; };
+    services::setAutomation(automation);
+}
+
+void GameTest::pick(const QString& name)
+{
+    auto* list = control<QListWidget>("Ladda", "File1");
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    list->setCurrentItem(found.first());
+    processEvents();
 }

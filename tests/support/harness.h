@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -50,14 +51,22 @@ protected:
     // Scripted draws; an unscripted draw fails the test unless a default
     // is set, which is then used whenever the script is empty.
     void draws(std::initializer_list<double> values);
+    // Switches the draws between the real generator and the script; message
+    // and input boxes stay scripted either way.
+    void useRealDraws(bool real);
     std::optional<double> defaultDraw;
     int drawsTaken = 0;
 
     // Answers for the input box, in order; "" is Cancel.
     void answers(std::initializer_list<QString> values);
 
-    // Texts of every message box shown, in order.
+    // Picks a file in the load dialog's list as a click on it does.
+    static void pick(const QString& name);
+
+    // Texts of every message box shown, in order; onMessage, when set, runs
+    // as each box is shown.
     QStringList messages;
+    std::function<void(const QString&)> onMessage;
     std::deque<double> scriptedDraws;
     std::deque<QString> scriptedAnswers;
     QStringList prompts;
