@@ -36,7 +36,7 @@ void ResetGame()
     Form2& screen = form2();
     screen.Label1->setText(QStringLiteral("Namn: ") + game.playerName);
     screen.Image1->LoadPicture(QStringLiteral("logos\\001\\001.jpg"));
-    screen.Label10->setText(QStringLiteral("Du har ingen brännare."));
+    screen.Label10->setText(stillStatusText(0));
     screen.Label30->setText(QStringLiteral("År: ") + numberToText(game.year));
     screen.Label7->setText(numberToText(game.money));
     screen.Label8->setText(numberToText(game.liquor));

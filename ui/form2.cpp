@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/module1.h"
 #include "production/production.h"
+#include "production/still_model.h"
 #include "saves/saves.h"
 #include "trade/trade.h"
 #include "ui/about.h"
@@ -31,13 +32,11 @@ bool form2Exists() { return instance != nullptr; }
 
 QString stillStatusText(int model)
 {
-    switch (model) {
-    case 0: return QStringLiteral("Du har ingen brännare.");
-    case 1: return QStringLiteral("Du har en brännare som håller 200 bränningar.");
-    case 2: return QStringLiteral("Du har en brännare som håller 250 bränningar.");
-    case 3: return QStringLiteral("Du har en brännare som håller 300 bränningar.");
-    default: return QStringLiteral("Du har en brännare som håller 400 bränningar.");
-    }
+    if (model == 0) return QStringLiteral("Du har ingen brännare.");
+    // A number beyond the four models (only a saved file holds one) reads
+    // as the biggest still.
+    const StillModel* row = stillModelRow(model);
+    return row ? row->statusText : stillModels().back().statusText;
 }
 
 Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, TitleBar::None)
