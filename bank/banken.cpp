@@ -129,7 +129,7 @@ void Banken::Command1_Click()
             refreshLimitAndMoney();
         }
         Text1->clear();
-    } catch (const std::runtime_error&) {
+    } catch (const core::Failure&) {
         services::messageBox(kOnlyDigits);
         Text1->clear();
     }
@@ -161,7 +161,7 @@ void Banken::Command4_Click()
                 if (balance == 0) setWithdrawPair(false);
             }
         }
-    } catch (const std::runtime_error&) {
+    } catch (const core::Failure&) {
         services::messageBox(kOnlyDigits);
     }
     Text1->clear();

@@ -16,14 +16,19 @@
 
 namespace core {
 
+// What a handler's error trap catches.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // A value that does not fit the field it is stored into.
-struct Overflow : std::runtime_error {
-    Overflow() : std::runtime_error("overflow") {}
+struct Overflow : Failure {
+    Overflow() : Failure("overflow") {}
 };
 
 // Text that is not a number.
-struct TypeMismatch : std::runtime_error {
-    TypeMismatch() : std::runtime_error("type mismatch") {}
+struct TypeMismatch : Failure {
+    TypeMismatch() : Failure("type mismatch") {}
 };
 
 // Round to nearest, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

@@ -72,10 +72,7 @@ void buy(const Good& good)
         showStock(good);
         box.clear();
         screen.Label7->setText(numberToText(game.money));
-    } catch (const core::TypeMismatch&) {
-        services::messageBox(QStringLiteral("Använd bara siffror!!!"));
-        box.clear();
-    } catch (const core::Overflow&) {
+    } catch (const core::Failure&) {
         services::messageBox(QStringLiteral("Använd bara siffror!!!"));
         box.clear();
     }
