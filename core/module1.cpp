@@ -37,13 +37,13 @@ void ResetGame()
     screen.Label1->setText(QStringLiteral("Namn: ") + game.playerName);
     screen.Image1->LoadPicture(QStringLiteral("logos\\001\\001.jpg"));
     screen.Label10->setText(stillStatusText(0));
-    screen.Label30->setText(QStringLiteral("År: ") + numberToText(game.year));
+    screen.showYear();
     screen.Label7->setText(numberToText(game.money));
     screen.Label8->setText(numberToText(game.liquor));
     screen.Label9->setText(numberToText(game.mash));
     screen.Label11->setText(numberToText(game.dealers));
     // A new game shows its own day at once.
-    screen.Label19->setText(QStringLiteral("Du är på dag: ") + numberToText(game.day));
+    screen.showDay();
 
     game.gameYears = 5;
     // ...and the identity screen, whose creation enters the game folder.
@@ -100,7 +100,7 @@ void AdvanceDay()
 
     // 2. The day.
     game.day = core::clampI16(game.day + 1LL);
-    screen.Label19->setText(QStringLiteral("Du är på dag: ") + numberToText(game.day));
+    screen.showDay();
 
     // 3. The weekday.
     stepWeekday(*screen.Label20);
@@ -161,9 +161,9 @@ void AdvanceDay()
 
     // 12. and 13. The year turn.
     if (game.day == 366) game.year = core::clampI16(game.year + 1LL);
-    screen.Label30->setText(QStringLiteral("År: ") + numberToText(game.year));
+    screen.showYear();
     if (game.day == 366) game.day = 1;
-    screen.Label19->setText(QStringLiteral("Du är på dag: ") + numberToText(game.day));
+    screen.showDay();
 
     // 14. The end of the game.
     if (game.year == 2005) showEndScreen();

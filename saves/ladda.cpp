@@ -126,13 +126,13 @@ void Ladda::Command1_Click()
     screen.Label1->setText(QStringLiteral("Namn: ") + game.playerName);
     const QString still = loadedStillText(game.stillModel);
     if (!still.isEmpty()) screen.Label10->setText(still);
-    screen.Label30->setText(QStringLiteral("År: ") + numberToText(game.year));
+    screen.showYear();
     screen.Label7->setText(numberToText(game.money));
     screen.Label8->setText(numberToText(game.liquor));
     screen.Label9->setText(numberToText(game.mash));
     screen.Label11->setText(numberToText(game.dealers));
     screen.Label20->setText(game.savedWeekday);
-    screen.Label19->setText(QStringLiteral("Du är på dag: ") + numberToText(game.day));
+    screen.showDay();
 
     // The loaded player's own portrait.
     if (game.identity >= 1 && game.identity <= 4)

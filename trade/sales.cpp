@@ -16,11 +16,6 @@ namespace {
 
 const QString kNewDealer = QStringLiteral(" Du har fixat en ny langare.");
 
-void showDay(Form2& screen)
-{
-    screen.Label19->setText(QStringLiteral("Du är på dag: ") + numberToText(game.day));
-}
-
 // A new dealer, stopping at the field's limit.
 void addDealer()
 {
@@ -77,11 +72,11 @@ void Command18_Click()
         services::messageBox(QStringLiteral("Oj!!! Polisen tar all din sprit."));
         game.liquor = 0;
         screen.Label8->setText(numberToText(game.liquor));
-        showDay(screen);
+        screen.showDay();
         break;
     case Outcome::NoLiquor:
         services::messageBox(QStringLiteral("Du har ingen sprit!!!"));
-        showDay(screen);
+        screen.showDay();
         break;
     }
 }

@@ -162,13 +162,17 @@ void Form2::Load()
         Image1->LoadPicture(QStringLiteral("logos\\002\\001.jpg"));
     game.stillBrowse = 1;
     Label10->setText(stillStatusText(game.stillModel));
-    Label30->setText(QStringLiteral("År: ") + numberToText(game.year));
+    showYear();
     Label7->setText(numberToText(game.money));
     Label8->setText(numberToText(game.liquor));
     Label9->setText(numberToText(game.mash));
     Label11->setText(numberToText(game.dealers));
     Label12->setText(kWelcome);
 }
+
+void Form2::showYear() { Label30->setText(QStringLiteral("År: ") + numberToText(game.year)); }
+
+void Form2::showDay() { Label19->setText(QStringLiteral("Du är på dag: ") + numberToText(game.day)); }
 
 void Form2::Activate()
 {

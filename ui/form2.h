@@ -16,6 +16,9 @@ public:
     // Makes the panel's own controls visible with Image2 and Label12, sets the
     // title and the picture, and hides every control of the other panels.
     void openPanel(Panel panel, const QString& title, const QString& picture);
+    // Writes the year ("År: 2000") and the day ("Du är på dag: 1") captions.
+    void showYear();
+    void showDay();
 
     // Frame and status display
     ui::PictureBox* Image1;  // portrait of the identity
