@@ -70,7 +70,7 @@ void Ladda::Load()
     // A game loaded before any new game needs the game folder's saves and
     // pictures: make the one move from bin/ if nothing has made it yet.
     services::enterGameFolderOnce();
-    folder_ = QDir::current().absoluteFilePath(QStringLiteral("sparade spel"));
+    folder_ = QDir::current().absoluteFilePath(kSavedGamesFolder);
     refreshList();
 }
 

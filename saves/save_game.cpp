@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kSaveFolder = QStringLiteral("sparade spel");
 const QString kFailed = QStringLiteral("fel i data");
 
 // A save name is a file name inside the saved-game folder, never a path.
@@ -27,8 +26,8 @@ bool writeGame(const QString& name)
 {
     const std::optional<QByteArray> bytes = saves::writeSaveFile(saves::saveRecordOf(game));
     if (!bytes) return false;
-    if (!QDir::current().mkpath(kSaveFolder)) return false;
-    QSaveFile file(QDir::current().filePath(kSaveFolder + u'/' + name));
+    if (!QDir::current().mkpath(kSavedGamesFolder)) return false;
+    QSaveFile file(QDir::current().filePath(kSavedGamesFolder + u'/' + name));
     // Unbuffered, so a short write shows here and not after the file is in
     // place: closing a buffered file drops the error of its last write.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
@@ -49,7 +48,7 @@ void SaveGame()
 {
     // A saved-game folder the game cannot enter fails the save before a
     // name is asked for; a missing one is made once there is a name.
-    const QFileInfo folder(QDir::current().filePath(kSaveFolder));
+    const QFileInfo folder(QDir::current().filePath(kSavedGamesFolder));
     if (folder.exists() && !(folder.isDir() && folder.isExecutable())) {
         services::messageBox(kFailed);
         return;
