@@ -25,10 +25,11 @@ game_pid=$!
 
 fail() { echo "FAIL: $*"; cat "$work/game.log"; exit 1; }
 
-# The visible window with this exact title (and, if given, this width).
+# The visible window with this exact title (and, if given, this width),
+# waited for up to the given tenths of a second (100).
 window() {
-    local title="$1" width="${2:-}"
-    for _ in $(seq 100); do
+    local title="$1" width="${2:-}" tries="${3:-100}"
+    for _ in $(seq "$tries"); do
         for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
             if [ -z "$width" ] || xdotool getwindowgeometry "$id" | grep -q "Geometry: ${width}x"; then
                 echo "$id"
@@ -46,6 +47,22 @@ click() {
     local x=$(( (left + width / 2) / 15 )) y=$(( (top + height / 2) / 15 ))
     xdotool mousemove --window "$id" "$x" "$y" click 1
     sleep 0.3
+}
+
+# Clicks a control until the window with the given title is on screen; a
+# click that reaches a window still being mapped is lost, so it is tried
+# again a few times before the step fails.
+click_until() {
+    local title="$1"
+    shift
+    for _ in 1 2 3 4 5; do
+        click "$@"
+        for _ in $(seq 20); do
+            xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+    done
+    return 1
 }
 
 # Answers the message box on screen with its OK (Return, typed with the
@@ -67,11 +84,14 @@ dismiss_message() {
 
 menu=$(window "Drankbaronen" 799) || fail "no main menu"
 echo "main menu shown"
-click "$menu" 4080 6120 1695 855                       # Nytt spel
+click_until "Identitet inställningar" "$menu" 4080 6120 1695 855 || fail "no identity screen"  # Nytt spel
 identity=$(window "Identitet inställningar") || fail "no identity screen"
 echo "identity screen shown"
-click "$identity" 5400 4680 3015 735                   # Klar
-screen=$(window "Drankbaronen" 800) || fail "no game screen"
+for _ in 1 2 3 4 5; do
+    click "$identity" 5400 4680 3015 735               # Klar
+    screen=$(window "Drankbaronen" 800 20) && break
+done
+[ -n "${screen:-}" ] || fail "no game screen"
 echo "game screen shown"
 click "$screen" 10200 4920 1695 615                    # nästa dag
 # Once in 250 days the aggressive customer turns up and locks the screen.
@@ -80,11 +100,14 @@ if danger=$(xdotool search --onlyvisible --name "^Fara\$" 2>/dev/null | head -1)
     dismiss_message
 fi
 click "$screen" 10080 5760 1815 735                    # Bank
-click "$screen" 8520 960 2775 495                      # NeutralBanken
-window "Banken" >/dev/null || fail "no bank dialog"
+sleep 0.2
+click_until "Banken" "$screen" 8520 960 2775 495 || fail "no bank dialog"  # NeutralBanken
 echo "bank dialog shown"
-click "$screen" 7680 6720 2055 735                     # Avsluta
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in 1 2 3 4 5; do
+    click "$screen" 7680 6720 2055 735                 # Avsluta
+    for _ in $(seq 20); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null || break
+done
 if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not end"; fi
 game_pid=""
 echo "the game ended"
