@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 
@@ -80,9 +79,8 @@ std::optional<double> tryTextToNumber(const QString& text)
         // Too large for a double: infinity, which every store refuses. Too
         // small to tell from zero (no non-zero digit before the separator):
         // zero.
-        const QByteArray whole = normal.left(normal.indexOf('.') < 0 ? normal.size() : normal.indexOf('.'));
-        const bool tiny = std::all_of(whole.begin(), whole.end(), [](char c) { return c == '-' || c == '0'; });
-        if (tiny) return 0.0;
+        const QByteArray whole = normal.split('.').first();
+        if (std::all_of(whole.begin(), whole.end(), [](char c) { return c == '-' || c == '0'; })) return 0.0;
         return normal.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
     }
     if (error != std::errc() || end != normal.constData() + normal.size()) return std::nullopt;
