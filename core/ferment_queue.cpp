@@ -51,6 +51,23 @@ void Add(int liters)
     litersList().addItem(QString::number(liters));
 }
 
+std::vector<Batch> Batches()
+{
+    std::vector<Batch> batches;
+    for (int i = 0; i < Count(); ++i) batches.push_back({valueAt(daysList(), i), valueAt(litersList(), i)});
+    return batches;
+}
+
+void Restore(const std::vector<Batch>& batches)
+{
+    daysList().clear();
+    litersList().clear();
+    for (const Batch& batch : batches) {
+        daysList().addItem(QString::number(batch.daysLeft));
+        litersList().addItem(QString::number(batch.liters));
+    }
+}
+
 void Tick()
 {
     const int n = Count();

@@ -2,6 +2,7 @@
 
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
+#include "saves/saves.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/services.h"
@@ -83,6 +84,7 @@ std::int32_t withInterest(std::int32_t balance, double rate)
 
 void showEndScreen()
 {
+    saves::setGameInProgress(false);  // an ended game is not saved on leaving
     slutet& end = slutetForm();
     end.Load();  // the figures of the game that has just ended
     end.Show();

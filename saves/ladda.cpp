@@ -1,15 +1,15 @@
 #include "saves/ladda.h"
 
+#include "core/ferment_queue.h"
 #include "core/game_state.h"
 #include "core/numeric.h"
+#include "saves/save_folder.h"
 #include "saves/savefile.h"
 #include "saves/saves.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/services.h"
 
-#include <QDir>
-#include <QFile>
 
 using namespace ui;
 using core::numberToText;
@@ -70,7 +70,6 @@ void Ladda::Load()
     // A game loaded before any new game needs the game folder's saves and
     // pictures: make the one move from bin/ if nothing has made it yet.
     services::enterGameFolderOnce();
-    folder_ = QDir::current().absoluteFilePath(kSavedGamesFolder);
     refreshList();
 }
 
@@ -78,10 +77,12 @@ void Ladda::refreshList()
 {
     const QList<QListWidgetItem*> picked = File1->selectedItems();
     const QString keep = picked.isEmpty() ? QString() : picked.first()->text();
-    // Every saved game, a name with a leading dot too; a missing folder
-    // lists nothing.
-    const QStringList names =
-        QDir(folder_).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    // The folder in use now: the game folder's own saves may have been made
+    // or given up since the last showing.
+    folder_ = saves::folderInUse();
+    // Every saved game, a name with a leading dot too, but only regular
+    // files; a missing folder lists nothing.
+    const QStringList names = saves::plainFiles(folder_);
     QSignalBlocker quiet(File1);
     File1->clear();
     File1->addItems(names);
@@ -106,18 +107,22 @@ void Ladda::Command1_Click()
     const QList<QListWidgetItem*> picked = File1->selectedItems();
     if (picked.isEmpty()) return;
 
-    QFile file(QDir(folder_).filePath(picked.first()->text()));
-    std::optional<saves::SaveRecord> record;
-    if (file.open(QIODevice::ReadOnly)) {
-        record = saves::readSaveFile(file.read(kLargestRead));
-        file.close();
-    }
-    if (!record) {
+    const std::optional<QByteArray> bytes =
+        saves::readPlainFile(folder_, picked.first()->text(), kLargestRead);
+    const std::optional<saves::SavedGame> saved = bytes ? saves::readSavedGame(*bytes) : std::nullopt;
+    if (!saved) {
         services::messageBox(QStringLiteral("Något är fel!!!!!!!!!"));
         return;
     }
 
-    saves::applySaveRecord(*record, game);
+    saves::applySaveRecord(saved->record, game);
+    if (saved->extension) {
+        // A file of the game's own also brings back what the records leave out.
+        game.neutralBalance = saved->extension->neutralBalance;
+        game.smulleBalance = saved->extension->smulleBalance;
+        game.mafiaBalance = saved->extension->mafiaBalance;
+        game.gameYears = saved->extension->gameYears;
+    }
     if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
 
     // The first of these writes creates the game screen when no game has
@@ -133,6 +138,12 @@ void Ladda::Command1_Click()
     screen.Label11->setText(numberToText(game.dealers));
     screen.Label20->setText(game.savedWeekday);
     screen.showDay();
+    if (saved->extension) {
+        std::vector<FermentQueue::Batch> batches;
+        for (const saves::SavedBatch& batch : saved->extension->queue)
+            batches.push_back({batch.daysLeft, batch.liters});
+        FermentQueue::Restore(batches);
+    }
 
     // The loaded player's own portrait.
     if (game.identity >= 1 && game.identity <= 4)
@@ -140,6 +151,7 @@ void Ladda::Command1_Click()
     else
         screen.Image1->clearPicture();
 
+    saves::setGameInProgress(true);
     screen.Show();
     Hide();
     form1().Hide();

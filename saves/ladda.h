@@ -26,7 +26,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    QString folder_;  // the saved-game folder, fixed when the dialog is created
+    QString folder_;  // the saved-game folder in use, fixed at each showing
 };
 
 // The load dialog, created (and loaded) on first reference.

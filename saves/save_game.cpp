@@ -1,17 +1,19 @@
 #include "saves/saves.h"
 
+#include "core/ferment_queue.h"
 #include "core/game_state.h"
+#include "saves/save_folder.h"
 #include "saves/savefile.h"
 #include "ui/form2.h"
 #include "ui/services.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 const QString kFailed = QStringLiteral("fel i data");
+
+bool inProgress = false;
 
 // A save name is a file name inside the saved-game folder, never a path.
 bool isPlainFileName(const QString& name)
@@ -20,23 +22,28 @@ bool isPlainFileName(const QString& name)
            !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
-// Writes the game under the name and puts the file in place whole, so a
-// save that fails keeps the earlier file of that name as it was.
-bool writeGame(const QString& name)
+// What the sixteen records leave out of the game.
+saves::SaveExtension extensionOf(const GameState& state)
 {
-    const std::optional<QByteArray> bytes = saves::writeSaveFile(saves::saveRecordOf(game));
-    if (!bytes) return false;
-    if (!QDir::current().mkpath(kSavedGamesFolder)) return false;
-    QSaveFile file(QDir::current().filePath(kSavedGamesFolder + u'/' + name));
-    // Unbuffered, so a short write shows here and not after the file is in
-    // place: closing a buffered file drops the error of its last write.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(*bytes) != bytes->size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    saves::SaveExtension x;
+    x.neutralBalance = state.neutralBalance;
+    x.smulleBalance = state.smulleBalance;
+    x.mafiaBalance = state.mafiaBalance;
+    x.gameYears = state.gameYears;
+    for (const FermentQueue::Batch& batch : FermentQueue::Batches())
+        x.queue.push_back({core::clampI16(batch.daysLeft), core::clampI32(batch.liters)});
+    return x;
+}
+
+// Writes the game under the name in the folder in use and puts the file in
+// place whole, so a save that fails keeps the earlier file of that name.
+bool writeGame(const QString& folder, const QString& name)
+{
+    // The weekday lives only on the game screen; the file carries it.
+    saves::SaveRecord record = saves::saveRecordOf(game);
+    record.savedWeekday = form2().Label20->text();
+    const std::optional<QByteArray> bytes = saves::writeSaveFile(record, extensionOf(game));
+    return bytes && saves::prepareFolder(folder) && saves::writePlainFile(folder, name, *bytes);
 }
 
 }  // namespace
@@ -46,10 +53,12 @@ bool writeGame(const QString& name)
 // path from there.
 void SaveGame()
 {
-    // A saved-game folder the game cannot enter fails the save before a
-    // name is asked for; a missing one is made once there is a name.
-    const QFileInfo folder(QDir::current().filePath(kSavedGamesFolder));
-    if (folder.exists() && !(folder.isDir() && folder.isExecutable())) {
+    // A saved-game folder that is there as anything but a folder fails the
+    // save before a name is asked for; a missing one is made once there is
+    // a name.
+    const QString folder = saves::folderInUse();
+    const QFileInfo info(folder);
+    if (info.exists() && !(info.isDir() && info.isExecutable())) {
         services::messageBox(kFailed);
         return;
     }
@@ -60,7 +69,35 @@ void SaveGame()
         services::messageBox(kFailed);
         return;
     }
-    // The weekday lives only on the game screen; the file carries it.
+    switch (saves::entryKind(folder, name)) {
+    case saves::Entry::Missing:
+        break;
+    case saves::Entry::PlainFile:
+        // An earlier save of that name is replaced only when the player says so.
+        if (!services::question(QStringLiteral("Det finns redan ett sparat spel som heter ") + name +
+                                QStringLiteral(". Vill du ersätta det?")))
+            return;
+        break;
+    case saves::Entry::Other:
+        // A link, a folder, a pipe or a device under that name: never
+        // written to, never through.
+        services::messageBox(kFailed);
+        return;
+    }
     game.savedWeekday = form2().Label20->text();
-    if (!writeGame(name)) services::messageBox(kFailed);
+    if (!writeGame(folder, name)) services::messageBox(kFailed);
 }
+
+namespace saves {
+
+void setGameInProgress(bool value) { inProgress = value; }
+
+bool gameInProgress() { return inProgress; }
+
+void saveLastPlayed()
+{
+    if (!inProgress || !form2Exists()) return;
+    writeGame(folderInUse(), kLastPlayed);
+}
+
+}  // namespace saves

@@ -65,6 +65,14 @@ public:
         return true;
     }
 
+    // True when nothing but blanks and line ends is left.
+    bool onlySpaceLeft() const
+    {
+        for (qsizetype i = pos_; i < data_.size(); ++i)
+            if (data_[i] != ' ' && !isLineEnd(data_[i])) return false;
+        return true;
+    }
+
 private:
     // Skips the blanks before a record; false at the end of the bytes.
     bool startRecord()
@@ -142,18 +150,92 @@ std::optional<QByteArray> writeSaveFile(const SaveRecord& record)
     return out;
 }
 
-std::optional<SaveRecord> readSaveFile(const QByteArray& bytes)
+namespace {
+
+bool readRecords(RecordReader& in, SaveRecord& r)
 {
-    RecordReader in(bytes);
-    SaveRecord r;
-    const bool whole = in.number(r.identity) && in.text(r.playerName) && in.number(r.money) &&
+    return in.number(r.identity) && in.text(r.playerName) && in.number(r.money) &&
                        in.number(r.mash) && in.number(r.liquor) && in.number(r.cabbage) &&
                        in.number(r.dealers) && in.number(r.sugar) && in.number(r.yeast) &&
                        in.number(r.spareCount) && in.number(r.stillModel) &&
                        in.number(r.stillBrowse) && in.number(r.stillUses) && in.number(r.day) &&
                        in.number(r.year) && in.text(r.savedWeekday);
-    if (!whole) return std::nullopt;
+}
+
+// The version in a marker record, 0 when the record is no marker at all
+// and -1 when it names the extension but carries no usable version.
+int markerVersion(const QString& record)
+{
+    if (!record.startsWith(kExtensionName)) return 0;
+    const QString rest = record.mid(kExtensionName.size());
+    if (!rest.startsWith(u' ')) return -1;
+    bool ok = false;
+    const int version = rest.mid(1).toInt(&ok);
+    return ok && version >= 1 && rest.mid(1) == QString::number(version) ? version : -1;
+}
+
+bool readExtension(RecordReader& in, SaveExtension& x)
+{
+    std::int16_t count = 0;
+    if (!(in.number(x.neutralBalance) && in.number(x.smulleBalance) && in.number(x.mafiaBalance) &&
+          in.number(x.gameYears) && in.number(count)))
+        return false;
+    if (count < 0 || static_cast<std::size_t>(count) > kMostBatches) return false;
+    for (int i = 0; i < count; ++i) {
+        SavedBatch batch;
+        if (!(in.number(batch.daysLeft) && in.number(batch.liters)) || batch.liters < 0) return false;
+        x.queue.push_back(batch);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<SaveRecord> readSaveFile(const QByteArray& bytes)
+{
+    RecordReader in(bytes);
+    SaveRecord r;
+    if (!readRecords(in, r)) return std::nullopt;
     return r;
+}
+
+std::optional<SavedGame> readSavedGame(const QByteArray& bytes)
+{
+    RecordReader in(bytes);
+    SavedGame saved;
+    if (!readRecords(in, saved.record)) return std::nullopt;
+    if (in.onlySpaceLeft()) return saved;
+    QString marker;
+    if (!in.text(marker)) return saved;
+    const int version = markerVersion(marker);
+    if (version == 0) return saved;  // not ours: read as sixteen records
+    if (version < 0) return std::nullopt;
+    SaveExtension extension;
+    if (!readExtension(in, extension)) return std::nullopt;
+    saved.extension = std::move(extension);
+    return saved;
+}
+
+std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& x)
+{
+    std::optional<QByteArray> out = writeSaveFile(record);
+    if (!out || x.queue.size() > kMostBatches) return std::nullopt;
+    auto line = [&out] { *out += "\r\n"; };
+    if (!putText(*out, kExtensionName + u' ' + QString::number(kExtensionVersion))) return std::nullopt;
+    line();
+    for (long long value : {(long long)x.neutralBalance, (long long)x.smulleBalance,
+                            (long long)x.mafiaBalance, (long long)x.gameYears,
+                            (long long)x.queue.size()}) {
+        putNumber(*out, value);
+        line();
+    }
+    for (const SavedBatch& batch : x.queue) {
+        putNumber(*out, batch.daysLeft);
+        line();
+        putNumber(*out, batch.liters);
+        line();
+    }
+    return out;
 }
 
 SaveRecord saveRecordOf(const GameState& s)

@@ -3,6 +3,12 @@
 // after every line. Numbers are written as a blank (or a minus sign), the
 // digits and a blank; texts as they are.
 //
+// After the sixteenth record the game appends its own extension in the same
+// style: a marker record naming the extension and its version, the three
+// bank balances, the game length and the fermentation queue (its count,
+// then days left and liters of each batch, oldest first). A reader that
+// stops after record 16 reads the file as before.
+//
 // The reader and the writer work on bytes and a record only, with no screen
 // or file in sight, so they can be tried on any input on their own.
 
@@ -12,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace saves {
 
@@ -37,6 +44,40 @@ struct SaveRecord {
     bool operator==(const SaveRecord&) const = default;
 };
 
+// One batch of fermenting mash.
+struct SavedBatch {
+    std::int16_t daysLeft = 0;
+    std::int32_t liters = 0;
+
+    bool operator==(const SavedBatch&) const = default;
+};
+
+// What the extension holds: what the sixteen records leave out.
+struct SaveExtension {
+    std::int32_t neutralBalance = 0;
+    std::int32_t smulleBalance = 0;
+    std::int32_t mafiaBalance = 0;
+    std::uint8_t gameYears = 0;
+    std::vector<SavedBatch> queue;  // oldest first, at most four
+
+    bool operator==(const SaveExtension&) const = default;
+};
+
+// A whole saved game: the records, and the extension when the file has one.
+struct SavedGame {
+    SaveRecord record;
+    std::optional<SaveExtension> extension;
+
+    bool operator==(const SavedGame&) const = default;
+};
+
+// The marker record that opens the extension: its name, a blank and its
+// version ("Drankbaronen tillägg 1"). A later version may add records after
+// the ones a reader knows; they are not read.
+inline const QString kExtensionName = QStringLiteral("Drankbaronen tillägg");
+inline constexpr int kExtensionVersion = 1;
+inline constexpr std::size_t kMostBatches = 4;
+
 // The file's bytes, or nothing when a text cannot be written so that it
 // reads back the same: a character outside Windows-1252, or a comma, a
 // carriage return or a line feed, which would end the text early.
@@ -47,6 +88,16 @@ std::optional<QByteArray> writeSaveFile(const SaveRecord& record);
 // whole number, or a number outside its field's range. Bytes after the
 // sixteenth record are not read.
 std::optional<SaveRecord> readSaveFile(const QByteArray& bytes);
+
+// The sixteen records followed by the extension.
+std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& extension);
+
+// A whole saved game: the sixteen records and, when the marker follows
+// them, the extension. Nothing when the records cannot be read, or when the
+// marker is there but what follows it is not a whole extension of a known
+// version. Bytes after the sixteenth record that do not begin with the
+// marker are not read, as before.
+std::optional<SavedGame> readSavedGame(const QByteArray& bytes);
 
 // The saved fields of the game, and back.
 SaveRecord saveRecordOf(const GameState& state);

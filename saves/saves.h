@@ -1,11 +1,25 @@
 #pragma once
-// Saving the game in progress (a procedure of the game screen) and opening
-// the load dialog (a procedure of the main menu).
+// Saving the game in progress (a procedure of the game screen), opening the
+// load dialog (a procedure of the main menu), and the silent save of a game
+// that is left without saving.
 
 #include <QString>
 
-// The saved-game folder, inside the game folder.
-inline const QString kSavedGamesFolder = QStringLiteral("sparade spel");
-
 void SaveGame();
 void OpenLoadDialog();
+
+namespace saves {
+
+// The name of the silent save.
+inline const QString kLastPlayed = QStringLiteral("Senast spelat");
+
+// Whether a game is in progress: from "Klar" or a load until the game ends
+// (the end screen, or death). Only a game in progress is saved silently.
+void setGameInProgress(bool inProgress);
+bool gameInProgress();
+
+// Writes the game in progress as "Senast spelat", whole and silently; does
+// nothing when no game is in progress. A failure shows nothing.
+void saveLastPlayed();
+
+}  // namespace saves

@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     const long long actions = argc > 2 ? std::atoll(argv[2]) : 1000000;
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("bin"));
+    prepareMonkeyFolder(folder.path());
     QDir::setCurrent(folder.path() + QStringLiteral("/bin"));
     const MonkeyReport report = playMonkey(seed, actions);
     std::printf("seed %llu: %lld actions, %lld clicks, %lld messages, %lld days\n",

@@ -14,6 +14,7 @@ TEST_P(Monkey, PlaysWithoutBreakingAnything)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QDir(folder.path()).mkpath(QStringLiteral("bin"));
+    prepareMonkeyFolder(folder.path());
     ASSERT_TRUE(QDir::setCurrent(folder.path() + QStringLiteral("/bin")));
     const MonkeyReport report = playMonkey(static_cast<std::uint64_t>(GetParam()), 4000);
     EXPECT_TRUE(report.violations.isEmpty()) << report.violations.join(u'\n').toStdString();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game in a real X server and clicks through it with the
 # mouse: "Nytt spel", "Klar", "nästa dag", the bank panel and a bank, and
-# "Avsluta". The windows that appear are checked by their titles.
+# "Avsluta". The windows that appear are checked by their titles; leaving the
+# game keeps it as "Senast spelat" in the game folder's saved games.
 # Usage: real_window_test.sh path/to/game/bin/drankbaronen
 set -euo pipefail
 
@@ -19,6 +20,9 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM
+
+last_played="$(dirname "$game")/../sparade spel/Senast spelat"
+rm -f "$last_played"
 
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -111,4 +115,7 @@ done
 if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not end"; fi
 game_pid=""
 echo "the game ended"
+[ -f "$last_played" ] || fail "the game left was not kept as Senast spelat"
+rm -f "$last_played"
+echo "the game was kept"
 echo "1 passed, 0 failed"

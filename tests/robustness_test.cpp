@@ -267,7 +267,8 @@ TEST_F(Robustness, SaveNamesOfEveryKind)
         if (c.saved) {
             QFile file(QDir(saveFolder()).filePath(c.name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), saveFile());
+            // The sixteen records, then the game's own extension.
+            EXPECT_EQ(file.readAll().left(saveFile().size()), saveFile());
         }
     }
     // Nothing but the saved files: no half-written file of a refused name.

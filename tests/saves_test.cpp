@@ -54,6 +54,13 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A saved file's sixteen records, without the game's extension after them.
+QByteArray sixteenRecords(const QByteArray& bytes)
+{
+    const qsizetype at = bytes.indexOf("Drankbaronen till\xE4gg 1\r\n");
+    return at < 0 ? bytes : bytes.left(at);
+}
+
 }  // namespace
 
 // ---- The file on its own -------------------------------------------------
@@ -248,7 +255,12 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     click("Form2", "Command25");
     EXPECT_EQ(prompts, QStringList{QStringLiteral("Skriv in i vilket filnamn spelet ska sparas i.")});
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(fileBytes(savePath(gameFolder(), QStringLiteral("test"))), kFreshGameFile);
+    const QByteArray bytes = fileBytes(savePath(gameFolder(), QStringLiteral("test")));
+    EXPECT_EQ(sixteenRecords(bytes), kFreshGameFile);
+    // Then the extension: empty banks, five years, an empty queue.
+    const std::optional<saves::SavedGame> whole = saves::readSavedGame(bytes);
+    ASSERT_TRUE(whole && whole->extension);
+    EXPECT_EQ(*whole->extension, (saves::SaveExtension{0, 0, 0, 5, {}}));
     EXPECT_EQ(game.savedWeekday, QStringLiteral("Måndag"));
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(game.day, 1);  // a save takes no day
@@ -264,12 +276,13 @@ TEST_F(Saving, SavingAgainReplacesTheFile)
     ASSERT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
     game.money = -25;
     answers({QStringLiteral("test")});
+    replies({true});
     click("Form2", "Command25");
     SaveRecord expected = freshGame();
     expected.money = -25;
     expected.day = 6;
     expected.savedWeekday = QStringLiteral("Lördag");
-    const QByteArray bytes = fileBytes(savePath(gameFolder(), QStringLiteral("test")));
+    const QByteArray bytes = sixteenRecords(fileBytes(savePath(gameFolder(), QStringLiteral("test"))));
     EXPECT_EQ(bytes, writeSaveFile(expected));
     EXPECT_TRUE(bytes.contains("\r\n-25 \r\n"));
     EXPECT_TRUE(bytes.endsWith("L\xF6rdag\r\n"));
@@ -278,17 +291,21 @@ TEST_F(Saving, SavingAgainReplacesTheFile)
 
 TEST_F(Saving, CancelWritesNothingAndAMissingFolderIsMadeWhenNeeded)
 {
+    // Without a saved-game folder in the game folder, saves go to the
+    // player's own, made at the first save.
     startNewGame();
     ASSERT_TRUE(QDir(gameFolder()).rmdir(QStringLiteral("sparade spel")));
     answers({QString()});
     click("Form2", "Command25");
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_FALSE(QDir(gameFolder()).exists(QStringLiteral("sparade spel")));
+    EXPECT_FALSE(QDir(playerFolder()).exists());
     // A name of blanks is a name.
     answers({QStringLiteral("  ")});
     click("Form2", "Command25");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(fileBytes(savePath(gameFolder(), QStringLiteral("  "))), kFreshGameFile);
+    EXPECT_EQ(sixteenRecords(fileBytes(playerFolder() + QStringLiteral("/sparade spel/  "))), kFreshGameFile);
+    EXPECT_FALSE(QDir(gameFolder()).exists(QStringLiteral("sparade spel")));
 }
 
 TEST_F(Saving, ANameIsNeverAPath)
@@ -312,7 +329,8 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
     answers({QStringLiteral("test")});
     click("Form2", "Command25");
     const QString path = savePath(gameFolder(), QStringLiteral("test"));
-    ASSERT_EQ(fileBytes(path), kFreshGameFile);
+    const QByteArray first = fileBytes(path);
+    ASSERT_EQ(sixteenRecords(first), kFreshGameFile);
 
     struct Case {
         const char* what;
@@ -339,10 +357,11 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
         game.money = 123;
         c.breakIt();
         answers({QStringLiteral("test")});
+        replies({true});
         click("Form2", "Command25");
         c.mendIt();
         EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
-        EXPECT_EQ(fileBytes(path), kFreshGameFile);
+        EXPECT_EQ(fileBytes(path), first);
         EXPECT_EQ(QDir(gameFolder()).entryList({QStringLiteral("sparade spel")}).size(), 1);
         EXPECT_EQ(QDir(QDir(gameFolder()).filePath(QStringLiteral("sparade spel")))
                       .entryList(QDir::Files | QDir::Hidden),
@@ -352,10 +371,12 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
 
 TEST_F(Saving, ASaveFolderThatIsAFileFails)
 {
+    // No saved-game folder in the game folder, and the player's own is a file.
     startNewGame();
     QDir folder(gameFolder());
     ASSERT_TRUE(folder.rmdir(QStringLiteral("sparade spel")));
-    QFile blocker(folder.filePath(QStringLiteral("sparade spel")));
+    ASSERT_TRUE(QDir().mkpath(playerFolder()));
+    QFile blocker(playerFolder() + QStringLiteral("/sparade spel"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     // The folder is tried before a name is asked for.
@@ -573,6 +594,8 @@ TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
     EXPECT_TRUE(form("Form1")->isVisible());
 
     ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel")));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("sparade spel")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     for (const char* name : {"b", "A", "c", "Övrigt", ".dold"})
         putSave(gameFolder(), QString::fromUtf8(name), kFreshGameFile);
     ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel/mapp")));

@@ -1,6 +1,7 @@
 #include "trade/fara11.h"
 
 #include "core/game_state.h"
+#include "saves/saves.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/services.h"
@@ -46,6 +47,7 @@ void fara11::Command2_Click()
     const std::uint8_t roll = services::rollU8(10);
     if (roll == 5) {
         services::messageBox(QStringLiteral("OTUR!! Du blir huggen till döds av den aggressiva kunden."));
+        saves::setGameInProgress(false);
         Hide();
         form2().setEnabled(true);
         form2().Hide();

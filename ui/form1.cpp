@@ -69,6 +69,8 @@ void Form1::Load()
 
 void Form1::Command3_Click()
 {
+    // A game in progress is kept as "Senast spelat" before a new one starts.
+    saves::saveLastPlayed();
     ResetGame();
     Hide();
     form3().Show();
@@ -82,6 +84,14 @@ void Form1::Command5_Click()
 
 void Form1::Command1_Click() { about().Show(); }
 
-void Form1::Command2_Click() { services::endProgram(); }
+void Form1::Command2_Click()
+{
+    saves::saveLastPlayed();
+    services::endProgram();
+}
 
-void Form1::closeRequested() { services::endProgram(); }
+void Form1::closeRequested()
+{
+    saves::saveLastPlayed();
+    services::endProgram();
+}

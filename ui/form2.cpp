@@ -224,6 +224,7 @@ void Form2::Command3_Click()
 
 void Form2::Command4_Click()
 {
+    saves::saveLastPlayed();
     Hide();
     form1().Hide();
     services::endProgram();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -49,6 +50,20 @@ void messageBox(const QString& text)
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool question(const QString& text)
+{
+    if (automation().question) return automation().question(text);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drankbaronen"), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 QString inputBox(const QString& prompt)

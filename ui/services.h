@@ -17,6 +17,7 @@ struct Automation {
     std::function<QString(const QString& prompt)> inputBox;  // instead of the modal input box; "" is Cancel
     std::function<double()> draw;                             // instead of one random draw, in [0, 1)
     std::function<void()> endProgram;                         // instead of ending the process
+    std::function<bool(const QString& text)> question;        // instead of a modal Ja/Nej box; true is Ja
 };
 void setAutomation(Automation automation);  // an empty member keeps the real behaviour
 
@@ -24,6 +25,9 @@ void setAutomation(Automation automation);  // an empty member keeps the real be
 void messageBox(const QString& text);
 // Modal prompt with a text field, OK and Cancel; "" on Cancel.
 QString inputBox(const QString& prompt);
+// Modal box with the text and the buttons "Ja" and "Nej", titled
+// "Drankbaronen"; true for "Ja".
+bool question(const QString& text);
 // One random draw, uniform in [0, 1).
 double draw();
 // Ends the program at once.

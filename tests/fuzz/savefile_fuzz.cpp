@@ -1,6 +1,6 @@
-// Fuzz target over the plain saved-game reader: any bytes either read as a
-// whole saved game or are rejected; a file that reads, written again, reads
-// back the same record.
+// Fuzz target over the saved-game reader: any bytes either read as a whole
+// saved game (with or without the game's extension) or are rejected; a file
+// that reads, written again, reads back the same.
 #include "saves/savefile.h"
 
 #include <cstddef>
@@ -11,11 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      static_cast<qsizetype>(size));
+    // The sixteen records alone read whenever the whole game does.
     const auto record = saves::readSaveFile(bytes);
-    if (!record) return 0;
-    if (const auto written = saves::writeSaveFile(*record)) {
-        const auto again = saves::readSaveFile(*written);
-        if (!again || !(*again == *record)) std::abort();
+    const auto saved = saves::readSavedGame(bytes);
+    if (saved && !(record && *record == saved->record)) std::abort();
+    if (!saved) return 0;
+    const auto written = saved->extension ? saves::writeSaveFile(saved->record, *saved->extension)
+                                          : saves::writeSaveFile(saved->record);
+    if (written) {
+        const auto again = saves::readSavedGame(*written);
+        if (!again || !(*again == *saved)) std::abort();
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 void GameTest::SetUp()
 {
@@ -12,6 +13,11 @@ void GameTest::SetUp()
     QDir root(scratch_.path());
     ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
     ASSERT_TRUE(root.mkpath(QStringLiteral("sparade spel")));
+    // The game folder's own saves, as a build lays them out: the player's only.
+    ASSERT_TRUE(QFile::setPermissions(root.filePath(QStringLiteral("sparade spel")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // The player's own data folder, inside the scratch folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("data"))));
     ASSERT_TRUE(QDir::setCurrent(root.filePath(QStringLiteral("bin"))));
 
     useRealDraws(false);
@@ -21,6 +27,7 @@ void GameTest::TearDown()
 {
     EXPECT_TRUE(scriptedDraws.empty()) << scriptedDraws.size() << " scripted draws left unused";
     EXPECT_TRUE(scriptedAnswers.empty()) << scriptedAnswers.size() << " input answers left unused";
+    EXPECT_TRUE(scriptedReplies.empty()) << scriptedReplies.size() << " replies left unused";
     QDir::setCurrent(QDir::tempPath());
 }
 
@@ -113,6 +120,11 @@ void GameTest::answers(std::initializer_list<QString> values)
     scriptedAnswers.insert(scriptedAnswers.end(), values.begin(), values.end());
 }
 
+void GameTest::replies(std::initializer_list<bool> values)
+{
+    scriptedReplies.insert(scriptedReplies.end(), values.begin(), values.end());
+}
+
 void GameTest::useRealDraws(bool real)
 {
     services::Automation automation;
@@ -144,6 +156,16 @@ void GameTest::useRealDraws(bool real)
         };
     }
     automation.endProgram = [this]() { programEnded = true; };
+    automation.question = [this](const QString& text) {
+        questions << text;
+        if (scriptedReplies.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const bool reply = scriptedReplies.front();
+        scriptedReplies.pop_front();
+        return reply;
+    };
     services::setAutomation(automation);
 }
 

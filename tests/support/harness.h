@@ -60,6 +60,12 @@ protected:
     // Answers for the input box, in order; "" is Cancel.
     void answers(std::initializer_list<QString> values);
 
+    // Replies to the Ja/Nej questions, in order; true is "Ja".
+    void replies(std::initializer_list<bool> values);
+
+    // The player's own data folder of this test (inside the scratch folder).
+    QString playerFolder() const { return gameFolder() + QStringLiteral("/data/drankbaronen"); }
+
     // Picks a file in the load dialog's list as a click on it does.
     static void pick(const QString& name);
 
@@ -70,6 +76,8 @@ protected:
     std::deque<double> scriptedDraws;
     std::deque<QString> scriptedAnswers;
     QStringList prompts;
+    std::deque<bool> scriptedReplies;
+    QStringList questions;
     bool programEnded = false;
 
 private:

@@ -6,6 +6,8 @@
 #include "ui/services.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,6 +132,12 @@ public:
             return uniform(random_);
         };
         automation.endProgram = [this]() { violation(QStringLiteral("the program ended")); };
+        automation.question = [this](const QString& text) {
+            if (!text.startsWith(QStringLiteral("Det finns redan ett sparat spel som heter ")) ||
+                !text.endsWith(QStringLiteral(". Vill du ersätta det?")))
+                violation(QStringLiteral("unknown question: ") + text);
+            return chance(0.5);
+        };
         services::setAutomation(automation);
     }
 
@@ -249,4 +257,12 @@ MonkeyReport playMonkey(std::uint64_t seed, long long actions)
     QApplication::processEvents();
     for (long long i = 0; i < actions && !monkey.failed(); ++i) monkey.act();
     return report;
+}
+
+void prepareMonkeyFolder(const QString& gameFolder)
+{
+    QDir(gameFolder).mkpath(QStringLiteral("sparade spel"));
+    QFile::setPermissions(gameFolder + QStringLiteral("/sparade spel"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(gameFolder + QStringLiteral("/data")));
 }

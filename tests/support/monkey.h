@@ -19,6 +19,10 @@ struct MonkeyReport {
 // Plays `actions` random actions from a fresh program start in the current
 // folder (which must be the bin/ folder of a scratch game folder). Stops at
 // the first violation.
+// Lays out a scratch game folder for the monkey: its own saved-game folder,
+// and the player's data folder inside it, so nothing reaches the real home.
+void prepareMonkeyFolder(const QString& gameFolder);
+
 MonkeyReport playMonkey(std::uint64_t seed, long long actions);
 
 // True when the text is one of the game's own message box texts.
