@@ -34,6 +34,7 @@ std::mt19937& generator()
 }
 
 bool enteredGameFolder = false;
+QString gameFolder;  // empty: the parent of bin/
 
 }  // namespace
 
@@ -114,8 +115,13 @@ void enterGameFolderOnce()
 {
     if (enteredGameFolder) return;
     enteredGameFolder = true;
-    changeFolder(QStringLiteral(".."));
+    if (gameFolder.isEmpty())
+        changeFolder(QStringLiteral(".."));
+    else
+        QDir::setCurrent(gameFolder);
 }
+
+void setGameFolder(const QString& absolutePath) { gameFolder = absolutePath; }
 
 bool gameFolderEntered() { return enteredGameFolder; }
 
