@@ -76,6 +76,7 @@ done <<EOF
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$id.svg
 -rw-r--r-- ./usr/share/man/man6/drankbaronen.6.gz
 -rw-r--r-- ./usr/share/doc/drankbaronen/copyright
+-rw-r--r-- ./usr/share/doc/drankbaronen/changelog.gz
 drwxr-xr-x ./usr/share/games/drankbaronen/
 EOF
 

@@ -66,7 +66,20 @@ foreach(size IN LISTS DRANKBARONEN_ICON_SIZES)
         VERBATIM)
     list(APPEND DRANKBARONEN_ICONS ${icon})
 endforeach()
-add_custom_target(drankbaronen_data ALL DEPENDS ${DRANKBARONEN_MANUAL} ${DRANKBARONEN_ICONS})
+# The package's changelog, packed as Debian keeps it.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/data/changelog.in ${DRANKBARONEN_DATA_DIR}/changelog @ONLY)
+set(DRANKBARONEN_CHANGELOG ${DRANKBARONEN_DATA_DIR}/doc/changelog.gz)
+add_custom_command(
+    OUTPUT ${DRANKBARONEN_CHANGELOG}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${DRANKBARONEN_DATA_DIR}/doc
+    COMMAND ${CMAKE_COMMAND} -E copy ${DRANKBARONEN_DATA_DIR}/changelog ${DRANKBARONEN_DATA_DIR}/doc/changelog
+    COMMAND ${DRANKBARONEN_GZIP} -9nf ${DRANKBARONEN_DATA_DIR}/doc/changelog
+    DEPENDS ${DRANKBARONEN_DATA_DIR}/changelog
+    COMMENT "Packing the changelog"
+    VERBATIM)
+
+add_custom_target(drankbaronen_data ALL
+    DEPENDS ${DRANKBARONEN_MANUAL} ${DRANKBARONEN_ICONS} ${DRANKBARONEN_CHANGELOG})
 
 # Folders made on the way are rwxr-xr-x whatever the umask; files are
 # rw-r--r--, the program rwxr-xr-x.
@@ -86,7 +99,7 @@ endforeach()
 install(FILES ${DRANKBARONEN_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${DRANKBARONEN_APP_ID}.svg)
 install(FILES ${DRANKBARONEN_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/copyright
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/copyright ${DRANKBARONEN_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/drankbaronen)
 
 # The Debian package: cpack --preset default (tools/package.sh).
