@@ -8,6 +8,7 @@
 #   <prefix>/share/metainfo/<id>.metainfo.xml            the AppStream metadata
 #   <prefix>/share/icons/hicolor/<size>/apps/<id>.png    the icon (and scalable/<id>.svg)
 #   <prefix>/share/man/man6/drankbaronen.6.gz            the manual page
+#   <prefix>/share/doc/drankbaronen/                     copyright, changelog.gz
 #
 # Nothing installed is writable by anyone but its owner, and no folder for
 # saves is installed.
