@@ -1,14 +1,47 @@
+#include "ui/command_line.h"
 #include "ui/program.h"
+#include "ui/services.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer on the terminal before the window system
+    // is touched, so they work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const ui::CommandLine asked = ui::readCommandLine(arguments);
+    if (!asked.answer.isEmpty()) {
+        std::fputs(asked.answer.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Drankbaronen"));
-    // The game starts in the folder that holds the executable (bin/).
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // The player's own data goes to ~/.local/share/drankbaronen.
+    application.setApplicationName(QStringLiteral("drankbaronen"));
+    application.setApplicationVersion(QStringLiteral(DRANKBARONEN_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DRANKBARONEN_APP_ID));
+    // The toolkit has taken its own options out: whatever is left is ours.
+    const ui::CommandLine options = ui::readCommandLine(QCoreApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fputs(options.error.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    ui::setRequestedLanguage(options.language);
+
+    // The game starts in the folder that holds the executable (bin/). A game
+    // folder has the pictures beside bin/; an installed game keeps them in
+    // its data folder, found from the program's place.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    QDir::setCurrent(programFolder.path());
+    if (!QFileInfo(programFolder.filePath(QStringLiteral("../logos"))).isDir()) {
+        const QString installed =
+            QDir::cleanPath(programFolder.filePath(QStringLiteral(DRANKBARONEN_INSTALLED_DATA)));
+        if (QFileInfo(installed).isDir()) services::setGameFolder(installed);
+    }
     startProgram();
     return application.exec();
 }

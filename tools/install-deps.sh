@@ -11,6 +11,7 @@ packages=(
     librsvg2-bin imagemagick
     fontconfig fonts-liberation fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool x11-utils
+    dpkg-dev file appstream desktop-file-utils groff-base
 )
 
 missing=()

@@ -35,6 +35,7 @@ std::mt19937& generator()
 }
 
 bool enteredGameFolder = false;
+QString gameFolder;  // empty: the parent of bin/
 
 }  // namespace
 
@@ -129,8 +130,13 @@ void enterGameFolderOnce()
 {
     if (enteredGameFolder) return;
     enteredGameFolder = true;
-    changeFolder(QStringLiteral(".."));
+    if (gameFolder.isEmpty())
+        changeFolder(QStringLiteral(".."));
+    else
+        QDir::setCurrent(gameFolder);
 }
+
+void setGameFolder(const QString& absolutePath) { gameFolder = absolutePath; }
 
 bool gameFolderEntered() { return enteredGameFolder; }
 

@@ -41,8 +41,11 @@ std::uint8_t rollU8(int m);
 std::int16_t rollI16(int m);
 
 // The program's one move from bin/ into the game folder, made at most once
-// per run by the first screen that needs the pictures or the saves.
+// per run by the first screen that needs the pictures or the saves: to the
+// parent of bin/, or to the folder set before (an installed game keeps its
+// read-only data apart from the program).
 void enterGameFolderOnce();
+void setGameFolder(const QString& absolutePath);
 bool gameFolderEntered();
 
 // A path of the game (backslash-separated) as a path of this system.

@@ -1,0 +1,82 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace ui {
+namespace {
+
+QString text(const char* source) { return QCoreApplication::translate("ui::CommandLine", source); }
+
+QString& storedLanguage()
+{
+    static QString language;
+    return language;
+}
+
+QString helpText()
+{
+    return text("Användning: drankbaronen [flaggor]\n"
+                "Drankbaronen: bränn, sälj och bli rik. Ett handelsspel för en spelare.\n"
+                "\n"
+                "Flaggor:\n"
+                "  -h, --help        Visar den här hjälpen och avslutar.\n"
+                "  -v, --version     Visar versionen och avslutar.\n"
+                "  --lang <sv|en>    Spelets språk: sv (svenska) eller en (engelska).\n"
+                "\n"
+                "Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen\n");
+}
+
+QString withDashes(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+
+QString refusal(const QString& what)
+{
+    return QStringLiteral("drankbaronen: ") + what + u'\n' +
+           text("Skriv drankbaronen --help för att se flaggorna.") + u'\n';
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Single-dash words are long options, as the toolkit's own (-platform).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("sv|en"));
+    parser.addOptions({help, version, language});
+
+    CommandLine result;
+    const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("drankbaronen")} : arguments);
+    if (parser.isSet(help)) {
+        result.answer = helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.answer = QStringLiteral("drankbaronen " DRANKBARONEN_VERSION "\n");
+        return result;
+    }
+    if (!parser.unknownOptionNames().isEmpty()) {
+        result.error = refusal(text("okänd flagga: %1").arg(withDashes(parser.unknownOptionNames().first())));
+    } else if (!parsed) {
+        // The one option with a value, given without it.
+        result.error = refusal(text("--lang behöver ett värde: sv eller en"));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.error = refusal(text("okänt argument: %1").arg(parser.positionalArguments().first()));
+    } else if (parser.isSet(language)) {
+        const QString chosen = parser.value(language);
+        if (chosen == QStringLiteral("sv") || chosen == QStringLiteral("en"))
+            result.language = chosen;
+        else
+            result.error = refusal(text("okänt språk: %1 (sv eller en)").arg(chosen));
+    }
+    return result;
+}
+
+void setRequestedLanguage(const QString& language) { storedLanguage() = language; }
+
+QString requestedLanguage() { return storedLanguage(); }
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+// The program's command line: --help and --version answer on the terminal,
+// --lang chooses the language of the game's texts. Reading it needs no
+// application object, so the answers come before any window system is
+// touched.
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+struct CommandLine {
+    QString answer;    // --help or --version: the text for the terminal; the game does not start
+    QString error;     // an unknown option or a wrong value: the text for the terminal
+    QString language;  // --lang: "sv" or "en"; empty when not given
+};
+
+// Reads the arguments (the program's name first). Before the application
+// object exists the toolkit's own options (-platform, -style, ...) are still
+// in the list and count as unknown: read the answer then, and the error once
+// the application object has taken its options out.
+CommandLine readCommandLine(const QStringList& arguments);
+
+// The language asked for with --lang ("sv" or "en"), empty when the system
+// decides. Kept for the rest of the program to read.
+void setRequestedLanguage(const QString& language);
+QString requestedLanguage();
+
+}  // namespace ui
