@@ -114,8 +114,9 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$game" >"$work/offscreen.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { fail "the installed game ended by itself ($status)"; cat "$work/offscreen.log"; }
 
-# Under a real X server: the main menu shows, and "Nytt spel" takes the game
-# into the installed data folder (where the identity screen finds its portraits).
+# Under a real X server: the main menu shows, "Nytt spel" takes the game into
+# the installed data folder (where the identity screen finds its portraits),
+# and a game left with "Avsluta" is kept in the player's own folder.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
@@ -135,15 +136,42 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
         done
         [ -n "$menu" ] || { echo "FAIL: no main menu on screen"; cat "$work/xcb.log"; exit 1; }
         # "Nytt spel", tried again while a click reaches a window still being mapped.
+        entered=""
         for _ in 1 2 3 4 5; do
             xdotool mousemove --window "$menu" 328 436 click 1
             for _ in $(seq 20); do
-                [ "$(readlink "/proc/$game_pid/cwd")" = "$data" ] && exit 0
+                [ "$(readlink "/proc/$game_pid/cwd")" = "$data" ] && entered=yes && break
                 sleep 0.1
             done
+            [ -n "$entered" ] && break
         done
-        echo "FAIL: after Nytt spel the game is in $(readlink "/proc/$game_pid/cwd"), not $data"
-        exit 1
+        [ -n "$entered" ] || {
+            echo "FAIL: after Nytt spel the game is in $(readlink "/proc/$game_pid/cwd"), not $data"
+            exit 1
+        }
+        # "Klar", then "Avsluta" on the game screen: the game left is kept in
+        # the player's own saved-game folder, which only the player may enter.
+        identity="$(xdotool search --onlyvisible --name '^Identitet inställningar$' 2>/dev/null | head -1)"
+        for _ in 1 2 3 4 5; do
+            xdotool mousemove --window "$identity" 460 336 click 1
+            sleep 0.3
+            screen=""
+            for id in $(xdotool search --onlyvisible --name '^Drankbaronen$' 2>/dev/null); do
+                xdotool getwindowgeometry "$id" | grep -q "Geometry: 800x" && screen="$id"
+            done
+            [ -n "$screen" ] && break
+        done
+        [ -n "$screen" ] || { echo "FAIL: no game screen after Klar"; exit 1; }
+        for _ in 1 2 3 4 5; do
+            xdotool mousemove --window "$screen" 580 472 click 1
+            for _ in $(seq 20); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+            kill -0 "$game_pid" 2>/dev/null || break
+        done
+        saves="$XDG_DATA_HOME/drankbaronen/sparade spel"
+        [ -f "$saves/Senast spelat" ] || { echo "FAIL: no Senast spelat in $saves"; exit 1; }
+        [ "$(stat -c %a "$saves")" = 700 ] || { echo "FAIL: $saves is $(stat -c %a "$saves")"; exit 1; }
+        [ "$(stat -c %a "$saves/Senast spelat")" = 600 ] || { echo "FAIL: the save is not 0600"; exit 1; }
+        exit 0
     ) || failures=$((failures + 1))
 fi
 
