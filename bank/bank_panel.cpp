@@ -1,6 +1,6 @@
 #include "bank/bank.h"
 
-#include "bank/bank_table.h"
+#include "core/banks.h"
 #include "bank/banken.h"
 #include "core/game_state.h"
 #include "ui/form2.h"

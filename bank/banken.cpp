@@ -1,6 +1,6 @@
 #include "bank/banken.h"
 
-#include "bank/bank_table.h"
+#include "core/banks.h"
 #include "core/game_state.h"
 #include "ui/form2.h"
 #include "ui/services.h"

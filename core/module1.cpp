@@ -2,6 +2,7 @@
 
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
+#include "core/still_models.h"
 #include "saves/saves.h"
 #include "ui/form2.h"
 #include "ui/form3.h"

@@ -3,7 +3,7 @@
 #include "core/game_state.h"
 #include "core/module1.h"
 #include "production/production.h"
-#include "production/still_model.h"
+#include "core/still_models.h"
 #include "ui/form2.h"
 #include "ui/services.h"
 

@@ -2,7 +2,7 @@
 // to buy the model on show.
 #include "core/game_state.h"
 #include "production/production.h"
-#include "production/still_model.h"
+#include "core/still_models.h"
 #include "ui/form2.h"
 #include "ui/services.h"
 

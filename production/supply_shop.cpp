@@ -1,6 +1,7 @@
 // The supply shop: sugar by the hg, yeast by the pack, cabbage by the kg.
 // The three goods are bought alike, by one routine, from the table below.
 #include "core/game_state.h"
+#include "core/goods.h"
 #include "production/production.h"
 #include "ui/form2.h"
 #include "ui/services.h"
@@ -13,39 +14,29 @@ using core::numberToText;
 namespace production {
 namespace {
 
-struct Good {
+// Where each good shows on the shop: its amount box and its stock line.
+struct GoodOnShow {
     QLineEdit* Form2::*amountBox;
     QLabel* Form2::*stockLine;
-    std::int32_t GameState::*stock;
-    int price;  // kronor per unit
-    QString unitText;
-    QString prompt;  // asked for when the box is empty
 };
 
-enum GoodIndex { Sugar, Yeast, Cabbage };
+constexpr std::array<GoodOnShow, 3> kOnShow{{
+    {&Form2::Text1, &Form2::Label21},  // sugar
+    {&Form2::Text2, &Form2::Label22},  // yeast
+    {&Form2::Text3, &Form2::Label23},  // cabbage
+}};
 
-const std::array<Good, 3>& goods()
+void showStock(GoodIndex index)
 {
-    static const std::array<Good, 3> table{{
-        {&Form2::Text1, &Form2::Label21, &GameState::sugar, 2, QStringLiteral(" hg socker."),
-         QStringLiteral("Skriv in hur många hg socker du vill köpa.")},
-        {&Form2::Text2, &Form2::Label22, &GameState::yeast, 20, QStringLiteral(" paket jäst."),
-         QStringLiteral("Skriv in hur många paket jäst du vill köpa.")},
-        {&Form2::Text3, &Form2::Label23, &GameState::cabbage, 20, QStringLiteral(" kg kål."),
-         QStringLiteral("Skriv in hur många kg kål du vill köpa.")},
-    }};
-    return table;
+    const Good& good = goods()[index];
+    (form2().*kOnShow[index].stockLine)->setText(QStringLiteral("Du har ") + numberToText(game.*good.stock) + good.unitText);
 }
 
-void showStock(const Good& good)
+void buy(GoodIndex index)
 {
-    (form2().*good.stockLine)->setText(QStringLiteral("Du har ") + numberToText(game.*good.stock) + good.unitText);
-}
-
-void buy(const Good& good)
-{
+    const Good& good = goods()[index];
     Form2& screen = form2();
-    QLineEdit& box = *(screen.*good.amountBox);
+    QLineEdit& box = *(screen.*kOnShow[index].amountBox);
     try {
         if (box.text().isEmpty()) {
             services::messageBox(good.prompt);
@@ -69,7 +60,7 @@ void buy(const Good& good)
         const std::int32_t stock = core::storeI32(amount + game.*good.stock);
         game.money = money;
         game.*good.stock = stock;
-        showStock(good);
+        showStock(index);
         box.clear();
         screen.Label7->setText(numberToText(game.money));
     } catch (const core::Failure&) {
@@ -86,11 +77,11 @@ void Command6_Click()
     screen.openPanel(Form2::Panel::SupplyShop, QStringLiteral("B u f f e l n s  A f f är"),
                      QStringLiteral("bilder\\spritaffär.gif"));
     // An amount typed earlier stays in its box.
-    for (const Good& good : goods()) showStock(good);
+    for (GoodIndex index : {Sugar, Yeast, Cabbage}) showStock(index);
 }
 
-void Command13_Click() { buy(goods()[Sugar]); }
-void Command14_Click() { buy(goods()[Yeast]); }
-void Command15_Click() { buy(goods()[Cabbage]); }
+void Command13_Click() { buy(Sugar); }
+void Command14_Click() { buy(Yeast); }
+void Command15_Click() { buy(Cabbage); }
 
 }  // namespace production

@@ -2,6 +2,7 @@
 
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
+#include "core/still_models.h"
 #include "core/numeric.h"
 #include "saves/save_folder.h"
 #include "saves/savefile.h"
@@ -20,19 +21,6 @@ Ladda* instance = nullptr;
 
 // A saved game is under a kilobyte; nothing past this is read.
 constexpr qint64 kLargestRead = 1 << 20;
-
-// The still line after a load, which also tells the still's daily load.
-QString loadedStillText(int model)
-{
-    switch (model) {
-    case 0: return QStringLiteral("Du har ingen brännare.");
-    case 1: return QStringLiteral("Du har en brännare som bränner 5 liter per dag och håller 200 bränningar.");
-    case 2: return QStringLiteral("Du har en brännare som bränner 10 liter per dag och håller 250 bränningar.");
-    case 3: return QStringLiteral("Du har en brännare som bränner 20 liter per dag och håller 300 bränningar.");
-    case 4: return QStringLiteral("Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.");
-    default: return QString();
-    }
-}
 
 }  // namespace
 

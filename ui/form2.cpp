@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "core/module1.h"
 #include "production/production.h"
-#include "production/still_model.h"
+#include "core/still_models.h"
 #include "saves/saves.h"
 #include "trade/trade.h"
 #include "ui/about.h"
@@ -29,15 +29,6 @@ Form2& form2()
 }
 
 bool form2Exists() { return instance != nullptr; }
-
-QString stillStatusText(int model)
-{
-    if (model == 0) return QStringLiteral("Du har ingen brännare.");
-    // A number beyond the four models (only a saved file holds one) reads
-    // as the biggest still.
-    const StillModel* row = stillModelRow(model);
-    return row ? row->statusText : stillModels().back().statusText;
-}
 
 Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, TitleBar::None)
 {

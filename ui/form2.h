@@ -100,5 +100,3 @@ private:
 Form2& form2();
 bool form2Exists();
 
-// The sentence about the owned still shown in Label10 (models 0 to 4).
-QString stillStatusText(int model);

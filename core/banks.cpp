@@ -1,4 +1,4 @@
-#include "bank/bank_table.h"
+#include "core/banks.h"
 
 using core::numberToText;
 

@@ -17,6 +17,7 @@ struct StillModel {
     QString picture;          // Image2, shop and distilling panel
     QString purchaseMessage;  // shown when bought
     QString statusText;       // Label10 once owned
+    QString loadedStatusText; // Label10 after a saved game with the still is loaded
     std::int32_t fullLoad;    // liters of mash a full run takes
     std::int32_t fullOutput;  // liters of liquor a full run gives
     std::int32_t cabbage;     // kg of cabbage every run uses
@@ -27,3 +28,9 @@ struct StillModel {
 const std::array<StillModel, 4>& stillModels();
 // The row of a model number, or nullptr for anything outside 1 to 4.
 const StillModel* stillModelRow(int number);
+
+// The still line (Label10) for an owned model: 0 is no still, and a number
+// beyond the four models (only a saved file holds one) reads as the biggest.
+QString stillStatusText(int model);
+// The still line a load writes: no text for a number that is no model.
+QString loadedStillText(int model);

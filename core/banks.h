@@ -32,3 +32,18 @@ const Bank* bankNamed(const QString& name);
 
 // "Du kan sätta in max " followed by the money in hand and " Kr i Banken.".
 QString limitLine(std::int32_t money);
+
+// The Monday settlement: one bank roll of 1 to 100 a day (floored), which
+// on a Monday may bring one bank event, then the interest.
+namespace settlement {
+constexpr int kBankRollSides = 100;
+constexpr int kMafiaTakesFirst = 1;     // Buffeln takes everything on 1 to 28
+constexpr int kMafiaTakesLast = 28;
+constexpr int kSmulleDoubles = 68;      // Smul doubles the balance on 68
+constexpr int kSmulleHalvesFirst = 55;  // and halves it on 55 to 60
+constexpr int kSmulleHalvesLast = 60;
+constexpr double kNeutralInterest = 0.02;
+constexpr double kSmulleInterest = 0.1;
+constexpr double kMafiaRateLowest = 0.01;  // the mafia rate: 1 % and up to 50 % more
+constexpr double kMafiaRateSpread = 0.5;
+}  // namespace settlement
