@@ -106,12 +106,7 @@ void ResetGame()
     // The first new game of a run creates the game screen here.
     display().showNameWithHeading();
     display().showPortrait(QStringLiteral("logos\\001\\001.jpg"));
-    display().showStillLine(stillStatusText(0));
-    display().showYear();
-    display().showMoney();
-    display().showLiquor();
-    display().showMash();
-    display().showDealers();
+    rules::showStatus(stillStatusText(0));
     // A new game shows its own day at once.
     display().showDay();
 
@@ -182,6 +177,16 @@ void RollDanger()
 }
 
 namespace rules {
+
+void showStatus(const QString& stillLine)
+{
+    if (!stillLine.isEmpty()) display().showStillLine(stillLine);
+    display().showYear();
+    display().showMoney();
+    display().showLiquor();
+    display().showMash();
+    display().showDealers();
+}
 
 void setGameInProgress(bool value) { inProgress = value; }
 

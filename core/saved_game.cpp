@@ -40,13 +40,7 @@ void loadSavedGame(const saves::SavedGame& saved)
     // The first of these creates the game screen when no game has shown it
     // yet; its creation then sees the game just loaded.
     display().showNameWithHeading();
-    const QString still = loadedStillText(game.stillModel);
-    if (!still.isEmpty()) display().showStillLine(still);
-    display().showYear();
-    display().showMoney();
-    display().showLiquor();
-    display().showMash();
-    display().showDealers();
+    showStatus(loadedStillText(game.stillModel));
     calendar::setWeekday(game.savedWeekday);
     display().showWeekday();
     display().showDay();
