@@ -1,0 +1,22 @@
+#pragma once
+// The player's language. Every text the game shows is Swedish in the code and
+// is translated where it is shown: QCoreApplication::translate("Context",
+// "text") in the rules, tr("text") or Form::tr("text") in the screens. Texts
+// the rules keep and compare (a table's lines, the weekday, a bank's name)
+// stay Swedish, are marked for the translators with QT_TRANSLATE_NOOP(
+// "Context", "text"), and are translated only on their way to the screen,
+// with shown(). With no translation installed every text is its Swedish
+// source, letter for letter.
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core {
+
+// The Swedish text kept by the rules, in the language shown.
+inline QString shown(const char* context, const QString& swedish)
+{
+    return QCoreApplication::translate(context, swedish.toUtf8().constData());
+}
+
+}  // namespace core
