@@ -16,10 +16,10 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const ui::CommandLine asked = ui::readCommandLine(arguments);
     if (!asked.answer.isEmpty()) {
-        // In the system's language: a core application object carries the
+        // In the game's language: a core application object carries the
         // translation, and no window system is needed for it.
         QCoreApplication terminal(argc, argv);
-        ui::installLanguage(ui::languageFor(QProcessEnvironment::systemEnvironment(), QString()));
+        ui::installLanguage(ui::languageFor(QProcessEnvironment::systemEnvironment(), asked.language));
         std::fputs(ui::readCommandLine(arguments).answer.toLocal8Bit().constData(), stdout);
         return 0;
     }

@@ -49,6 +49,10 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     CommandLine result;
     const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("drankbaronen")} : arguments);
+    // A good --lang is kept also for the answers, which come in its language.
+    const QString chosen = parser.isSet(language) ? parser.value(language) : QString();
+    const bool known = chosen == QStringLiteral("sv") || chosen == QStringLiteral("en");
+    if (known) result.language = chosen;
     if (parser.isSet(help)) {
         result.answer = helpText();
         return result;
@@ -64,12 +68,8 @@ CommandLine readCommandLine(const QStringList& arguments)
         result.error = refusal(QCoreApplication::translate("CommandLine", "--lang behöver ett värde: sv eller en"));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.error = refusal(QCoreApplication::translate("CommandLine", "okänt argument: %1").arg(parser.positionalArguments().first()));
-    } else if (parser.isSet(language)) {
-        const QString chosen = parser.value(language);
-        if (chosen == QStringLiteral("sv") || chosen == QStringLiteral("en"))
-            result.language = chosen;
-        else
-            result.error = refusal(QCoreApplication::translate("CommandLine", "okänt språk: %1 (sv eller en)").arg(chosen));
+    } else if (parser.isSet(language) && !known) {
+        result.error = refusal(QCoreApplication::translate("CommandLine", "okänt språk: %1 (sv eller en)").arg(chosen));
     }
     return result;
 }
