@@ -5,7 +5,8 @@
 // the rules keep and compare (a table's lines, the weekday, a bank's name)
 // stay Swedish, are marked for the translators with QT_TRANSLATE_NOOP(
 // "Context", "text"), and are translated only on their way to the screen,
-// with shown(). With no translation installed every text is its Swedish
+// with shown(). The player's name is shown through the context "Name", which
+// holds only the name the game gives a player without one. With no translation installed every text is its Swedish
 // source, letter for letter.
 
 #include <QCoreApplication>

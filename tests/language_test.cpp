@@ -89,17 +89,18 @@ struct Texts {
     const char* bankLine;      // a bank's line on the bank panel, from the banks' table
     const char* bankTitle;     // the bank dialog's title, the bank's name
     const char* savePrompt;    // the input box's prompt
+    const char* noName;        // the name of a player loaded without one
 };
 
 const Texts kTexts[] = {
     {"sv", "Nytt spel", "Identitet inställningar", "Måndag", "Tisdag", "Du är på dag: 2", "Du har ingen sprit!!!",
      "Du har 0 hg socker.", "Du har ingen brännare.",
      "SmulleBanken.. Här kan dina pengar utan förvarning halveras men räntan är ganska bra.", "SmulleBanken",
-     "Skriv in i vilket filnamn spelet ska sparas i."},
+     "Skriv in i vilket filnamn spelet ska sparas i.", "Anonym"},
     {"en", "New game", "Identity settings", "Monday", "Tuesday", "You are on day: 2", "You have no booze!!!",
      "You have 0 hg of sugar.", "You have no still.",
      "SmulleBank.. Here your money can be halved without warning but the interest is pretty good.", "SmulleBank",
-     "Type in the file name to save the game in."},
+     "Type in the file name to save the game in.", "Anonymous"},
 };
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -157,6 +158,31 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
     const std::optional<saves::SavedGame> read = saves::readSavedGame(saved.readAll());
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->record.savedWeekday, QStringLiteral("Tisdag"));
+
+    // A game saved without a name loads as the game's own name for such a
+    // player, shown in the language, kept in Swedish.
+    saves::SaveRecord nameless = read->record;
+    nameless.playerName.clear();
+    const std::optional<QByteArray> bytes = saves::writeSaveFile(nameless);
+    ASSERT_TRUE(bytes.has_value());
+    QFile file(QDir(gameFolder()).filePath(QStringLiteral("sparade spel/namnlös")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*bytes);
+    file.close();
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    pick(QStringLiteral("namnlös"));
+    click("Ladda", "Command1");
+    EXPECT_TRUE(caption("Form2", "Label1").endsWith(text(t.noName))) << caption("Form2", "Label1").toStdString();
+    EXPECT_EQ(game.playerName, QStringLiteral("Anonym"));
+
+    // The end screen names the player the same way.
+    game.gameYears = 1;
+    game.day = 365;
+    draws({0.5, 0.5, 0.5});
+    click("Form2", "Command10");
+    ASSERT_NE(form("slutet"), nullptr);
+    EXPECT_EQ(caption("slutet", "Label1"), text(t.noName));
 }
 
 INSTANTIATE_TEST_SUITE_P(Language, Screens, ::testing::ValuesIn(kTexts),

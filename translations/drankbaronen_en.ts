@@ -538,6 +538,13 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
+    <name>Name</name>
+    <message>
+        <source>Anonym</source>
+        <translation>Anonymous</translation>
+    </message>
+</context>
+<context>
     <name>Production</name>
     <message>
         <source> hg socker.</source>

@@ -146,8 +146,8 @@ void Form2::Load()
     // The bonus name, once per run, when the screen is first created.
     if (game.playerName == QStringLiteral("Vindel Q"))
         game.money = core::clampI32(static_cast<long long>(game.money) + 10000);
-    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
-    Label1->setText(game.playerName);
+    if (game.playerName.isEmpty()) game.playerName = QStringLiteral(QT_TRANSLATE_NOOP("Name", "Anonym"));
+    Label1->setText(core::shown("Name", game.playerName));
     if (game.identity == 1)
         Image1->LoadPicture(QStringLiteral("logos\\001\\001.jpg"));
     else if (game.identity == 2)
@@ -163,8 +163,8 @@ void Form2::showDay() { Label19->setText(tr("Du är på dag: ") + numberToText(g
 
 void Form2::Activate()
 {
-    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
-    Label1->setText(game.playerName);
+    if (game.playerName.isEmpty()) game.playerName = QStringLiteral(QT_TRANSLATE_NOOP("Name", "Anonym"));
+    Label1->setText(core::shown("Name", game.playerName));
 }
 
 QList<QWidget*> Form2::panelControls(Panel panel) const

@@ -51,7 +51,7 @@ class GameDisplay : public rules::Display {
 public:
     void message(const QString& text) override { services::messageBox(text); }
 
-    void showNameWithHeading() override { form2().Label1->setText(Form2::tr("Namn: ") + game.playerName); }
+    void showNameWithHeading() override { form2().Label1->setText(Form2::tr("Namn: ") + core::shown("Name", game.playerName)); }
     void showPortrait(const QString& picture) override
     {
         if (picture.isEmpty())

@@ -1,6 +1,7 @@
 #include "ui/slutet.h"
 
 #include "core/game_state.h"
+#include "core/translation.h"
 #include "ui/services.h"
 
 using namespace ui;
@@ -30,7 +31,7 @@ slutet::slutet() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140
 
 void slutet::Load()
 {
-    Label1->setText(game.playerName);
+    Label1->setText(core::shown("Name", game.playerName));
     Label4->setText(numberToText(game.money));
     Label5->setText(numberToText(game.dealers));
 }
