@@ -17,7 +17,11 @@ namespace core {
 // The Swedish text kept by the rules, in the language shown.
 inline QString shown(const char* context, const QString& swedish)
 {
-    return QCoreApplication::translate(context, swedish.toUtf8().constData());
+    const QByteArray source = swedish.toUtf8();
+    const QString translated = QCoreApplication::translate(context, source.constData());
+    // A text without a translation is shown as it is, all of it: a name read
+    // from a file may hold a NUL, where a source text ends.
+    return translated == QString::fromUtf8(source.constData()) ? swedish : translated;
 }
 
 }  // namespace core
