@@ -1,4 +1,5 @@
 #include "ui/command_line.h"
+#include "ui/language.h"
 #include "ui/program.h"
 #include "ui/services.h"
 
@@ -15,7 +16,11 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const ui::CommandLine asked = ui::readCommandLine(arguments);
     if (!asked.answer.isEmpty()) {
-        std::fputs(asked.answer.toLocal8Bit().constData(), stdout);
+        // In the game's language: a core application object carries the
+        // translation, and no window system is needed for it.
+        QCoreApplication terminal(argc, argv);
+        ui::installLanguage(ui::languageFor(QProcessEnvironment::systemEnvironment(), asked.language));
+        std::fputs(ui::readCommandLine(arguments).answer.toLocal8Bit().constData(), stdout);
         return 0;
     }
 
@@ -26,8 +31,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(DRANKBARONEN_APP_ID));
     // The toolkit has taken its own options out: whatever is left is ours.
     const ui::CommandLine options = ui::readCommandLine(QCoreApplication::arguments());
+    // The texts' language, before the first window is built: the system's,
+    // or the one --lang names.
+    ui::installLanguage(ui::languageFor(QProcessEnvironment::systemEnvironment(), options.language));
     if (!options.error.isEmpty()) {
-        std::fputs(options.error.toLocal8Bit().constData(), stderr);
+        std::fputs(ui::readCommandLine(QCoreApplication::arguments()).error.toLocal8Bit().constData(), stderr);
         return 1;
     }
     ui::setRequestedLanguage(options.language);

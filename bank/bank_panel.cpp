@@ -4,6 +4,7 @@
 #include "core/banks.h"
 #include "bank/banken.h"
 #include "core/game_state.h"
+#include "core/translation.h"
 #include "ui/form2.h"
 
 namespace bank {
@@ -20,7 +21,7 @@ void openDialogOn(int index)
     Banken& dialog = banken();
     const std::int32_t balance = bank.balanceOf(game);
     dialog.Image1->LoadPicture(QString::fromLatin1(bank.picture));
-    dialog.Label1->setText(QString::fromUtf16(bank.name));
+    dialog.Label1->setText(core::shown("Bank", QString::fromUtf16(bank.name)));
     dialog.Label2->setText(bank.balanceLine(balance, true));
     dialog.Label3->setText(limitLine(game.money));
     dialog.Command3->setEnabled(balance != 0);
@@ -34,11 +35,11 @@ void openDialogOn(int index)
 void Command21_Click()
 {
     Form2& screen = form2();
-    screen.openPanel(Form2::Panel::Bank, QStringLiteral("B a n k e n"),
+    screen.openPanel(Form2::Panel::Bank, Form2::tr("B a n k e n"),
                      QStringLiteral("bilder\\bank.gif"));
     QLabel* const descriptions[] = {screen.Label27, screen.Label28, screen.Label29};
     for (std::size_t row = 0; row < banks().size(); ++row)
-        descriptions[row]->setText(QString::fromUtf16(banks()[row].description));
+        descriptions[row]->setText(core::shown("Bank", QString::fromUtf16(banks()[row].description)));
     // Creates the dialog, hidden, the first time.
     banken().Command1->setEnabled(game.money > 0);
 }

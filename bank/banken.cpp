@@ -1,6 +1,7 @@
 #include "bank/banken.h"
 
 #include "core/bank_rules.h"
+#include "core/translation.h"
 
 using namespace ui;
 
@@ -26,7 +27,7 @@ Banken& banken()
     return *instance;
 }
 
-Banken::Banken() : Form("Banken", QStringLiteral("Banken"), 6840, 3870, TitleBar::None)
+Banken::Banken() : Form("Banken", tr("Banken"), 6840, 3870, TitleBar::None)
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     const Font bold = msSans(8.25, true);
@@ -35,15 +36,15 @@ Banken::Banken() : Form("Banken", QStringLiteral("Banken"), 6840, 3870, TitleBar
     Shape2 = addFrame(this, "Shape2", place(120, 120, 6615, 3615));
     Shape1 = addFrame(this, "Shape1", place(120, 120, 2295, 3615));
     Image1 = addPicture(this, "Image1", place(240, 240, 2055, 3375));
-    Label1 = addLabel(this, "Label1", QStringLiteral("NeutralBanken"), place(2640, 240, 3855, 495), msSans(24, true), centre);
-    Label2 = addLabel(this, "Label2", QStringLiteral("Du har 0 kr in satt i NeutralBanken."), place(2640, 840, 3795, 435), bold, centre);
-    Label3 = addLabel(this, "Label3", QStringLiteral("Du kan sätta in Max 3456kr hur mycket vill du sätta in."), place(2640, 1320, 3855, 375), bold, centre);
+    Label1 = addLabel(this, "Label1", QCoreApplication::translate("Bank", "NeutralBanken"), place(2640, 240, 3855, 495), msSans(24, true), centre);
+    Label2 = addLabel(this, "Label2", tr("Du har 0 kr in satt i NeutralBanken."), place(2640, 840, 3795, 435), bold, centre);
+    Label3 = addLabel(this, "Label3", tr("Du kan sätta in Max 3456kr hur mycket vill du sätta in."), place(2640, 1320, 3855, 375), bold, centre);
     Text1 = addTextBox(this, "Text1", place(2640, 1800, 3855, 285), plain);
-    Command1 = addButton(this, "Command1", QStringLiteral("Sätt in Pengar"), place(2640, 2160, 1815, 375), plain);
-    Command4 = addButton(this, "Command4", QStringLiteral("Ta ut pengar"), place(4680, 2160, 1815, 375), plain);
-    Command5 = addButton(this, "Command5", QStringLiteral("Sätt in alla pengar"), place(2640, 2640, 1815, 375), plain);
-    Command3 = addButton(this, "Command3", QStringLiteral("Ta ut alla pengar"), place(4680, 2640, 1815, 375), plain);
-    Command2 = addButton(this, "Command2", QStringLiteral("Avbryt"), place(3600, 3120, 1935, 375), plain);
+    Command1 = addButton(this, "Command1", tr("Sätt in Pengar"), place(2640, 2160, 1815, 375), plain);
+    Command4 = addButton(this, "Command4", tr("Ta ut pengar"), place(4680, 2160, 1815, 375), plain);
+    Command5 = addButton(this, "Command5", tr("Sätt in alla pengar"), place(2640, 2640, 1815, 375), plain);
+    Command3 = addButton(this, "Command3", tr("Ta ut alla pengar"), place(4680, 2640, 1815, 375), plain);
+    Command2 = addButton(this, "Command2", tr("Avbryt"), place(3600, 3120, 1935, 375), plain);
     Label2->setWordWrap(true);
     Label3->setWordWrap(true);
 

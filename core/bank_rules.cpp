@@ -3,6 +3,7 @@
 #include "core/banks.h"
 #include "core/display.h"
 #include "core/game_state.h"
+#include "core/translation.h"
 
 #include <cmath>
 #include <limits>
@@ -10,8 +11,8 @@
 namespace rules {
 namespace {
 
-const QString kOnlyDigits = QStringLiteral("Skriv Bara siffror!!");
-const QString kNotMoreThanYouHave = QStringLiteral("Du kan inte ta ut mer pengar en du har.");
+const QString kOnlyDigits = QStringLiteral(QT_TRANSLATE_NOOP("Bank", "Skriv Bara siffror!!"));
+const QString kNotMoreThanYouHave = QStringLiteral(QT_TRANSLATE_NOOP("Bank", "Du kan inte ta ut mer pengar en du har."));
 
 // The dialog opens on NeutralBanken until a bank button says otherwise.
 const Bank* current = &banks()[0];
@@ -40,13 +41,13 @@ bool depositWouldSucceed() { return game.money > 0; }
 void deposit(const QString& typed)
 {
     if (typed.isEmpty()) {
-        display().message(QStringLiteral("Skriv in hur mycket pengar du vill sätta in."));
+        display().message(QCoreApplication::translate("Bank", "Skriv in hur mycket pengar du vill sätta in."));
         return;
     }
     try {
         const double amount = typedAmount(typed);
         if (amount > game.money) {
-            display().message(QStringLiteral("Du kan inte sätta in mer pengar en du har."));
+            display().message(QCoreApplication::translate("Bank", "Du kan inte sätta in mer pengar en du har."));
             return;  // the amount stays in the box
         }
         if (current) {
@@ -65,7 +66,7 @@ void deposit(const QString& typed)
         }
         display().clearBankAmount();
     } catch (const core::Failure&) {
-        display().message(kOnlyDigits);
+        display().message(core::shown("Bank", kOnlyDigits));
         display().clearBankAmount();
     }
 }
@@ -74,7 +75,7 @@ void deposit(const QString& typed)
 void withdraw(const QString& typed)
 {
     if (typed.isEmpty()) {
-        display().message(QStringLiteral("Skriv in hur mycket pengar du vill ta ut."));
+        display().message(QCoreApplication::translate("Bank", "Skriv in hur mycket pengar du vill ta ut."));
         display().clearBankAmount();
         return;
     }
@@ -85,7 +86,7 @@ void withdraw(const QString& typed)
             const auto newMoney = core::tryStoreI32(amount + game.money);
             // More than the bank holds, or more than a purse can hold.
             if (amount > balance || !newMoney) {
-                display().message(kNotMoreThanYouHave);
+                display().message(core::shown("Bank", kNotMoreThanYouHave));
             } else {
                 const std::int32_t newBalance = core::storeI32(balance - amount);
                 game.money = *newMoney;
@@ -97,7 +98,7 @@ void withdraw(const QString& typed)
             }
         }
     } catch (const core::Failure&) {
-        display().message(kOnlyDigits);
+        display().message(core::shown("Bank", kOnlyDigits));
     }
     display().clearBankAmount();
 }
@@ -129,7 +130,7 @@ void withdrawAll()
         std::int32_t& balance = current->balanceOf(game);
         const long long sum = static_cast<long long>(game.money) + balance;
         if (sum > std::numeric_limits<std::int32_t>::max()) {
-            display().message(kNotMoreThanYouHave);
+            display().message(core::shown("Bank", kNotMoreThanYouHave));
             return;
         }
         // A debt in the bank cannot take the purse below its range either.

@@ -1,9 +1,21 @@
 #include "core/calendar.h"
 
+#include "core/translation.h"
+
 #include <utility>
 
 namespace calendar {
 namespace {
+
+// The weekdays the screen shows, for the translators: the calendar keeps and
+// steps the Swedish names (a saved game keeps them too), and the screen shows
+// core::shown("Calendar", weekday()).
+[[maybe_unused]] constexpr const char* kWeekdayNames[] = {
+    QT_TRANSLATE_NOOP("Calendar", "Måndag"),  QT_TRANSLATE_NOOP("Calendar", "Tisdag"),
+    QT_TRANSLATE_NOOP("Calendar", "Onsdag"),  QT_TRANSLATE_NOOP("Calendar", "Torsdag"),
+    QT_TRANSLATE_NOOP("Calendar", "Fredag"),  QT_TRANSLATE_NOOP("Calendar", "Lördag"),
+    QT_TRANSLATE_NOOP("Calendar", "Söndag"),
+};
 
 QString& current()
 {

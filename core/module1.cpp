@@ -8,6 +8,7 @@
 #include "core/odds.h"
 #include "core/random.h"
 #include "core/still_models.h"
+#include "core/translation.h"
 
 using rules::display;
 
@@ -54,22 +55,22 @@ void mondayBankEvent()
     using namespace settlement;
     if (game.bankRoll >= kMafiaTakesFirst && game.bankRoll <= kMafiaTakesLast) {
         if (game.mafiaBalance > 1) {
-            display().message(QStringLiteral(
-                "Du har otur Buffeln bestämmer sig för att ta alla pengarna du har i hans bank."));
+            display().message(QCoreApplication::translate(
+                "Day", "Du har otur Buffeln bestämmer sig för att ta alla pengarna du har i hans bank."));
             game.mafiaBalance = 0;
         }
     } else if (game.bankRoll == kSmulleDoubles) {
         if (game.smulleBalance > 1) {
-            display().message(QStringLiteral(
-                "Smul som äger SmulleBanken bestämmer sig för att dubbla ditt kapital i hans bank."));
+            display().message(QCoreApplication::translate(
+                "Day", "Smul som äger SmulleBanken bestämmer sig för att dubbla ditt kapital i hans bank."));
             game.smulleBalance = core::clampI32(2LL * game.smulleBalance);
         }
     } else if (game.bankRoll >= kSmulleHalvesFirst && game.bankRoll <= kSmulleHalvesLast) {
         if (game.smulleBalance > 1) {
             game.smulleBalance /= 2;
             if (game.smulleBalance > 1)
-                display().message(QStringLiteral(
-                    "Smul som äger SmulleBanken har dålig ekonomi så han bestämmer sig för att ta hälften av dina pengar."));
+                display().message(QCoreApplication::translate(
+                    "Day", "Smul som äger SmulleBanken har dålig ekonomi så han bestämmer sig för att ta hälften av dina pengar."));
         }
     }
 }
@@ -82,8 +83,8 @@ void mondayMafiaInterest()
         game.mafiaBalance = core::clampI32((balance + game.mafiaRate * game.mafiaBalance).roundToWhole());
     }
     if (game.mafiaBalance > 1) {
-        display().message(QStringLiteral("Du har nu ") + core::numberToText(game.mafiaBalance) +
-                          QStringLiteral(" kr i Buffelns Maffia bank. räntan den här Måndagen är ") +
+        display().message(QCoreApplication::translate("Day", "Du har nu ") + core::numberToText(game.mafiaBalance) +
+                          QCoreApplication::translate("Day", " kr i Buffelns Maffia bank. räntan den här Måndagen är ") +
                           (game.mafiaRate * 100).toText() + QStringLiteral("%."));
     }
 }

@@ -6,6 +6,7 @@
 #include "core/module1.h"
 #include "core/recipe.h"
 #include "core/still_models.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +27,13 @@ void buyStillOnShow()
     const StillModel* model = stillModelRow(game.stillBrowse);
     if (!model) return;
     if (game.money < model->price) {
-        display().message(QStringLiteral("Du har för lite pengar...."));
+        display().message(QCoreApplication::translate("Production", "Du har för lite pengar...."));
         display().closeStillShop();
         return;
     }
     // Money equal to the price is enough.
     game.money -= model->price;
-    display().message(model->purchaseMessage);
+    display().message(core::shown("Production", model->purchaseMessage));
     // A still already owned is replaced, with no trade-in.
     game.stillModel = model->number;
     game.stillUses = model->uses;
@@ -46,7 +47,7 @@ void buyGood(GoodIndex index, const QString& typed)
     const Good& good = goods()[index];
     try {
         if (typed.isEmpty()) {
-            display().message(good.prompt);
+            display().message(core::shown("Production", good.prompt));
             return;
         }
         const double amount = core::textToNumber(typed);
@@ -56,7 +57,7 @@ void buyGood(GoodIndex index, const QString& typed)
         if (!std::isfinite(cost)) throw core::Overflow();
         // The exact cost is compared: equal to the money in hand is enough.
         if (cost > game.money) {
-            display().message(QStringLiteral("Sorry!! Du har för lite pengar..."));
+            display().message(QCoreApplication::translate("Production", "Sorry!! Du har för lite pengar..."));
             display().clearAmount(index);
             return;
         }
@@ -71,7 +72,7 @@ void buyGood(GoodIndex index, const QString& typed)
         display().clearAmount(index);
         display().showMoney();
     } catch (const core::Failure&) {
-        display().message(QStringLiteral("Använd bara siffror!!!"));
+        display().message(QCoreApplication::translate("Production", "Använd bara siffror!!!"));
         display().clearAmount(index);
     }
 }
@@ -99,7 +100,7 @@ void startFermentation()
         display().showYield();
     } else {
         // No room for the batch: it is not made and costs nothing.
-        display().message(QStringLiteral("Du har inte platts att lagra mer mäsk."));
+        display().message(QCoreApplication::translate("Production", "Du har inte platts att lagra mer mäsk."));
     }
     game.yeastFloor = 0;
     game.sugarFloor = 0;
@@ -117,11 +118,11 @@ void distil()
     if (game.mash < recipe::kMashPerLiquor) outcome = Outcome::TooLittleMash;
 
     if (outcome == Outcome::TooLittleMash) {
-        display().message(QStringLiteral("Du har för lite mäsk för att bränna."));
+        display().message(QCoreApplication::translate("Production", "Du har för lite mäsk för att bränna."));
         return;
     }
     if (outcome == Outcome::TooLittleCabbage) {
-        display().message(QStringLiteral("Du har för lite kål."));
+        display().message(QCoreApplication::translate("Production", "Du har för lite kål."));
         return;
     }
     if (!model) return;  // no still to run

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/module1.h"
 #include "core/still_models.h"
+#include "core/translation.h"
 
 namespace rules {
 
@@ -28,7 +29,7 @@ saves::SavedGame currentSavedGame()
 void loadSavedGame(const saves::SavedGame& saved)
 {
     saves::applySaveRecord(saved.record, game);
-    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
+    if (game.playerName.isEmpty()) game.playerName = QStringLiteral(QT_TRANSLATE_NOOP("Name", "Anonym"));
     if (saved.extension) {
         // A file of the game's own also brings back what the records leave out.
         game.neutralBalance = saved.extension->neutralBalance;

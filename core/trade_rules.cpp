@@ -6,19 +6,20 @@
 #include "core/odds.h"
 #include "core/random.h"
 #include "core/recipe.h"
+#include "core/translation.h"
 
 using core::numberToText;
 
 namespace rules {
 namespace {
 
-const QString kNewDealer = QStringLiteral(" Du har fixat en ny langare.");
+const QString kNewDealer = QStringLiteral(QT_TRANSLATE_NOOP("Trade", " Du har fixat en ny langare."));
 
 // A new dealer, stopping at the field's limit.
 void addDealer()
 {
     game.dealers = core::clampI16(game.dealers + 1LL);
-    display().message(kNewDealer);
+    display().message(core::shown("Trade", kNewDealer));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void streetSale()
         const std::int32_t sold = outcome == Outcome::SellRolled ? game.streetLiters : game.liquor;
         game.money = core::clampI32(game.money + static_cast<long long>(recipe::kStreetPrice) * sold);
         display().showMoney();
-        display().message(QStringLiteral("Grattis!! Du har sålt ") + numberToText(sold) + QStringLiteral(" Liter."));
+        display().message(QCoreApplication::translate("Trade", "Grattis!! Du har sålt ") + numberToText(sold) + QCoreApplication::translate("Trade", " Liter."));
         game.liquor -= sold;
         display().showLiquor();
         if (game.dealerRoll < odds::kStreetNewDealerBelow) addDealer();
@@ -52,13 +53,13 @@ void streetSale()
         break;
     }
     case Outcome::Raid:
-        display().message(QStringLiteral("Oj!!! Polisen tar all din sprit."));
+        display().message(QCoreApplication::translate("Trade", "Oj!!! Polisen tar all din sprit."));
         game.liquor = 0;
         display().showLiquor();
         display().showDay();
         break;
     case Outcome::NoLiquor:
-        display().message(QStringLiteral("Du har ingen sprit!!!"));
+        display().message(QCoreApplication::translate("Trade", "Du har ingen sprit!!!"));
         display().showDay();
         break;
     }
@@ -105,18 +106,18 @@ void dealerSale()
     case DealerOutcome::SellWanted:
         game.liquor = core::clampI32(liquor - wanted);
         game.money = core::clampI32(game.money + recipe::kDealerPrice * wanted);
-        display().message(QStringLiteral("Grattis Du har sålt ") + numberToText(wanted) +
-                          QStringLiteral(" liter sprit."));
+        display().message(QCoreApplication::translate("Trade", "Grattis Du har sålt ") + numberToText(wanted) +
+                          QCoreApplication::translate("Trade", " liter sprit."));
         break;
     case DealerOutcome::SellAll:
         game.money = core::clampI32(game.money + liquor * recipe::kDealerPrice);
-        display().message(QStringLiteral("Du har sålt ") + numberToText(liquor) + QStringLiteral(" liter sprit"));
+        display().message(QCoreApplication::translate("Trade", "Du har sålt ") + numberToText(liquor) + QCoreApplication::translate("Trade", " liter sprit"));
         game.liquor = 0;
         break;
     case DealerOutcome::Failed:
         display().message(dealers <= 98
-                              ? QStringLiteral("Oj!! Du mister all sprit plus hälften av alla pengarn.")
-                              : QStringLiteral("Problem!! Du mister all sprit plus hälften av alla pengarn."));
+                              ? QCoreApplication::translate("Trade", "Oj!! Du mister all sprit plus hälften av alla pengarn.")
+                              : QCoreApplication::translate("Trade", "Problem!! Du mister all sprit plus hälften av alla pengarn."));
         game.liquor = 0;
         game.money /= 2;  // toward zero
         display().showLiquor();
@@ -124,10 +125,10 @@ void dealerSale()
         AdvanceDay();
         return;
     case DealerOutcome::NoDealers:
-        display().message(QStringLiteral("Du känner ingen langare."));
+        display().message(QCoreApplication::translate("Trade", "Du känner ingen langare."));
         return;
     case DealerOutcome::NoLiquor:
-        display().message(QStringLiteral("Du har ingen sprit att sälja"));
+        display().message(QCoreApplication::translate("Trade", "Du har ingen sprit att sälja"));
         return;
     }
 
@@ -153,14 +154,14 @@ void doubleChance()
     switch (outcome) {
     case Outcome::Win:
         game.liquor = core::clampI32(game.liquor * 2LL);
-        display().message(QStringLiteral("Grattis Du vann!!!"));
+        display().message(QCoreApplication::translate("Trade", "Grattis Du vann!!!"));
         break;
     case Outcome::Loss:
-        display().message(QStringLiteral("Loser!!!!"));
+        display().message(QCoreApplication::translate("Trade", "Loser!!!!"));
         game.liquor = 0;
         break;
     case Outcome::NoLiquor:
-        display().message(QStringLiteral("Du har ingen sprit att satsa."));
+        display().message(QCoreApplication::translate("Trade", "Du har ingen sprit att satsa."));
         break;
     }
     display().showLiquor();
@@ -169,8 +170,8 @@ void doubleChance()
 // Give the money in hand away; the banks keep theirs.
 void giveMoneyAway()
 {
-    display().message(QStringLiteral("Du ger bort ") + numberToText(game.money) +
-                      QStringLiteral(" till den skabbiga kunden."));
+    display().message(QCoreApplication::translate("Trade", "Du ger bort ") + numberToText(game.money) +
+                      QCoreApplication::translate("Trade", " till den skabbiga kunden."));
     game.money = 0;
     display().showMoney();
     display().closeDanger();
@@ -181,12 +182,12 @@ void runAway()
 {
     const std::uint8_t roll = rollU8(odds::kRunSides);
     if (roll == odds::kDeathRoll) {
-        display().message(QStringLiteral("OTUR!! Du blir huggen till döds av den aggressiva kunden."));
+        display().message(QCoreApplication::translate("Trade", "OTUR!! Du blir huggen till döds av den aggressiva kunden."));
         setGameInProgress(false);
         display().dangerDeath();
         return;
     }
-    display().message(QStringLiteral("TUR!! Du sprang ifrån den aggressiva kunden."));
+    display().message(QCoreApplication::translate("Trade", "TUR!! Du sprang ifrån den aggressiva kunden."));
     display().closeDanger();
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/production_rules.h"
 #include "core/still_models.h"
+#include "core/translation.h"
 #include "production/production.h"
 #include "ui/form2.h"
 
@@ -14,14 +15,14 @@ void Command8_Click()
     const StillModel* model = stillModelRow(game.stillModel);
     if (!model) {
         screen.openPanel(Form2::Panel::Distilling,
-                         QStringLiteral("D u  h a r  i n g e n  b r ä n n a r e ! !"),
+                         Form2::tr("D u  h a r  i n g e n  b r ä n n a r e ! !"),
                          QStringLiteral("brännare\\000.gif"));
         screen.Command17->hide();
         screen.Label24->hide();
         return;
     }
     screen.openPanel(Form2::Panel::Distilling, model->distillingTitle, model->picture);
-    screen.Label24->setText(model->capacityLine);
+    screen.Label24->setText(core::shown("Production", model->capacityLine));
 }
 
 void Command17_Click() { rules::distil(); }

@@ -10,7 +10,7 @@ namespace production {
 void Command7_Click()
 {
     Form2& screen = form2();
-    screen.openPanel(Form2::Panel::MashRoom, QStringLiteral("M ä s k  R u m m e t"),
+    screen.openPanel(Form2::Panel::MashRoom, Form2::tr("M ä s k  R u m m e t"),
                      QStringLiteral("bilder\\mäskrummet.gif"));
     rules::workOutBatch();
     screen.Command16->setEnabled(game.mashYield >= 1);

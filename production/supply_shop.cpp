@@ -10,7 +10,7 @@ namespace production {
 void Command6_Click()
 {
     Form2& screen = form2();
-    screen.openPanel(Form2::Panel::SupplyShop, QStringLiteral("B u f f e l n s  A f f är"),
+    screen.openPanel(Form2::Panel::SupplyShop, Form2::tr("B u f f e l n s  A f f är"),
                      QStringLiteral("bilder\\spritaffär.gif"));
     // An amount typed earlier stays in its box.
     for (GoodIndex good : {Sugar, Yeast, Cabbage}) rules::display().showStock(good);

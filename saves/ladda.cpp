@@ -34,12 +34,12 @@ void OpenLoadDialog()
     dialog.Show();
 }
 
-Ladda::Ladda() : Form("Ladda", QStringLiteral("Ladda spel"), 5055, 5205, TitleBar::CloseBox)
+Ladda::Ladda() : Form("Ladda", tr("Ladda spel"), 5055, 5205, TitleBar::CloseBox)
 {
     File1 = addListBox(this, "File1", place(600, 360, 3855, 3600), msSans(9.75));
     Text1 = addTextBox(this, "Text1", place(600, 4050, 3855, 285), msSans(9.75));
-    Command1 = addButton(this, "Command1", QStringLiteral("Ladda Spel"), place(600, 4440, 1815, 615), arial(12, true));
-    Command2 = addButton(this, "Command2", QStringLiteral("Avsluta"), place(2640, 4440, 1815, 615), arial(12, true));
+    Command1 = addButton(this, "Command1", tr("Ladda Spel"), place(600, 4440, 1815, 615), arial(12, true));
+    Command2 = addButton(this, "Command2", tr("Avsluta"), place(2640, 4440, 1815, 615), arial(12, true));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
 
     connect(File1, &QListWidget::itemSelectionChanged, this, &Ladda::File1_Click);
@@ -93,7 +93,7 @@ void Ladda::Command1_Click()
         saves::readPlainFile(folder_, picked.first()->text(), kLargestRead);
     const std::optional<saves::SavedGame> saved = bytes ? saves::readSavedGame(*bytes) : std::nullopt;
     if (!saved) {
-        services::messageBox(QStringLiteral("Något är fel!!!!!!!!!"));
+        services::messageBox(tr("Något är fel!!!!!!!!!"));
         return;
     }
 

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/module1.h"
 #include "core/saved_game.h"
+#include "core/translation.h"
 #include "saves/save_folder.h"
 #include "ui/services.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kFailed = QStringLiteral("fel i data");
+const QString kFailed = QStringLiteral(QT_TRANSLATE_NOOP("SaveGame", "fel i data"));
 
 // A save name is a file name inside the saved-game folder, never a path.
 bool isPlainFileName(const QString& name)
@@ -42,14 +43,14 @@ void SaveGame()
     const QString folder = saves::folderInUse();
     const QFileInfo info(folder);
     if (info.exists() && !(info.isDir() && info.isExecutable())) {
-        services::messageBox(kFailed);
+        services::messageBox(core::shown("SaveGame", kFailed));
         return;
     }
     const QString name =
-        services::inputBox(QStringLiteral("Skriv in i vilket filnamn spelet ska sparas i."));
+        services::inputBox(QCoreApplication::translate("SaveGame", "Skriv in i vilket filnamn spelet ska sparas i."));
     if (name.isEmpty()) return;
     if (!isPlainFileName(name)) {
-        services::messageBox(kFailed);
+        services::messageBox(core::shown("SaveGame", kFailed));
         return;
     }
     switch (saves::entryKind(folder, name)) {
@@ -57,18 +58,18 @@ void SaveGame()
         break;
     case saves::Entry::PlainFile:
         // An earlier save of that name is replaced only when the player says so.
-        if (!services::question(QStringLiteral("Det finns redan ett sparat spel som heter ") + name +
-                                QStringLiteral(". Vill du ersätta det?")))
+        if (!services::question(QCoreApplication::translate("SaveGame", "Det finns redan ett sparat spel som heter ") + name +
+                                QCoreApplication::translate("SaveGame", ". Vill du ersätta det?")))
             return;
         break;
     case saves::Entry::Other:
         // A link, a folder, a pipe or a device under that name: never
         // written to, never through.
-        services::messageBox(kFailed);
+        services::messageBox(core::shown("SaveGame", kFailed));
         return;
     }
     game.savedWeekday = calendar::weekday();
-    if (!writeGame(folder, name)) services::messageBox(kFailed);
+    if (!writeGame(folder, name)) services::messageBox(core::shown("SaveGame", kFailed));
 }
 
 namespace saves {

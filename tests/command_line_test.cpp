@@ -25,6 +25,8 @@ TEST(CommandLine, AnswersRefusesOrKeepsTheLanguage)
         {{"-v"}, "drankbaronen " DRANKBARONEN_VERSION "\n", nullptr, ""},
         {{"--help"}, "--lang <sv|en>", nullptr, ""},
         {{"-h"}, "--version", nullptr, ""},
+        {{"--lang", "en", "--help"}, "--lang <sv|en>", nullptr, "en"},
+        {{"--help", "--lang=sv"}, "--lang <sv|en>", nullptr, "sv"},
         // Answered even with the toolkit's options still in the list.
         {{"-platform", "offscreen", "--help"}, "Användning: drankbaronen", nullptr, ""},
         {{"-reverse", "--version"}, "drankbaronen " DRANKBARONEN_VERSION, nullptr, ""},

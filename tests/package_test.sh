@@ -109,6 +109,17 @@ answer="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" --versio
 [ "$answer" = "drankbaronen $version" ] || fail "--version says '$answer'"
 answer="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" --help 2>&1)" || fail "--help failed: $answer"
 grep -q -- "--lang <sv|en>" <<<"$answer" || fail "--help does not name --lang: $answer"
+# The answer is in the system's language: Swedish for Swedish and for the C
+# locale, English for any other.
+for case in sv_SE.UTF-8:Användning C:Användning en_US.UTF-8:Usage de_DE.UTF-8:Usage; do
+    locale="${case%%:*}"
+    answer="$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" \
+              QT_QPA_PLATFORM=xcb "$game" --help 2>&1)" || fail "--help with LANG=$locale failed: $answer"
+    grep -q "^${case#*:}: drankbaronen" <<<"$answer" || fail "--help with LANG=$locale says: $answer"
+done
+answer="$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=sv_SE.UTF-8 \
+          QT_QPA_PLATFORM=xcb "$game" --lang en --help 2>&1)" || fail "--lang en --help failed: $answer"
+grep -q "^Usage: drankbaronen" <<<"$answer" || fail "--lang en --help says: $answer"
 # A headless start shows the main menu and stays up until stopped.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$game" >"$work/offscreen.log" 2>&1 || status=$?

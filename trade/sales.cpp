@@ -10,13 +10,11 @@ namespace trade {
 void Command9_Click()
 {
     Form2& screen = form2();
-    screen.openPanel(Form2::Panel::Sales, QStringLiteral("S ä l j a  s p r i t"),
+    screen.openPanel(Form2::Panel::Sales, Form2::tr("S ä l j a  s p r i t"),
                      QStringLiteral("bilder\\sprit.gif"));
-    screen.Label27->setText(QStringLiteral(
-        "Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter."));
-    screen.Label28->setText(QStringLiteral("Langarna tar max 5 liter som dom köper för 100kr litern."));
-    screen.Label29->setText(QStringLiteral(
-        "Dubbel Chansen här har du ca 50 % chans att dubbla antal liter sprit som du har."));
+    screen.Label27->setText(Form2::tr("Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter."));
+    screen.Label28->setText(Form2::tr("Langarna tar max 5 liter som dom köper för 100kr litern."));
+    screen.Label29->setText(Form2::tr("Dubbel Chansen här har du ca 50 % chans att dubbla antal liter sprit som du har."));
 }
 
 void Command18_Click() { rules::streetSale(); }

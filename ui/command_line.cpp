@@ -7,8 +7,6 @@
 namespace ui {
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("ui::CommandLine", source); }
-
 QString& storedLanguage()
 {
     static QString language;
@@ -17,7 +15,8 @@ QString& storedLanguage()
 
 QString helpText()
 {
-    return text("Användning: drankbaronen [flaggor]\n"
+    return QCoreApplication::translate("CommandLine",
+                                       "Användning: drankbaronen [flaggor]\n"
                 "Drankbaronen: bränn, sälj och bli rik. Ett handelsspel för en spelare.\n"
                 "\n"
                 "Flaggor:\n"
@@ -33,7 +32,7 @@ QString withDashes(const QString& name) { return (name.size() == 1 ? QStringLite
 QString refusal(const QString& what)
 {
     return QStringLiteral("drankbaronen: ") + what + u'\n' +
-           text("Skriv drankbaronen --help för att se flaggorna.") + u'\n';
+           QCoreApplication::translate("CommandLine", "Skriv drankbaronen --help för att se flaggorna.") + u'\n';
 }
 
 }  // namespace
@@ -50,6 +49,10 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     CommandLine result;
     const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("drankbaronen")} : arguments);
+    // A good --lang is kept also for the answers, which come in its language.
+    const QString chosen = parser.isSet(language) ? parser.value(language) : QString();
+    const bool known = chosen == QStringLiteral("sv") || chosen == QStringLiteral("en");
+    if (known) result.language = chosen;
     if (parser.isSet(help)) {
         result.answer = helpText();
         return result;
@@ -59,18 +62,14 @@ CommandLine readCommandLine(const QStringList& arguments)
         return result;
     }
     if (!parser.unknownOptionNames().isEmpty()) {
-        result.error = refusal(text("okänd flagga: %1").arg(withDashes(parser.unknownOptionNames().first())));
+        result.error = refusal(QCoreApplication::translate("CommandLine", "okänd flagga: %1").arg(withDashes(parser.unknownOptionNames().first())));
     } else if (!parsed) {
         // The one option with a value, given without it.
-        result.error = refusal(text("--lang behöver ett värde: sv eller en"));
+        result.error = refusal(QCoreApplication::translate("CommandLine", "--lang behöver ett värde: sv eller en"));
     } else if (!parser.positionalArguments().isEmpty()) {
-        result.error = refusal(text("okänt argument: %1").arg(parser.positionalArguments().first()));
-    } else if (parser.isSet(language)) {
-        const QString chosen = parser.value(language);
-        if (chosen == QStringLiteral("sv") || chosen == QStringLiteral("en"))
-            result.language = chosen;
-        else
-            result.error = refusal(text("okänt språk: %1 (sv eller en)").arg(chosen));
+        result.error = refusal(QCoreApplication::translate("CommandLine", "okänt argument: %1").arg(parser.positionalArguments().first()));
+    } else if (parser.isSet(language) && !known) {
+        result.error = refusal(QCoreApplication::translate("CommandLine", "okänt språk: %1 (sv eller en)").arg(chosen));
     }
     return result;
 }

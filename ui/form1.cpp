@@ -26,17 +26,17 @@ Form1::Form1() : Form("Form1", QStringLiteral("Drankbaronen"), 11985, 8415, Titl
 {
     Image1 = addPicture(this, "Image1", place(0, 0, 12000, 9000));
     Image1->showResource(QStringLiteral(":/assets/menu_background.jpg"));
-    Command3 = addButton(this, "Command3", QStringLiteral("Nytt spel"), place(4080, 6120, 1695, 855), arial(12, true));
-    Command5 = new PictureButton(QStringLiteral("Spela vidare"), this);
+    Command3 = addButton(this, "Command3", tr("Nytt spel"), place(4080, 6120, 1695, 855), arial(12, true));
+    Command5 = new PictureButton(tr("Spela vidare"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setGeometry(place(6360, 6120, 1695, 855));
     Command5->setFont(toQFont(arial(12, true)));
     Command5->setAutoDefault(false);
     Command5->setDisabledPicture(QPixmap(QStringLiteral(":/assets/spela_vidare_disabled.png")));
     Command5->setEnabled(false);
-    Command1 = addButton(this, "Command1", QStringLiteral("Om spelet..."), place(4080, 7200, 1695, 855), arial(12, true));
-    Command2 = addButton(this, "Command2", QStringLiteral("Avsluta"), place(6360, 7200, 1695, 855), arial(12, true));
-    Command4 = addButton(this, "Command4", QStringLiteral("Ladda spel"), place(8640, 6120, 1695, 855), arial(12, true));
+    Command1 = addButton(this, "Command1", tr("Om spelet..."), place(4080, 7200, 1695, 855), arial(12, true));
+    Command2 = addButton(this, "Command2", tr("Avsluta"), place(6360, 7200, 1695, 855), arial(12, true));
+    Command4 = addButton(this, "Command4", tr("Ladda spel"), place(8640, 6120, 1695, 855), arial(12, true));
 
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);

@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "production/production.h"
 #include "core/still_models.h"
+#include "core/translation.h"
 #include "saves/saves.h"
 #include "trade/trade.h"
 #include "ui/about.h"
@@ -16,7 +17,7 @@ using core::numberToText;
 
 namespace {
 Form2* instance = nullptr;
-const QString kWelcome = QStringLiteral("v ä l k o m m e n  t i l l  D B  S p e l e t");
+const QString kWelcome = QStringLiteral(QT_TRANSLATE_NOOP("Form2", "v ä l k o m m e n  t i l l  D B  S p e l e t"));
 }  // namespace
 
 Form2& form2()
@@ -40,39 +41,39 @@ Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, Titl
     // Panel area (built first so the frame's controls lie above it)
     Image2 = addPicture(this, "Image2", place(120, 120, 4544, 5390));
     Label12 = addLabel(this, "Label12", QStringLiteral("Rostpannan"), place(4800, 120, 7095, 375), msSans(13.5, true), centre);
-    Label13 = addLabel(this, "Label13", QStringLiteral("Bränner 5 liter per dag."), place(4800, 720, 3615, 375), msSans(13.5, true));
-    Label14 = addLabel(this, "Label14", QStringLiteral("Kan användas: 200 gånger"), place(4800, 1200, 3015, 255), msSans(9.75, true));
-    Label15 = addLabel(this, "Label15", QStringLiteral("Pris: 2000 kr"), place(4800, 1560, 3015, 255), msSans(9.75, true));
-    Command12 = addButton(this, "Command12", QStringLiteral("Köp"), place(4800, 2040, 2175, 495), msSans(12, true));
-    Command11 = addButton(this, "Command11", QStringLiteral("Nästa"), place(4800, 2640, 2175, 495), msSans(12, true));
-    Label17 = addLabel(this, "Label17", QStringLiteral("Jäst per pack = 20 kr"), place(5160, 840, 1575, 495), msSans(9.75, true), centre);
-    Label16 = addLabel(this, "Label16", QStringLiteral("Socker per hg = 2 kr"), place(5160, 1680, 1575, 495), msSans(9.75, true), centre);
-    Label18 = addLabel(this, "Label18", QStringLiteral("Kål per kg  = 20 kr"), place(5160, 2520, 1575, 495), msSans(9.75, true), centre);
+    Label13 = addLabel(this, "Label13", tr("Bränner 5 liter per dag."), place(4800, 720, 3615, 375), msSans(13.5, true));
+    Label14 = addLabel(this, "Label14", tr("Kan användas: 200 gånger"), place(4800, 1200, 3015, 255), msSans(9.75, true));
+    Label15 = addLabel(this, "Label15", tr("Pris: 2000 kr"), place(4800, 1560, 3015, 255), msSans(9.75, true));
+    Command12 = addButton(this, "Command12", tr("Köp"), place(4800, 2040, 2175, 495), msSans(12, true));
+    Command11 = addButton(this, "Command11", tr("Nästa"), place(4800, 2640, 2175, 495), msSans(12, true));
+    Label17 = addLabel(this, "Label17", tr("Jäst per pack = 20 kr"), place(5160, 840, 1575, 495), msSans(9.75, true), centre);
+    Label16 = addLabel(this, "Label16", tr("Socker per hg = 2 kr"), place(5160, 1680, 1575, 495), msSans(9.75, true), centre);
+    Label18 = addLabel(this, "Label18", tr("Kål per kg  = 20 kr"), place(5160, 2520, 1575, 495), msSans(9.75, true), centre);
     Text2 = addTextBox(this, "Text2", place(6840, 945, 1455, 300), msSans(9.75, true));
     Text1 = addTextBox(this, "Text1", place(6840, 1800, 1455, 300), msSans(9.75, true));
     Text3 = addTextBox(this, "Text3", place(6840, 2640, 1455, 300), msSans(9.75, true));
     Label22 = addLabel(this, "Label22", QString(), place(8400, 840, 2055, 495), msSans(9.75, true));
     Label21 = addLabel(this, "Label21", QString(), place(8400, 1680, 2055, 495), msSans(9.75, true));
     Label23 = addLabel(this, "Label23", QString(), place(8400, 2520, 2055, 495), msSans(9.75, true));
-    Command14 = addButton(this, "Command14", QStringLiteral(" Köp Jäst"), place(10680, 720, 1095, 735), msSans(13.5, true));
-    Command13 = addButton(this, "Command13", QStringLiteral("Köp socker"), place(10680, 1560, 1095, 735), msSans(13.5, true));
-    Command15 = addButton(this, "Command15", QStringLiteral(" Köp kål"), place(10680, 2400, 1095, 735), msSans(13.5, true));
-    Label24 = addLabel(this, "Label24", QStringLiteral("Du kan göra liter mesk."), place(4800, 720, 5055, 375), msSans(13.5), centre);
-    Label25 = addLabel(this, "Label25", QStringLiteral("Dagar Kvar"), place(6120, 1200, 735, 375), msSans(8.25), centre);
-    Label26 = addLabel(this, "Label26", QStringLiteral("Hur många liter mäsk du har på jäsning."), place(6960, 1200, 1575, 375), msSans(8.25), centre);
+    Command14 = addButton(this, "Command14", tr(" Köp Jäst"), place(10680, 720, 1095, 735), msSans(13.5, true));
+    Command13 = addButton(this, "Command13", tr("Köp socker"), place(10680, 1560, 1095, 735), msSans(13.5, true));
+    Command15 = addButton(this, "Command15", tr(" Köp kål"), place(10680, 2400, 1095, 735), msSans(13.5, true));
+    Label24 = addLabel(this, "Label24", tr("Du kan göra liter mesk."), place(4800, 720, 5055, 375), msSans(13.5), centre);
+    Label25 = addLabel(this, "Label25", tr("Dagar Kvar"), place(6120, 1200, 735, 375), msSans(8.25), centre);
+    Label26 = addLabel(this, "Label26", tr("Hur många liter mäsk du har på jäsning."), place(6960, 1200, 1575, 375), msSans(8.25), centre);
     List1 = addListBox(this, "List1", place(6240, 1680, 495, 1560), msSans(12, true));
     List2 = addListBox(this, "List2", place(7080, 1680, 1335, 1560), msSans(12, true));
-    Command16 = addButton(this, "Command16", QStringLiteral("Starta jäsning"), place(6000, 3360, 2655, 615), msSans(13.5, true));
-    Command17 = addButton(this, "Command17", QStringLiteral("Bränn sprit"), place(4800, 1200, 2655, 615), msSans(13.5, true));
-    Command18 = addButton(this, "Command18", QStringLiteral("Sälj på stan för 150kr litern"), place(8520, 960, 2775, 495), msSans(9.75, true));
-    Command19 = addButton(this, "Command19", QStringLiteral("Sälj till Langare"), place(8520, 1800, 2775, 495), msSans(9.75, true));
-    Command20 = addButton(this, "Command20", QStringLiteral("Dubbel Chansen"), place(8520, 2640, 2775, 495), msSans(9.75, true));
-    Label27 = addLabel(this, "Label27", QStringLiteral("Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter. "), place(4800, 840, 3615, 735), msSans(8.25, true));
-    Label28 = addLabel(this, "Label28", QStringLiteral("Langarna tar max 5 liter som dom köper för 100kr litern. "), place(4800, 1680, 3615, 735), msSans(8.25, true));
-    Label29 = addLabel(this, "Label29", QStringLiteral("Dubbel Chansen här har du ca 60 % chans att dubbla antal liter sprit som du har."), place(4800, 2520, 3615, 735), msSans(8.25, true));
-    Command22 = addButton(this, "Command22", QStringLiteral("NeutralBanken"), place(8520, 960, 2775, 495), msSans(13.5, true));
-    Command23 = addButton(this, "Command23", QStringLiteral("SmulleBanken"), place(8520, 1800, 2775, 495), msSans(13.5, true));
-    Command24 = addButton(this, "Command24", QStringLiteral("Buffelns Maffia Bank"), place(8520, 2640, 2775, 495), msSans(13.5, true));
+    Command16 = addButton(this, "Command16", tr("Starta jäsning"), place(6000, 3360, 2655, 615), msSans(13.5, true));
+    Command17 = addButton(this, "Command17", tr("Bränn sprit"), place(4800, 1200, 2655, 615), msSans(13.5, true));
+    Command18 = addButton(this, "Command18", tr("Sälj på stan för 150kr litern"), place(8520, 960, 2775, 495), msSans(9.75, true));
+    Command19 = addButton(this, "Command19", tr("Sälj till Langare"), place(8520, 1800, 2775, 495), msSans(9.75, true));
+    Command20 = addButton(this, "Command20", tr("Dubbel Chansen"), place(8520, 2640, 2775, 495), msSans(9.75, true));
+    Label27 = addLabel(this, "Label27", tr("Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter. "), place(4800, 840, 3615, 735), msSans(8.25, true));
+    Label28 = addLabel(this, "Label28", tr("Langarna tar max 5 liter som dom köper för 100kr litern. "), place(4800, 1680, 3615, 735), msSans(8.25, true));
+    Label29 = addLabel(this, "Label29", tr("Dubbel Chansen här har du ca 60 % chans att dubbla antal liter sprit som du har."), place(4800, 2520, 3615, 735), msSans(8.25, true));
+    Command22 = addButton(this, "Command22", QCoreApplication::translate("Bank", "NeutralBanken"), place(8520, 960, 2775, 495), msSans(13.5, true));
+    Command23 = addButton(this, "Command23", QCoreApplication::translate("Bank", "SmulleBanken"), place(8520, 1800, 2775, 495), msSans(13.5, true));
+    Command24 = addButton(this, "Command24", QCoreApplication::translate("Bank", "Buffelns Maffia Bank"), place(8520, 2640, 2775, 495), msSans(13.5, true));
     for (QLabel* info : {Label27, Label28, Label29}) info->setWordWrap(true);
     for (QLabel* wrapped : {Label16, Label17, Label18, Label21, Label22, Label23, Label26})
         wrapped->setWordWrap(true);
@@ -80,32 +81,32 @@ Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, Titl
     // Frame and status display
     Image1 = addPicture(this, "Image1", place(484, 6720, 1211, 1695));
     Label1 = addLabel(this, "Label1", QStringLiteral("Label1"), place(120, 8520, 2055, 375), status, centre);
-    Label3 = addLabel(this, "Label3", QStringLiteral("Pengar: "), place(2400, 6720, 1215, 375), status, right);
+    Label3 = addLabel(this, "Label3", tr("Pengar: "), place(2400, 6720, 1215, 375), status, right);
     Label7 = addLabel(this, "Label7", QStringLiteral("0"), place(3720, 6720, 3735, 375), status);
-    Label4 = addLabel(this, "Label4", QStringLiteral("Sprit: "), place(2400, 7200, 1215, 375), status, right);
+    Label4 = addLabel(this, "Label4", tr("Sprit: "), place(2400, 7200, 1215, 375), status, right);
     Label8 = addLabel(this, "Label8", QStringLiteral("0"), place(3720, 7200, 3735, 375), status);
-    Label2 = addLabel(this, "Label2", QStringLiteral("Mäsk: "), place(2400, 7560, 1215, 375), status, right);
+    Label2 = addLabel(this, "Label2", tr("Mäsk: "), place(2400, 7560, 1215, 375), status, right);
     Label9 = addLabel(this, "Label9", QStringLiteral("0"), place(3720, 7560, 3735, 375), status);
-    Label5 = addLabel(this, "Label5", QStringLiteral("Langare: "), place(2280, 7920, 1335, 375), status, right);
+    Label5 = addLabel(this, "Label5", tr("Langare: "), place(2280, 7920, 1335, 375), status, right);
     Label11 = addLabel(this, "Label11", QStringLiteral("0"), place(3720, 7920, 3735, 375), status);
-    Label6 = addLabel(this, "Label6", QStringLiteral("Brännare:"), place(2280, 8520, 1335, 375), status, right);
+    Label6 = addLabel(this, "Label6", tr("Brännare:"), place(2280, 8520, 1335, 375), status, right);
     Label10 = addLabel(this, "Label10", QStringLiteral("label10"), place(3720, 8520, 8055, 375), status);
-    Label30 = addLabel(this, "Label30", QStringLiteral("År: 2000"), place(4800, 5040, 1215, 375), msSans(13.5), centre);
-    Label20 = addLabel(this, "Label20", QStringLiteral("Måndag"), place(6120, 5040, 1215, 375), msSans(13.5), centre);
-    Label19 = addLabel(this, "Label19", QStringLiteral("Du är på dag: 1"), place(7440, 5040, 2655, 375), msSans(13.5), centre);
-    Command10 = addButton(this, "Command10", QStringLiteral("nästa dag"), place(10200, 4920, 1695, 615), msSans(13.5, true));
-    Command5 = addButton(this, "Command5", QStringLiteral("Köpa brännare"), place(120, 5760, 1695, 735), msSans(13.5, true));
-    Command6 = addButton(this, "Command6", QStringLiteral("Affär"), place(2040, 5760, 1695, 735), msSans(13.5, true));
-    Command7 = addButton(this, "Command7", QStringLiteral("Mäsk"), place(3960, 5760, 1575, 735), msSans(13.5, true));
-    Command8 = addButton(this, "Command8", QStringLiteral("Bränna"), place(6000, 5760, 1815, 735), msSans(13.5, true));
-    Command9 = addButton(this, "Command9", QStringLiteral("Sälja sprit"), place(8040, 5760, 1815, 735), msSans(13.5, true));
-    Command21 = addButton(this, "Command21", QStringLiteral("Bank"), place(10080, 5760, 1815, 735), msSans(13.5, true));
-    Command4 = addButton(this, "Command4", QStringLiteral("Avsluta"), place(7680, 6720, 2055, 735), msSans(12, true));
-    Command3 = addButton(this, "Command3", QStringLiteral("Gå till Huvudmeny"), place(9840, 6720, 2055, 735), msSans(12, true));
+    Label30 = addLabel(this, "Label30", tr("År: 2000"), place(4800, 5040, 1215, 375), msSans(13.5), centre);
+    Label20 = addLabel(this, "Label20", QCoreApplication::translate("Calendar", "Måndag"), place(6120, 5040, 1215, 375), msSans(13.5), centre);
+    Label19 = addLabel(this, "Label19", tr("Du är på dag: 1"), place(7440, 5040, 2655, 375), msSans(13.5), centre);
+    Command10 = addButton(this, "Command10", tr("nästa dag"), place(10200, 4920, 1695, 615), msSans(13.5, true));
+    Command5 = addButton(this, "Command5", tr("Köpa brännare"), place(120, 5760, 1695, 735), msSans(13.5, true));
+    Command6 = addButton(this, "Command6", tr("Affär"), place(2040, 5760, 1695, 735), msSans(13.5, true));
+    Command7 = addButton(this, "Command7", tr("Mäsk"), place(3960, 5760, 1575, 735), msSans(13.5, true));
+    Command8 = addButton(this, "Command8", tr("Bränna"), place(6000, 5760, 1815, 735), msSans(13.5, true));
+    Command9 = addButton(this, "Command9", tr("Sälja sprit"), place(8040, 5760, 1815, 735), msSans(13.5, true));
+    Command21 = addButton(this, "Command21", tr("Bank"), place(10080, 5760, 1815, 735), msSans(13.5, true));
+    Command4 = addButton(this, "Command4", tr("Avsluta"), place(7680, 6720, 2055, 735), msSans(12, true));
+    Command3 = addButton(this, "Command3", tr("Gå till Huvudmeny"), place(9840, 6720, 2055, 735), msSans(12, true));
     // "Om spelet.." shares its row with "Spara spel", the only free place
     // among the navigation buttons.
-    Command1 = addButton(this, "Command1", QStringLiteral("Om spelet.."), place(7680, 7560, 2055, 735), msSans(12, true));
-    Command25 = addButton(this, "Command25", QStringLiteral("Spara spel"), place(9840, 7560, 2055, 735), msSans(12, true));
+    Command1 = addButton(this, "Command1", tr("Om spelet.."), place(7680, 7560, 2055, 735), msSans(12, true));
+    Command25 = addButton(this, "Command25", tr("Spara spel"), place(9840, 7560, 2055, 735), msSans(12, true));
 
     // At creation no panel is open: Image2 is visible and empty.
     for (Panel panel : {Panel::StillShop, Panel::SupplyShop, Panel::MashRoom, Panel::Distilling,
@@ -145,25 +146,25 @@ void Form2::Load()
     // The bonus name, once per run, when the screen is first created.
     if (game.playerName == QStringLiteral("Vindel Q"))
         game.money = core::clampI32(static_cast<long long>(game.money) + 10000);
-    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
-    Label1->setText(game.playerName);
+    if (game.playerName.isEmpty()) game.playerName = QStringLiteral(QT_TRANSLATE_NOOP("Name", "Anonym"));
+    Label1->setText(core::shown("Name", game.playerName));
     if (game.identity == 1)
         Image1->LoadPicture(QStringLiteral("logos\\001\\001.jpg"));
     else if (game.identity == 2)
         Image1->LoadPicture(QStringLiteral("logos\\002\\001.jpg"));
     game.stillBrowse = 1;
     rules::showStatus(stillStatusText(game.stillModel));
-    Label12->setText(kWelcome);
+    Label12->setText(core::shown("Form2", kWelcome));
 }
 
-void Form2::showYear() { Label30->setText(QStringLiteral("År: ") + numberToText(game.year)); }
+void Form2::showYear() { Label30->setText(tr("År: ") + numberToText(game.year)); }
 
-void Form2::showDay() { Label19->setText(QStringLiteral("Du är på dag: ") + numberToText(game.day)); }
+void Form2::showDay() { Label19->setText(tr("Du är på dag: ") + numberToText(game.day)); }
 
 void Form2::Activate()
 {
-    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
-    Label1->setText(game.playerName);
+    if (game.playerName.isEmpty()) game.playerName = QStringLiteral(QT_TRANSLATE_NOOP("Name", "Anonym"));
+    Label1->setText(core::shown("Name", game.playerName));
 }
 
 QList<QWidget*> Form2::panelControls(Panel panel) const

@@ -20,7 +20,7 @@ Form3& form3()
     return *instance;
 }
 
-Form3::Form3() : Form("Form3", QStringLiteral("Identitet inställningar"), 12000, 8985, TitleBar::None)
+Form3::Form3() : Form("Form3", tr("Identitet inställningar"), 12000, 8985, TitleBar::None)
 {
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -31,7 +31,7 @@ Form3::Form3() : Form("Form3", QStringLiteral("Identitet inställningar"), 12000
     const Font formFont = msSans(18);
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     Image1 = addPicture(this, "Image1", place(2880, 2760, 2445, 3450));
-    Label1 = addLabel(this, "Label1", QStringLiteral("Namn:"), place(5400, 2760, 495, 255), msSans(8.25, true));
+    Label1 = addLabel(this, "Label1", tr("Namn:"), place(5400, 2760, 495, 255), msSans(8.25, true));
     Label2 = addLabel(this, "Label2", QString(), place(5400, 3120, 3015, 495), msSans(18, true), centre);
     // The name stands on a light box so the black text reads on the black form.
     Label2->setAutoFillBackground(true);
@@ -39,14 +39,14 @@ Form3::Form3() : Form("Form3", QStringLiteral("Identitet inställningar"), 12000
     namePalette.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
     namePalette.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(namePalette);
-    Command1 = addButton(this, "Command1", QStringLiteral("Nästa"), place(5400, 3840, 3015, 735), msSans(12, true));
-    Command2 = addButton(this, "Command2", QStringLiteral("Klar"), place(5400, 4680, 3015, 735), msSans(12, true));
-    Label3 = addLabel(this, "Label3", QStringLiteral("Hur länge vill du spela."), place(2880, 6360, 5535, 375), msSans(13.5, true), centre);
-    Command3 = addButton(this, "Command3", QStringLiteral("1år"), place(2880, 6840, 855, 495), formFont);
-    Command4 = addButton(this, "Command4", QStringLiteral("2år"), place(3840, 6840, 855, 495), formFont);
-    Command5 = addButton(this, "Command5", QStringLiteral("3år"), place(4800, 6840, 855, 495), formFont);
-    Command6 = addButton(this, "Command6", QStringLiteral("5år"), place(5760, 6840, 855, 495), formFont);
-    Label4 = addLabel(this, "Label4", QStringLiteral("5år"), place(6720, 6840, 1695, 495), formFont, centre);
+    Command1 = addButton(this, "Command1", tr("Nästa"), place(5400, 3840, 3015, 735), msSans(12, true));
+    Command2 = addButton(this, "Command2", tr("Klar"), place(5400, 4680, 3015, 735), msSans(12, true));
+    Label3 = addLabel(this, "Label3", tr("Hur länge vill du spela."), place(2880, 6360, 5535, 375), msSans(13.5, true), centre);
+    Command3 = addButton(this, "Command3", tr("1år"), place(2880, 6840, 855, 495), formFont);
+    Command4 = addButton(this, "Command4", tr("2år"), place(3840, 6840, 855, 495), formFont);
+    Command5 = addButton(this, "Command5", tr("3år"), place(4800, 6840, 855, 495), formFont);
+    Command6 = addButton(this, "Command6", tr("5år"), place(5760, 6840, 855, 495), formFont);
+    Label4 = addLabel(this, "Label4", tr("5år"), place(6720, 6840, 1695, 495), formFont, centre);
     QPalette green = Label4->palette();
     green.setColor(QPalette::WindowText, QColor(0x00, 0xc0, 0x00));
     Label4->setPalette(green);

@@ -7,6 +7,7 @@
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
 #include "core/still_models.h"
+#include "core/translation.h"
 #include "trade/fara11.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -50,7 +51,7 @@ class GameDisplay : public rules::Display {
 public:
     void message(const QString& text) override { services::messageBox(text); }
 
-    void showNameWithHeading() override { form2().Label1->setText(QStringLiteral("Namn: ") + game.playerName); }
+    void showNameWithHeading() override { form2().Label1->setText(Form2::tr("Namn: ") + core::shown("Name", game.playerName)); }
     void showPortrait(const QString& picture) override
     {
         if (picture.isEmpty())
@@ -58,10 +59,10 @@ public:
         else
             form2().Image1->LoadPicture(picture);
     }
-    void showStillLine(const QString& text) override { form2().Label10->setText(text); }
+    void showStillLine(const QString& text) override { form2().Label10->setText(core::shown("Production", text)); }
     void showYear() override { form2().showYear(); }
     void showDay() override { form2().showDay(); }
-    void showWeekday() override { form2().Label20->setText(calendar::weekday()); }
+    void showWeekday() override { form2().Label20->setText(core::shown("Calendar", calendar::weekday())); }
     void showMoney() override { form2().Label7->setText(numberToText(game.money)); }
     void showLiquor() override { form2().Label8->setText(numberToText(game.liquor)); }
     void showMash() override { form2().Label9->setText(numberToText(game.mash)); }
@@ -77,7 +78,7 @@ public:
     void showNewIdentityScreen() override
     {
         Form3& identity = form3();
-        identity.Label4->setText(QStringLiteral("5år"));
+        identity.Label4->setText(Form3::tr("5år"));
         // The identity on show matches identity 1.
         identity.showIdentity(1);
     }
@@ -112,9 +113,9 @@ public:
         Form2& screen = form2();
         screen.Image2->LoadPicture(model.picture);
         screen.Label12->setText(model.shopTitle);
-        screen.Label13->setText(model.capacityText);
-        screen.Label14->setText(model.usesText);
-        screen.Label15->setText(model.priceText);
+        screen.Label13->setText(core::shown("Production", model.capacityText));
+        screen.Label14->setText(core::shown("Production", model.usesText));
+        screen.Label15->setText(core::shown("Production", model.priceText));
     }
     void closeStillShop() override
     {
@@ -127,14 +128,14 @@ public:
     }
     void showStock(GoodIndex good) override
     {
-        (form2().*kOnShow[good].stockLine)->setText(QStringLiteral("Du har ") + numberToText(game.*goods()[good].stock) +
-                                          goods()[good].unitText);
+        (form2().*kOnShow[good].stockLine)->setText(Form2::tr("Du har ") + numberToText(game.*goods()[good].stock) +
+                                          core::shown("Production", goods()[good].unitText));
     }
     void clearAmount(GoodIndex good) override { (form2().*kOnShow[good].amountBox)->clear(); }
     void showYield() override
     {
-        form2().Label24->setText(QStringLiteral("Du kan göra ") + numberToText(game.mashYield) +
-                                 QStringLiteral(" liter mäsk."));
+        form2().Label24->setText(Form2::tr("Du kan göra ") + numberToText(game.mashYield) +
+                                 Form2::tr(" liter mäsk."));
     }
 
     void showBalanceLine(const QString& text) override { banken().Label2->setText(text); }

@@ -48,8 +48,8 @@ bool question(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drankbaronen"), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("services", "Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("services", "Nej"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
@@ -63,8 +63,8 @@ QString inputBox(const QString& prompt)
     dialog.setWindowTitle(QStringLiteral("Drankbaronen"));
     dialog.setLabelText(prompt);
     dialog.setTextValue(QString());
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Avbryt"));
+    dialog.setOkButtonText(QCoreApplication::translate("services", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("services", "Avbryt"));
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }

@@ -1,0 +1,189 @@
+// The game's language: the system's locale chooses it (Swedish for Swedish
+// and for the C locale, English for every other), --lang overrides it, and
+// every screen, message and box follows it. What the game compares and what
+// it saves stays Swedish whatever the language shown.
+#include "support/harness.h"
+
+#include "core/game_state.h"
+#include "saves/savefile.h"
+#include "ui/language.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+struct Environment {
+    std::vector<std::pair<const char*, const char*>> variables;
+    const char* option;    // --lang, "" when not given
+    const char* language;  // the language the game shows
+};
+
+QProcessEnvironment environmentOf(const Environment& c)
+{
+    QProcessEnvironment environment;
+    for (const auto& [name, value] : c.variables)
+        environment.insert(QString::fromLatin1(name), QString::fromUtf8(value));
+    return environment;
+}
+
+}  // namespace
+
+TEST(Language, FollowsTheSystemUnlessTheOptionSaysOtherwise)
+{
+    const Environment cases[] = {
+        {{}, "", "sv"},
+        {{{"LANG", "sv_SE.UTF-8"}}, "", "sv"},
+        {{{"LANG", "sv_FI.UTF-8"}}, "", "sv"},
+        {{{"LANG", "sv"}}, "", "sv"},
+        {{{"LANG", "C"}}, "", "sv"},
+        {{{"LANG", "C.UTF-8"}}, "", "sv"},
+        {{{"LANG", "POSIX"}}, "", "sv"},
+        {{{"LANG", "en_US.UTF-8"}}, "", "en"},
+        {{{"LANG", "en_GB"}}, "", "en"},
+        {{{"LANG", "de_DE.UTF-8"}}, "", "en"},
+        {{{"LANG", "fi_FI.UTF-8"}}, "", "en"},
+        {{{"LANG", "nb_NO.UTF-8"}}, "", "en"},
+        // A language whose code only starts like Swedish's.
+        {{{"LANG", "sw_KE.UTF-8"}}, "", "en"},
+        {{{"LANG", "svx"}}, "", "en"},
+        // LC_MESSAGES before LANG, LC_ALL before both.
+        {{{"LANG", "sv_SE.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "", "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "sv_SE.UTF-8"}}, "", "sv"},
+        {{{"LANG", "sv_SE.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LC_ALL", "sv_SE.UTF-8"}}, "", "sv"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "C"}}, "", "sv"},
+        // An empty variable counts as not set.
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}}, "", "en"},
+        // LANGUAGE before all of them; its first choice counts.
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "sv"}}, "", "sv"},
+        {{{"LC_ALL", "sv_SE.UTF-8"}, {"LANGUAGE", "de:sv"}}, "", "en"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "sv_SE:en"}}, "", "sv"},
+        {{{"LANG", "sv_SE.UTF-8"}, {"LANGUAGE", ""}}, "", "sv"},
+        // --lang over everything.
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "en"}}, "sv", "sv"},
+        {{{"LANG", "sv_SE.UTF-8"}}, "en", "en"},
+        {{}, "en", "en"},
+    };
+    for (const Environment& c : cases) {
+        QStringList shown;
+        for (const auto& [name, value] : c.variables) shown << QStringLiteral("%1=%2").arg(name, value);
+        SCOPED_TRACE((shown.join(u' ') + QStringLiteral(" --lang ") + c.option).toStdString());
+        EXPECT_EQ(ui::languageFor(environmentOf(c), QString::fromUtf8(c.option)), QString::fromUtf8(c.language));
+    }
+}
+
+// ---- The screens in each language ------------------------------------------
+
+namespace {
+
+struct Texts {
+    const char* language;
+    const char* newGame;       // the main menu's "Nytt spel"
+    const char* identity;      // the identity screen's title
+    const char* monday;        // the weekday of day 1
+    const char* tuesday;       // and of day 2
+    const char* day;           // the day line
+    const char* noLiquor;      // a message of the rules
+    const char* sugarStock;    // a line built from the goods' table
+    const char* stillLine;     // the still line, from the still models' table
+    const char* bankLine;      // a bank's line on the bank panel, from the banks' table
+    const char* bankTitle;     // the bank dialog's title, the bank's name
+    const char* savePrompt;    // the input box's prompt
+    const char* noName;        // the name of a player loaded without one
+};
+
+const Texts kTexts[] = {
+    {"sv", "Nytt spel", "Identitet inställningar", "Måndag", "Tisdag", "Du är på dag: 2", "Du har ingen sprit!!!",
+     "Du har 0 hg socker.", "Du har ingen brännare.",
+     "SmulleBanken.. Här kan dina pengar utan förvarning halveras men räntan är ganska bra.", "SmulleBanken",
+     "Skriv in i vilket filnamn spelet ska sparas i.", "Anonym"},
+    {"en", "New game", "Identity settings", "Monday", "Tuesday", "You are on day: 2", "You have no booze!!!",
+     "You have 0 hg of sugar.", "You have no still.",
+     "SmulleBank.. Here your money can be halved without warning but the interest is pretty good.", "SmulleBank",
+     "Type in the file name to save the game in.", "Anonymous"},
+};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void PrintTo(const Texts& texts, std::ostream* out) { *out << texts.language; }
+
+}  // namespace
+
+class Screens : public GameTest, public ::testing::WithParamInterface<Texts> {};
+
+TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
+{
+    const Texts& t = GetParam();
+    ASSERT_TRUE(ui::installLanguage(text(t.language)));
+    start();
+    EXPECT_EQ(caption("Form1", "Command3"), text(t.newGame));
+    click("Form1", "Command3");
+    EXPECT_EQ(form("Form3")->windowTitle(), text(t.identity));
+    click("Form3", "Command2");
+    EXPECT_EQ(caption("Form2", "Label20"), text(t.monday));
+    EXPECT_EQ(caption("Form2", "Label10"), text(t.stillLine));
+
+    // A day on: the calendar steps its Swedish names, the screen shows them.
+    draws({0.5, 0.5, 0.5});
+    click("Form2", "Command10");
+    EXPECT_EQ(caption("Form2", "Label20"), text(t.tuesday));
+    EXPECT_EQ(caption("Form2", "Label19"), text(t.day));
+
+    click("Form2", "Command9");
+    draws({0.5, 0.5, 0.5});
+    click("Form2", "Command18");
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.back(), text(t.noLiquor));
+
+    click("Form2", "Command6");
+    EXPECT_EQ(caption("Form2", "Label21"), text(t.sugarStock));
+
+    // The bank the dialog is open on is the rules' own, whatever its title says.
+    click("Form2", "Command21");
+    EXPECT_EQ(caption("Form2", "Label28"), text(t.bankLine));
+    click("Form2", "Command23");
+    EXPECT_EQ(caption("Banken", "Label1"), text(t.bankTitle));
+    game.money = 1000;
+    type("Banken", "Text1", QStringLiteral("100"));
+    click("Banken", "Command1");
+    EXPECT_EQ(game.smulleBalance, 100);
+    click("Banken", "Command2");
+
+    // The saved game keeps the Swedish weekday, in any language.
+    answers({QStringLiteral("språket")});
+    click("Form2", "Command25");
+    EXPECT_EQ(prompts, QStringList{text(t.savePrompt)});
+    QFile saved(QDir(gameFolder()).filePath(QStringLiteral("sparade spel/språket")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const std::optional<saves::SavedGame> read = saves::readSavedGame(saved.readAll());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->record.savedWeekday, QStringLiteral("Tisdag"));
+
+    // A game saved without a name loads as the game's own name for such a
+    // player, shown in the language, kept in Swedish.
+    saves::SaveRecord nameless = read->record;
+    nameless.playerName.clear();
+    const std::optional<QByteArray> bytes = saves::writeSaveFile(nameless);
+    ASSERT_TRUE(bytes.has_value());
+    QFile file(QDir(gameFolder()).filePath(QStringLiteral("sparade spel/namnlös")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*bytes);
+    file.close();
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    pick(QStringLiteral("namnlös"));
+    click("Ladda", "Command1");
+    EXPECT_TRUE(caption("Form2", "Label1").endsWith(text(t.noName))) << caption("Form2", "Label1").toStdString();
+    EXPECT_EQ(game.playerName, QStringLiteral("Anonym"));
+
+    // The end screen names the player the same way.
+    game.gameYears = 1;
+    game.day = 365;
+    draws({0.5, 0.5, 0.5});
+    click("Form2", "Command10");
+    ASSERT_NE(form("slutet"), nullptr);
+    EXPECT_EQ(caption("slutet", "Label1"), text(t.noName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, Screens, ::testing::ValuesIn(kTexts),
+                         [](const ::testing::TestParamInfo<Texts>& info) { return std::string(info.param.language); });
