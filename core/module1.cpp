@@ -2,6 +2,7 @@
 
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/still_models.h"
 #include "saves/saves.h"
 #include "ui/form2.h"
@@ -33,6 +34,7 @@ void ResetGame()
     game.smulleBalance = 0;
     game.mafiaBalance = 0;
     game.playerName = QStringLiteral("0");
+    history::reset();
 
     // The first new game of a run creates the game screen here.
     Form2& screen = form2();
@@ -167,6 +169,8 @@ void AdvanceDay()
     screen.showYear();
     if (game.day == 366) game.day = 1;
     screen.showDay();
+
+    history::recordDay(game);
 
     // 14. The end of the game.
     if (game.year == 2005) showEndScreen();

@@ -1,6 +1,7 @@
 // Distilling: one run of the owned still takes mash and cabbage, gives
 // liquor and ends the day.
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/module1.h"
 #include "production/production.h"
 #include "core/still_models.h"
@@ -50,10 +51,12 @@ void Command17_Click()
 
     if (game.mash > model->fullLoad) {
         game.liquor = core::clampI32(static_cast<long long>(game.liquor) + model->fullOutput);
+        history::addMade(model->fullOutput);
         game.mash -= model->fullLoad;
     } else {
         // All the mash goes in; what does not make a whole liter is lost.
         game.liquor = core::clampI32(static_cast<long long>(game.liquor) + game.mash / 4);
+        history::addMade(game.mash / 4);
         game.mash = 0;
     }
     game.cabbage = core::clampI32(static_cast<long long>(game.cabbage) - model->cabbage);

@@ -104,6 +104,7 @@ void Ladda::Command1_Click()
     }
 
     saves::applySaveRecord(saved->record, game);
+    history::restore(saved->extension ? saved->extension->history : GameHistory());
     if (saved->extension) {
         // A file of the game's own also brings back what the records leave out.
         game.neutralBalance = saved->extension->neutralBalance;

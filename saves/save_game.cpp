@@ -32,6 +32,7 @@ saves::SaveExtension extensionOf(const GameState& state)
     x.gameYears = state.gameYears;
     for (const FermentQueue::Batch& batch : FermentQueue::Batches())
         x.queue.push_back({core::clampI16(batch.daysLeft), core::clampI32(batch.liters)});
+    x.history = history::current();
     return x;
 }
 

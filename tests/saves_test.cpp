@@ -57,7 +57,7 @@ QByteArray fileBytes(const QString& path)
 // A saved file's sixteen records, without the game's extension after them.
 QByteArray sixteenRecords(const QByteArray& bytes)
 {
-    const qsizetype at = bytes.indexOf("Drankbaronen till\xE4gg 1\r\n");
+    const qsizetype at = bytes.indexOf("Drankbaronen till\xE4gg ");
     return at < 0 ? bytes : bytes.left(at);
 }
 

@@ -4,6 +4,7 @@
 // carries the outcome out step by step.
 
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/module1.h"
 #include "trade/trade.h"
 #include "ui/form2.h"
@@ -62,6 +63,7 @@ void Command18_Click()
         services::messageBox(QStringLiteral("Grattis!! Du har sålt ") + numberToText(sold) +
                              QStringLiteral(" Liter."));
         game.liquor -= sold;
+        history::addSold(sold);
         screen.Label8->setText(numberToText(game.liquor));
         if (game.dealerRoll < 15) addDealer();
         screen.Label11->setText(numberToText(game.dealers));
@@ -139,6 +141,7 @@ void Command19_Click()
     }
 
     // What both sales do last.
+    history::addSold(liquor - game.liquor);
     screen.Label8->setText(numberToText(game.liquor));
     screen.Label7->setText(numberToText(game.money));
     if (game.dealerRoll < 5) addDealer();
