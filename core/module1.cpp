@@ -90,6 +90,7 @@ void showEndScreen()
     saves::setGameInProgress(false);  // an ended game is not saved on leaving
     slutet& end = slutetForm();
     end.Load();  // the figures of the game that has just ended
+    end.showReport();
     end.Show();
     form2().Hide();
 }

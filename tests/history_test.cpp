@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/history.h"
 #include "saves/savefile.h"
+#include "ui/worth_chart.h"
 
 #include <QDir>
 
@@ -169,4 +170,35 @@ TEST_F(History, AGameFromAFileWithoutHistoryStartsItsHistoryAtTheLoad)
     EXPECT_TRUE(days().empty());
     click("Form2", "Command10");
     EXPECT_EQ(days(), std::vector<std::int64_t>{900});
+}
+
+TEST_F(History, TheEndScreenReportsTheWholeYear)
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command3");  // one year
+    click("Form3", "Command2");
+    defaultDraw = 0.5;
+    game.smulleBalance = 1000;  // grows every Monday
+    game.liquor = 0;
+    while (form("Form2")->isVisible()) click("Form2", "Command10");
+    ASSERT_TRUE(form("slutet")->isVisible());
+    const std::int64_t worth = game.money + game.neutralBalance + game.smulleBalance + game.mafiaBalance;
+    EXPECT_GT(game.smulleBalance, 1000);
+    // The design's figures as before; the report below them.
+    EXPECT_EQ(caption("slutet", "Label4"), QStringLiteral("7000"));
+    EXPECT_EQ(caption("slutet", "Label7"), QString::number(worth) + QStringLiteral(" kr"));
+    EXPECT_EQ(caption("slutet", "Label9"), QStringLiteral("0 liter sprit"));
+    EXPECT_EQ(caption("slutet", "Label11"), QStringLiteral("0 liter sprit"));
+    auto* chart = control<ui::WorthChart>("slutet", "Chart");
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->days().size(), 365u);
+    EXPECT_EQ(chart->days().back(), worth);
+    // The first day is day 2 of 2000; the last is day 1 of 2001.
+    ASSERT_EQ(chart->yearMarks().size(), 2u);
+    EXPECT_EQ(chart->yearMarks()[0].index, 0u);
+    EXPECT_EQ(chart->yearMarks()[0].year, 2000);
+    EXPECT_EQ(chart->yearMarks()[1].index, 364u);
+    EXPECT_EQ(chart->yearMarks()[1].year, 2001);
+    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
 }

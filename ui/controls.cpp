@@ -225,6 +225,12 @@ QListWidget* addListBox(QWidget* form, const char* name, QRect where, const Font
     return list;
 }
 
+void alignBaseline(QLabel* heading, QLabel* value)
+{
+    const int drop = QFontMetrics(value->font()).ascent() - QFontMetrics(heading->font()).ascent();
+    if (drop > 0) heading->setContentsMargins(0, drop, 0, 0);
+}
+
 PictureBox* addPicture(QWidget* form, const char* name, QRect where)
 {
     auto* box = new PictureBox(form);

@@ -112,4 +112,8 @@ QLineEdit* addTextBox(QWidget* form, const char* name, QRect where, const Font& 
 QListWidget* addListBox(QWidget* form, const char* name, QRect where, const Font& font);
 PictureBox* addPicture(QWidget* form, const char* name, QRect where);
 
+// Moves the heading's text down so it stands on the baseline of the value
+// beside it (both top-aligned at the same top, in different fonts).
+void alignBaseline(QLabel* heading, QLabel* value);
+
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/services.h"
+#include "ui/topplista.h"
 
 using namespace ui;
 
@@ -38,12 +39,21 @@ Form1::Form1() : Form("Form1", QStringLiteral("Drankbaronen"), 11985, 8415, Titl
     Command1 = addButton(this, "Command1", QStringLiteral("Om spelet..."), place(4080, 7200, 1695, 855), arial(12, true));
     Command2 = addButton(this, "Command2", QStringLiteral("Avsluta"), place(6360, 7200, 1695, 855), arial(12, true));
     Command4 = addButton(this, "Command4", QStringLiteral("Ladda spel"), place(8640, 6120, 1695, 855), arial(12, true));
+    // The band's free place, beside "Avsluta".
+    Command6 = addButton(this, "Command6", QStringLiteral("Topplista"), place(8640, 7200, 1695, 855), arial(12, true));
+    Command3->setToolTip(QStringLiteral("Börja ett nytt spel: välj person och hur många år."));
+    Command5->setToolTip(QStringLiteral("Tillbaka till spelet du håller på med."));
+    Command4->setToolTip(QStringLiteral("Ladda ett sparat spel."));
+    Command1->setToolTip(QStringLiteral("Om spelet."));
+    Command2->setToolTip(QStringLiteral("Avsluta; ett spel som pågår sparas som Senast spelat."));
+    Command6->setToolTip(QStringLiteral("De tio bästa spelen för varje spellängd."));
 
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, [] { OpenLoadDialog(); });
+    connect(Command6, &QPushButton::clicked, this, [] { OpenTopplista(); });
 }
 
 void Form1::Load()
