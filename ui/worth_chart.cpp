@@ -82,7 +82,7 @@ void WorthChart::paintEvent(QPaintEvent*)
         painter.setPen(QColor(60, 60, 60));
         const QString year = QString::number(mark.year);
         const int w = metrics.horizontalAdvance(year);
-        const int textLeft = std::clamp(int(x) - w / 2, plot.left() - 2, width() - w - 2);
+        const int textLeft = std::clamp(int(x) - w / 2, plot.left() - 2, width() - w - 5);
         painter.drawText(QPoint(textLeft, plot.bottom() + metrics.ascent() + 3), year);
     }
 
