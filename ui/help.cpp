@@ -153,7 +153,12 @@ Help& help()
     return *instance;
 }
 
-void OpenHelp() { help().Show(); }
+void OpenHelp()
+{
+    Help& window = help();
+    window.Show();
+    window.Scroll->setFocus(Qt::OtherFocusReason);
+}
 
 Help::Help() : Form("Help", QStringLiteral("Så spelar du"), 9600, 8460, TitleBar::CloseBox)
 {
@@ -161,7 +166,8 @@ Help::Help() : Form("Help", QStringLiteral("Så spelar du"), 9600, 8460, TitleBa
     Scroll->setObjectName(QStringLiteral("Scroll"));
     Scroll->setGeometry(place(120, 120, 9360, 7440));
     Scroll->setWidgetResizable(true);
-    Scroll->setFocusPolicy(Qt::NoFocus);
+    // The arrows and Page Up and Down scroll the text.
+    Scroll->setFocusPolicy(Qt::StrongFocus);
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(12, 8, 12, 12);

@@ -47,6 +47,13 @@ void enterPresses(Form& form, const char* box, const char* button)
 
 void escapeCloses(Form& form) { bind(form, QKeySequence(Qt::Key_Escape), [&form] { form.Hide(); }); }
 
+// Says what the button is for, and its key, unless it already says so.
+void explain(Form& form, const char* button, const QString& text)
+{
+    if (QPushButton* target = named<QPushButton>(form, button); target && target->toolTip().isEmpty())
+        target->setToolTip(text);
+}
+
 }  // namespace
 
 QKeySequence panelKey(int index) { return QKeySequence(Qt::Key_F2 + index); }
@@ -66,6 +73,11 @@ void attachKeys(Form& form)
     } else if (name == QLatin1String("Banken")) {
         enterPresses(form, "Text1", "Command1");
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command2");
+        explain(form, "Command1", QStringLiteral("Sätter in summan i rutan (Enter i rutan)."));
+        explain(form, "Command4", QStringLiteral("Tar ut summan i rutan."));
+        explain(form, "Command5", QStringLiteral("Sätter in alla pengar du har i handen."));
+        explain(form, "Command3", QStringLiteral("Tar ut allt du har i banken."));
+        explain(form, "Command2", QStringLiteral("Stänger banken (Esc)."));
     } else if (name == QLatin1String("Ladda")) {
         auto* files = named<QListWidget>(form, "File1");
         QPushButton* load = named<QPushButton>(form, "Command1");
@@ -75,8 +87,11 @@ void attachKeys(Form& form)
                 press(load);
             });
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command2");
+        explain(form, "Command1", QStringLiteral("Laddar spelet som är markerat (Enter eller dubbelklick i listan)."));
+        explain(form, "Command2", QStringLiteral("Stänger utan att ladda (Esc)."));
     } else if (name == QLatin1String("About")) {
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command1");
+        explain(form, "Command1", QStringLiteral("Stänger rutan (Esc)."));
     } else if (name == QLatin1String("Topplista") || name == QLatin1String("Help")) {
         escapeCloses(form);
     }
