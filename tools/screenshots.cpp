@@ -1,4 +1,5 @@
-// Takes the README's pictures of the end screen, Topplista and the help:
+// Takes the README's pictures of the main menu, the end screen, Topplista
+// and the help:
 // plays a one-year game through the real forms with seeded draws, the way a
 // player clicks through it, and saves what each window shows.
 //
@@ -147,6 +148,7 @@ int main(int argc, char* argv[])
 
     startProgram();
     settle();
+    bool ok = save(form("Form1"), output + QStringLiteral("/main-menu") + suffix + QStringLiteral(".png"));
     click("Form1", "Command3");
     click("Form3", "Command1");  // Tokhjärnan
     click("Form3", "Command3");  // one year
@@ -158,7 +160,7 @@ int main(int argc, char* argv[])
     }
     if (shown("fara11")) click("fara11", "Command1");
 
-    bool ok = save(form("slutet"), output + QStringLiteral("/end-screen") + suffix + QStringLiteral(".png"));
+    ok = save(form("slutet"), output + QStringLiteral("/end-screen") + suffix + QStringLiteral(".png"));
     click("slutet", "Command2");
     ok = save(form("Topplista"), output + QStringLiteral("/topplista") + suffix + QStringLiteral(".png")) && ok;
     OpenHelp();
