@@ -1,5 +1,6 @@
 #include "bank/bank.h"
 
+#include "core/bank_rules.h"
 #include "core/banks.h"
 #include "bank/banken.h"
 #include "core/game_state.h"
@@ -12,8 +13,10 @@ namespace {
 // A bank button: prepares the one bank dialog for its bank and shows it,
 // re-targeting the dialog if it is already open on another bank. The
 // deposit buttons and the amount box keep what they held.
-void openDialogOn(const Bank& bank)
+void openDialogOn(int index)
 {
+    rules::openBank(index);
+    const Bank& bank = *rules::openBank();
     Banken& dialog = banken();
     const std::int32_t balance = bank.balanceOf(game);
     dialog.Image1->LoadPicture(QString::fromLatin1(bank.picture));
@@ -40,8 +43,8 @@ void Command21_Click()
     banken().Command1->setEnabled(game.money > 0);
 }
 
-void Command22_Click() { openDialogOn(banks()[0]); }
-void Command23_Click() { openDialogOn(banks()[1]); }
-void Command24_Click() { openDialogOn(banks()[2]); }
+void Command22_Click() { openDialogOn(0); }
+void Command23_Click() { openDialogOn(1); }
+void Command24_Click() { openDialogOn(2); }
 
 }  // namespace bank

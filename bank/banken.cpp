@@ -1,20 +1,10 @@
 #include "bank/banken.h"
 
-#include "core/banks.h"
-#include "core/game_state.h"
-#include "ui/form2.h"
-#include "ui/services.h"
-
-#include <cmath>
-#include <limits>
+#include "core/bank_rules.h"
 
 using namespace ui;
-using core::numberToText;
 
 namespace {
-
-const QString kOnlyDigits = QStringLiteral("Skriv Bara siffror!!");
-const QString kNotMoreThanYouHave = QStringLiteral("Du kan inte ta ut mer pengar en du har.");
 
 QFrame* addFrame(QWidget* form, const char* name, QRect where)
 {
@@ -27,16 +17,6 @@ QFrame* addFrame(QWidget* form, const char* name, QRect where)
     return frame;
 }
 
-// The amount typed into the box: a plain number of kronor, never below 0.
-// Anything else, a number too long to hold included, goes to the caller's
-// error trap.
-double typedAmount(const QLineEdit& box)
-{
-    const double amount = core::textToNumber(box.text());
-    if (amount < 0) throw core::TypeMismatch();
-    if (!std::isfinite(amount)) throw core::Overflow();
-    return amount;
-}
 
 }  // namespace
 
@@ -76,7 +56,7 @@ Banken::Banken() : Form("Banken", QStringLiteral("Banken"), 6840, 3870, TitleBar
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-const Bank* Banken::openBank() const { return bankNamed(Label1->text()); }
+const Bank* Banken::openBank() const { return rules::openBank(); }
 
 void Banken::setWithdrawPair(bool on)
 {
@@ -92,121 +72,14 @@ void Banken::setDepositPair(bool on)
 
 void Banken::enableWhatWouldSucceed()
 {
-    if (const Bank* bank = openBank(); bank && bank->balanceOf(game) != 0) setWithdrawPair(true);
-    if (game.money > 0) setDepositPair(true);
+    if (rules::withdrawWouldSucceed()) setWithdrawPair(true);
+    if (rules::depositWouldSucceed()) setDepositPair(true);
 }
 
-void Banken::refreshLimitAndMoney()
-{
-    Label3->setText(limitLine(game.money));
-    form2().Label7->setText(numberToText(game.money));
-}
-
-// "Sätt in Pengar": moves the typed amount from the money in hand into the bank.
-void Banken::Command1_Click()
-{
-    if (Text1->text().isEmpty()) {
-        services::messageBox(QStringLiteral("Skriv in hur mycket pengar du vill sätta in."));
-        return;
-    }
-    try {
-        const double amount = typedAmount(*Text1);
-        if (amount > game.money) {
-            services::messageBox(QStringLiteral("Du kan inte sätta in mer pengar en du har."));
-            return;  // the amount stays in the box
-        }
-        if (const Bank* bank = openBank()) {
-            std::int32_t& balance = bank->balanceOf(game);
-            // Both results are formed before anything changes, so a balance
-            // that cannot hold the amount leaves the game as it was.
-            const std::int32_t newBalance = core::storeI32(balance + amount);
-            const std::int32_t newMoney = core::storeI32(game.money - amount);
-            balance = newBalance;
-            Label2->setText(bank->balanceLine(balance, !bank->shortLineAfterAmount));
-            if (balance >= 1) setWithdrawPair(true);
-            if (game.money <= 0) setWithdrawPair(false);
-            game.money = newMoney;
-            refreshLimitAndMoney();
-        }
-        Text1->clear();
-    } catch (const core::Failure&) {
-        services::messageBox(kOnlyDigits);
-        Text1->clear();
-    }
-}
-
-// "Ta ut pengar": moves the typed amount from the bank into the money in hand.
-void Banken::Command4_Click()
-{
-    if (Text1->text().isEmpty()) {
-        services::messageBox(QStringLiteral("Skriv in hur mycket pengar du vill ta ut."));
-        Text1->clear();
-        return;
-    }
-    try {
-        const double amount = typedAmount(*Text1);
-        if (const Bank* bank = openBank()) {
-            std::int32_t& balance = bank->balanceOf(game);
-            const auto newMoney = core::tryStoreI32(amount + game.money);
-            // More than the bank holds, or more than a purse can hold.
-            if (amount > balance || !newMoney) {
-                services::messageBox(kNotMoreThanYouHave);
-            } else {
-                const std::int32_t newBalance = core::storeI32(balance - amount);
-                game.money = *newMoney;
-                balance = newBalance;
-                Label3->setText(limitLine(game.money));
-                Label2->setText(bank->balanceLine(balance, !bank->shortLineAfterAmount));
-                form2().Label7->setText(numberToText(game.money));
-                if (balance == 0) setWithdrawPair(false);
-            }
-        }
-    } catch (const core::Failure&) {
-        services::messageBox(kOnlyDigits);
-    }
-    Text1->clear();
-}
-
-// "Sätt in alla pengar": puts the money in hand into the bank, on top of
-// what it already holds. A balance that cannot take it all takes what fits;
-// the rest stays in hand.
-void Banken::Command5_Click()
-{
-    if (const Bank* bank = openBank()) {
-        std::int32_t& balance = bank->balanceOf(game);
-        const std::int32_t newBalance = core::clampI32(static_cast<long long>(balance) + game.money);
-        game.money = static_cast<std::int32_t>(game.money - (static_cast<long long>(newBalance) - balance));
-        balance = newBalance;
-        setDepositPair(false);
-        setWithdrawPair(true);
-        Label2->setText(bank->balanceLine(balance, false));
-    }
-    refreshLimitAndMoney();
-    Text1->clear();
-}
-
-// "Ta ut alla pengar": takes the whole balance into the money in hand. A
-// balance the purse cannot hold is not taken out at all.
-void Banken::Command3_Click()
-{
-    if (const Bank* bank = openBank()) {
-        std::int32_t& balance = bank->balanceOf(game);
-        const long long sum = static_cast<long long>(game.money) + balance;
-        if (sum > std::numeric_limits<std::int32_t>::max()) {
-            services::messageBox(kNotMoreThanYouHave);
-            return;
-        }
-        // A debt in the bank cannot take the purse below its range either.
-        const std::int32_t newMoney = core::clampI32(sum);
-        balance = static_cast<std::int32_t>(balance - (static_cast<long long>(newMoney) - game.money));
-        game.money = newMoney;
-        setWithdrawPair(false);
-        setDepositPair(true);
-        Label2->setText(bank->balanceLine(balance, false));
-    }
-    refreshLimitAndMoney();
-    Text1->clear();
-}
+void Banken::Command1_Click() { rules::deposit(Text1->text()); }
+void Banken::Command4_Click() { rules::withdraw(Text1->text()); }
+void Banken::Command5_Click() { rules::depositAll(); }
+void Banken::Command3_Click() { rules::withdrawAll(); }
 
 // "Avbryt": hides the dialog; the amount stays in the box for next time.
 void Banken::Command2_Click() { Hide(); }

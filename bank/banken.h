@@ -1,7 +1,7 @@
 #pragma once
 // The bank dialog: one modeless window shared by the three banks. It moves
-// money between the money in hand and the balance of the bank whose name
-// stands in its title label.
+// money between the money in hand and the balance of the bank it is open on
+// (core/bank_rules), whose name stands in its title label.
 
 #include "ui/controls.h"
 
@@ -14,7 +14,7 @@ class Banken : public ui::Form {
 public:
     Banken();
 
-    // The bank the dialog is open on: the row named by the title, if any.
+    // The bank the dialog is open on.
     const Bank* openBank() const;
     // Enables every money button whose action would now succeed: the
     // withdraw pair while the open bank holds anything, the deposit pair
@@ -34,15 +34,15 @@ public:
     QPushButton* Command3;   // "Ta ut alla pengar"
     QPushButton* Command2;   // "Avbryt"
 
+    void setWithdrawPair(bool on);
+    void setDepositPair(bool on);
+
 private:
     void Command1_Click();  // deposit
     void Command4_Click();  // withdraw
     void Command5_Click();  // deposit all
     void Command3_Click();  // withdraw all
     void Command2_Click();  // cancel
-    void setWithdrawPair(bool on);
-    void setDepositPair(bool on);
-    void refreshLimitAndMoney();
 };
 
 // The bank dialog, created (hidden) on first reference.

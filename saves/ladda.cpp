@@ -1,19 +1,13 @@
 #include "saves/ladda.h"
 
-#include "core/ferment_queue.h"
-#include "core/game_state.h"
-#include "core/still_models.h"
-#include "core/numeric.h"
+#include "core/saved_game.h"
 #include "saves/save_folder.h"
-#include "saves/savefile.h"
 #include "saves/saves.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/services.h"
 
-
 using namespace ui;
-using core::numberToText;
 
 namespace {
 
@@ -103,45 +97,8 @@ void Ladda::Command1_Click()
         return;
     }
 
-    saves::applySaveRecord(saved->record, game);
-    history::restore(saved->extension ? saved->extension->history : GameHistory());
-    if (saved->extension) {
-        // A file of the game's own also brings back what the records leave out.
-        game.neutralBalance = saved->extension->neutralBalance;
-        game.smulleBalance = saved->extension->smulleBalance;
-        game.mafiaBalance = saved->extension->mafiaBalance;
-        game.gameYears = saved->extension->gameYears;
-    }
-    if (game.playerName.isEmpty()) game.playerName = QStringLiteral("Anonym");
-
-    // The first of these writes creates the game screen when no game has
-    // shown it yet; its creation then sees the game just loaded.
-    Form2& screen = form2();
-    screen.Label1->setText(QStringLiteral("Namn: ") + game.playerName);
-    const QString still = loadedStillText(game.stillModel);
-    if (!still.isEmpty()) screen.Label10->setText(still);
-    screen.showYear();
-    screen.Label7->setText(numberToText(game.money));
-    screen.Label8->setText(numberToText(game.liquor));
-    screen.Label9->setText(numberToText(game.mash));
-    screen.Label11->setText(numberToText(game.dealers));
-    screen.Label20->setText(game.savedWeekday);
-    screen.showDay();
-    if (saved->extension) {
-        std::vector<FermentQueue::Batch> batches;
-        for (const saves::SavedBatch& batch : saved->extension->queue)
-            batches.push_back({batch.daysLeft, batch.liters});
-        FermentQueue::Restore(batches);
-    }
-
-    // The loaded player's own portrait.
-    if (game.identity >= 1 && game.identity <= 4)
-        screen.Image1->LoadPicture(QString::fromLatin1(identityRow(game.identity).portrait));
-    else
-        screen.Image1->clearPicture();
-
-    saves::setGameInProgress(true);
-    screen.Show();
+    rules::loadSavedGame(*saved);
+    form2().Show();
     Hide();
     form1().Hide();
 }

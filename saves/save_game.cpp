@@ -1,10 +1,10 @@
 #include "saves/saves.h"
 
-#include "core/ferment_queue.h"
+#include "core/calendar.h"
 #include "core/game_state.h"
+#include "core/module1.h"
+#include "core/saved_game.h"
 #include "saves/save_folder.h"
-#include "saves/savefile.h"
-#include "ui/form2.h"
 #include "ui/services.h"
 
 #include <QFileInfo>
@@ -13,8 +13,6 @@ namespace {
 
 const QString kFailed = QStringLiteral("fel i data");
 
-bool inProgress = false;
-
 // A save name is a file name inside the saved-game folder, never a path.
 bool isPlainFileName(const QString& name)
 {
@@ -22,28 +20,12 @@ bool isPlainFileName(const QString& name)
            !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
-// What the sixteen records leave out of the game.
-saves::SaveExtension extensionOf(const GameState& state)
-{
-    saves::SaveExtension x;
-    x.neutralBalance = state.neutralBalance;
-    x.smulleBalance = state.smulleBalance;
-    x.mafiaBalance = state.mafiaBalance;
-    x.gameYears = state.gameYears;
-    for (const FermentQueue::Batch& batch : FermentQueue::Batches())
-        x.queue.push_back({core::clampI16(batch.daysLeft), core::clampI32(batch.liters)});
-    x.history = history::current();
-    return x;
-}
-
 // Writes the game under the name in the folder in use and puts the file in
 // place whole, so a save that fails keeps the earlier file of that name.
 bool writeGame(const QString& folder, const QString& name)
 {
-    // The weekday lives only on the game screen; the file carries it.
-    saves::SaveRecord record = saves::saveRecordOf(game);
-    record.savedWeekday = form2().Label20->text();
-    const std::optional<QByteArray> bytes = saves::writeSaveFile(record, extensionOf(game));
+    const saves::SavedGame saved = rules::currentSavedGame();
+    const std::optional<QByteArray> bytes = saves::writeSaveFile(saved.record, *saved.extension);
     return bytes && saves::prepareFolder(folder) && saves::writePlainFile(folder, name, *bytes);
 }
 
@@ -85,19 +67,15 @@ void SaveGame()
         services::messageBox(kFailed);
         return;
     }
-    game.savedWeekday = form2().Label20->text();
+    game.savedWeekday = calendar::weekday();
     if (!writeGame(folder, name)) services::messageBox(kFailed);
 }
 
 namespace saves {
 
-void setGameInProgress(bool value) { inProgress = value; }
-
-bool gameInProgress() { return inProgress; }
-
 void saveLastPlayed()
 {
-    if (!inProgress || !form2Exists()) return;
+    if (!rules::gameInProgress()) return;
     writeGame(folderInUse(), kLastPlayed);
 }
 

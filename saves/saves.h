@@ -13,13 +13,9 @@ namespace saves {
 // The name of the silent save.
 inline const QString kLastPlayed = QStringLiteral("Senast spelat");
 
-// Whether a game is in progress: from "Klar" or a load until the game ends
-// (the end screen, or death). Only a game in progress is saved silently.
-void setGameInProgress(bool inProgress);
-bool gameInProgress();
-
-// Writes the game in progress as "Senast spelat", whole and silently; does
-// nothing when no game is in progress. A failure shows nothing.
+// Writes the game in progress (core/module1.h) as "Senast spelat", whole
+// and silently; does nothing when no game is in progress. A failure shows
+// nothing.
 void saveLastPlayed();
 
 }  // namespace saves

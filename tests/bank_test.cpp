@@ -133,7 +133,9 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
         QWidget* widget = control("Banken", p.control);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), ui::place(p.l, p.t, p.w, p.h));
-        if (p.caption) EXPECT_EQ(caption("Banken", p.control), QString::fromUtf8(p.caption));
+        if (p.caption) {
+            EXPECT_EQ(caption("Banken", p.control), QString::fromUtf8(p.caption));
+        }
         if (p.pixels) {
             EXPECT_EQ(widget->font().pixelSize(), p.pixels);
             EXPECT_EQ(widget->font().bold(), p.bold);

@@ -2,6 +2,7 @@
 // bank settlement, the year turn and the end of the game.
 #include "support/harness.h"
 
+#include "core/calendar.h"
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
 
@@ -30,8 +31,11 @@ protected:
     }
     QStringList queueDays() { return items("Form2", "List1"); }
     QStringList queueLiters() { return items("Form2", "List2"); }
+    // The weekday as a loaded game may bring it: the rules hold it, the
+    // game screen shows it.
     void setWeekday(const QString& weekday)
     {
+        calendar::setWeekday(weekday);
         control<QLabel>("Form2", "Label20")->setText(weekday);
     }
 };

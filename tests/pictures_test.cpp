@@ -68,6 +68,23 @@ TEST(Pictures, EveryGamePictureIsInTheBuiltGameFolderAndDecodes)
     EXPECT_EQ(seenFiles.size(), static_cast<qsizetype>(std::size(gamePictures)));
 }
 
+TEST(Pictures, EveryGamePictureHasASharpOneAtTwiceItsSize)
+{
+    const QDir folder(QString::fromUtf8(DRANKBARONEN_GAME_DIR));
+    for (const GamePicture& picture : gamePictures) {
+        QString sharp = QString::fromUtf8(picture.path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        sharp.insert(sharp.lastIndexOf(u'.'), QStringLiteral("@2x"));
+        SCOPED_TRACE(sharp.toStdString());
+        QImageReader reader(folder.filePath(sharp));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), sharp.endsWith(QStringLiteral(".gif")) ? "gif" : "jpeg");
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(image.size(), picture.box * 2);
+        EXPECT_GT(coloursIn(image), 8);
+    }
+}
+
 using ProgramPictures = GameTest;
 
 TEST_F(ProgramPictures, CompiledInPicturesReachTheScreens)

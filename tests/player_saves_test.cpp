@@ -132,7 +132,9 @@ TEST(SaveExtension, OnlyAWholeExtensionOfAKnownVersionReads)
         if (!read) continue;
         EXPECT_EQ(read->record, someGame());
         EXPECT_EQ(read->extension.has_value(), c.extension);
-        if (read->extension) EXPECT_EQ(*read->extension, someExtension());
+        if (read->extension) {
+            EXPECT_EQ(*read->extension, someExtension());
+        }
     }
 }
 

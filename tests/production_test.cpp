@@ -2,6 +2,8 @@
 // distilling, played through the game screen's buttons.
 #include "support/harness.h"
 
+#include "core/ferment_queue.h"
+
 #include "core/game_state.h"
 
 #include <QLocale>
@@ -36,11 +38,7 @@ protected:
         ASSERT_EQ(game.stillBrowse, model);
     }
 
-    static void emptyQueue()
-    {
-        control<QListWidget>("Form2", "List1")->clear();
-        control<QListWidget>("Form2", "List2")->clear();
-    }
+    static void emptyQueue() { FermentQueue::Restore({}); }
 };
 
 struct ShopModel {
@@ -146,7 +144,9 @@ TEST_F(Production, StillShopBuysWhenTheMoneyReachesThePrice)
         EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
         EXPECT_EQ(game.stillModel, c.bought ? c.model : c.owned);
         EXPECT_EQ(game.stillUses, uses[c.bought ? c.model : c.owned]);
-        if (c.bought || !c.owned) EXPECT_EQ(caption("Form2", "Label10"), text(c.status));
+        if (c.bought || !c.owned) {
+            EXPECT_EQ(caption("Form2", "Label10"), text(c.status));
+        }
         // Either way the shop closes, and a purchase leaves the model on show.
         EXPECT_TRUE(stillShopClosed());
         EXPECT_EQ(game.stillBrowse, c.model);
@@ -358,7 +358,9 @@ TEST_F(Production, DistillingPanelShowsTheOwnedStill)
         EXPECT_TRUE(visible("Form2", "Image2"));
         EXPECT_EQ(visible("Form2", "Command17"), c.line != nullptr);
         EXPECT_EQ(visible("Form2", "Label24"), c.line != nullptr);
-        if (c.line) EXPECT_EQ(caption("Form2", "Label24"), text(c.line));
+        if (c.line) {
+            EXPECT_EQ(caption("Form2", "Label24"), text(c.line));
+        }
         EXPECT_FALSE(visible("Form2", "Command16"));
     }
 }

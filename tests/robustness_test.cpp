@@ -132,7 +132,9 @@ TEST_F(Robustness, SupplyBoxesTakeOnlyPlainNumbers)
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
         EXPECT_EQ(game.money, c.moneyAfter);
         EXPECT_EQ(stock, c.stockAfter);
-        if (!*c.message) EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+        if (!*c.message) {
+            EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+        }
         EXPECT_EQ(caption("Form2", box.toLatin1()), QString());
     }
 }
@@ -223,7 +225,9 @@ TEST_F(Robustness, BankAmountTakesOnlyPlainNumbers)
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
         EXPECT_EQ(game.money, c.moneyAfter);
         EXPECT_EQ(game.neutralBalance, c.balanceAfter);
-        if (!*c.message) EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+        if (!*c.message) {
+            EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+        }
         EXPECT_EQ(caption("Banken", "Text1"), c.textKept ? amount : QString());
         EXPECT_TRUE(form("Banken")->isVisible());
     }

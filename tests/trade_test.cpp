@@ -108,7 +108,9 @@ TEST_F(Trade, StreetSaleOutcomes)
         EXPECT_EQ(game.day, c.dayPasses ? 43 : 42);
         EXPECT_EQ(caption("Form2", "Label19"), dayText(game.day));
         EXPECT_EQ(drawsTaken, c.dayPasses ? 6 : 3);
-        if (c.liquor > 0) EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+        if (c.liquor > 0) {
+            EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+        }
         if (c.dayPasses) {
             EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
             EXPECT_EQ(caption("Form2", "Label11"), QString::number(c.dealersAfter));
@@ -385,86 +387,5 @@ TEST_F(Trade, TheCustomerOnTheLastDayMeetsTheEndScreen)
     EXPECT_TRUE(form("slutet")->isVisible());
 }
 
-// With the real generator: the chances come out as the game promises.
-// Bounds are six standard deviations wide, so the tests do not flake.
-
-namespace {
-void expectRate(int hits, int trials, double p)
-{
-    const double mean = trials * p;
-    const double spread = 6 * std::sqrt(trials * p * (1 - p));
-    EXPECT_GT(hits, mean - spread) << hits << " of " << trials;
-    EXPECT_LT(hits, mean + spread) << hits << " of " << trials;
-}
-}  // namespace
-
-TEST_F(Trade, ThePoliceComeOnceInFifteenStreetSales)
-{
-    openSales(0);
-    useRealDraws(true);
-    const int trials = 3000;
-    int raids = 0;
-    for (int i = 0; i < trials; ++i) {
-        game.liquor = 100;
-        game.year = 2000;  // the game never ends here
-        messages.clear();
-        click("Form2", "Command18");
-        if (messages.contains(kRaid)) ++raids;
-        if (form("fara11") && form("fara11")->isVisible()) click("fara11", "Command1");
-    }
-    expectRate(raids, trials, 1.0 / 15);
-}
-
-TEST_F(Trade, TheDoubleChanceIsWonFortyFiveTimesInAHundred)
-{
-    openSales(0);
-    useRealDraws(true);
-    const int trials = 10000;
-    int wins = 0;
-    for (int i = 0; i < trials; ++i) {
-        game.liquor = 1;
-        messages.clear();
-        click("Form2", "Command20");
-        if (messages == QStringList{kWin}) ++wins;
-    }
-    expectRate(wins, trials, 0.45);
-}
-
-TEST_F(Trade, TheCustomerComesOnceInTwoHundredFiftyDays)
-{
-    startNewGame();
-    useRealDraws(true);
-    const int trials = 25000;
-    int encounters = 0;
-    for (int i = 0; i < trials; ++i) {
-        game.year = 2000;
-        click("Form2", "Command10");
-        if (form("fara11") && form("fara11")->isVisible()) {
-            ++encounters;
-            click("fara11", "Command1");
-        }
-    }
-    expectRate(encounters, trials, 1.0 / 250);
-}
-
-TEST_F(Trade, RunningIsDeadlyOnceInTen)
-{
-    startNewGame();
-    const int trials = 1000;
-    int deaths = 0;
-    for (int i = 0; i < trials; ++i) {
-        useRealDraws(false);
-        game.year = 2000;
-        meetTheCustomer();
-        useRealDraws(true);
-        messages.clear();
-        click("fara11", "Command2");
-        if (messages == QStringList{kDeath}) {
-            ++deaths;
-            useRealDraws(false);
-            click("Form1", "Command3");
-            click("Form3", "Command2");
-        }
-    }
-    expectRate(deaths, trials, 0.1);
-}
+// The rates of the rare outcomes, with the real generator, are measured on
+// the rules alone (tests/rules/trade_rules_test.cpp).

@@ -15,12 +15,24 @@ set(DRANKBARONEN_PICTURE_WORK ${CMAKE_BINARY_DIR}/picture-work)
 set(DRANKBARONEN_PICTURES)
 
 # drankbaronen_picture(<svg below pictures/> <path in the game folder> <width> <height>)
+# Each picture is also drawn at twice the size beside it, named with "@2x"
+# before the suffix ("001@2x.gif"), for screens of a device pixel ratio
+# above 1.
 function(drankbaronen_picture svg target width height)
+    drankbaronen_picture_at(${svg} ${target} ${width} ${height} "")
+    string(REGEX REPLACE "\\.([a-z]+)$" "@2x.\\1" sharp ${target})
+    math(EXPR double_width "${width} * 2")
+    math(EXPR double_height "${height} * 2")
+    drankbaronen_picture_at(${svg} ${sharp} ${double_width} ${double_height} "@2x")
+    set(DRANKBARONEN_PICTURES ${DRANKBARONEN_PICTURES} PARENT_SCOPE)
+endfunction()
+
+function(drankbaronen_picture_at svg target width height tag)
     set(source ${DRANKBARONEN_PICTURE_SOURCES}/${svg})
     set(output ${DRANKBARONEN_GAME_DIR}/${target})
     get_filename_component(folder ${output} DIRECTORY)
     string(REPLACE "/" "_" stem ${svg})
-    set(png ${DRANKBARONEN_PICTURE_WORK}/${stem}.png)
+    set(png ${DRANKBARONEN_PICTURE_WORK}/${stem}${tag}.png)
     if(target MATCHES "\\.gif$")
         # Flat colours: no dithering, one palette of 256.
         set(options -background white -flatten -dither None -colors 256)

@@ -7,12 +7,12 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake --preset default >/dev/null
+cmake --preset default -DDRANKBARONEN_WERROR=ON >/dev/null
 cmake --build --preset default
 ctest --preset default
 
 if [ "${DRANKBARONEN_SKIP_SANITIZERS:-0}" != "1" ]; then
-    cmake --preset asan >/dev/null
+    cmake --preset asan -DDRANKBARONEN_WERROR=ON >/dev/null
     cmake --build --preset asan
     ctest --preset asan
 fi

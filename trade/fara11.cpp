@@ -1,13 +1,8 @@
 #include "trade/fara11.h"
 
-#include "core/game_state.h"
-#include "saves/saves.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/services.h"
+#include "core/trade_rules.h"
 
 using namespace ui;
-using core::numberToText;
 
 fara11& fara11Form()
 {
@@ -30,32 +25,6 @@ fara11::fara11() : Form("fara11", QStringLiteral("Fara"), 5760, 2550, TitleBar::
     connect(Command2, &QPushButton::clicked, this, &fara11::Command2_Click);
 }
 
-// Give the money in hand away; the banks keep theirs.
-void fara11::Command1_Click()
-{
-    services::messageBox(QStringLiteral("Du ger bort ") + numberToText(game.money) +
-                         QStringLiteral(" till den skabbiga kunden."));
-    game.money = 0;
-    form2().Label7->setText(numberToText(game.money));
-    form2().setEnabled(true);
-    Hide();
-}
+void fara11::Command1_Click() { rules::giveMoneyAway(); }
 
-// Run for it: nine times in ten the player gets away.
-void fara11::Command2_Click()
-{
-    const std::uint8_t roll = services::rollU8(10);
-    if (roll == 5) {
-        services::messageBox(QStringLiteral("OTUR!! Du blir huggen till döds av den aggressiva kunden."));
-        saves::setGameInProgress(false);
-        Hide();
-        form2().setEnabled(true);
-        form2().Hide();
-        form1().Show();
-        form1().Command5->setEnabled(false);
-        return;
-    }
-    services::messageBox(QStringLiteral("TUR!! Du sprang ifrån den aggressiva kunden."));
-    form2().setEnabled(true);
-    Hide();
-}
+void fara11::Command2_Click() { rules::runAway(); }

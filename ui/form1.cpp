@@ -1,6 +1,5 @@
 #include "ui/form1.h"
 
-#include "core/game_state.h"
 #include "core/module1.h"
 #include "saves/saves.h"
 #include "ui/about.h"
@@ -56,26 +55,7 @@ Form1::Form1() : Form("Form1", QStringLiteral("Drankbaronen"), 11985, 8415, Titl
     connect(Command6, &QPushButton::clicked, this, [] { OpenTopplista(); });
 }
 
-void Form1::Load()
-{
-    // The start-up defaults, in their order.
-    game.yeastFloor = 0;
-    game.sugarFloor = 0;
-    game.identity = 1;
-    game.money = 7000;
-    game.dealers = 0;
-    game.mash = 0;
-    game.liquor = 0;
-    game.stillModel = 0;
-    game.stillUses = 0;
-    game.day = 1;
-    game.year = 2000;
-    game.gameYears = 5;
-    game.neutralBalance = 0;
-    game.smulleBalance = 0;
-    game.mafiaBalance = 0;
-    game.playerName = QStringLiteral("0");
-}
+void Form1::Load() { StartUpDefaults(); }
 
 void Form1::Command3_Click()
 {

@@ -174,12 +174,7 @@ void Form2::Load()
     else if (game.identity == 2)
         Image1->LoadPicture(QStringLiteral("logos\\002\\001.jpg"));
     game.stillBrowse = 1;
-    Label10->setText(stillStatusText(game.stillModel));
-    showYear();
-    Label7->setText(numberToText(game.money));
-    Label8->setText(numberToText(game.liquor));
-    Label9->setText(numberToText(game.mash));
-    Label11->setText(numberToText(game.dealers));
+    rules::showStatus(stillStatusText(game.stillModel));
     Label12->setText(kWelcome);
 }
 

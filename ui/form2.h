@@ -34,7 +34,7 @@ public:
     QLabel* Label6;          // heading "Brännare:"
     QLabel* Label10;         // text about the owned still
     QLabel* Label30;         // year
-    QLabel* Label20;         // weekday: the only store of the weekday
+    QLabel* Label20;         // weekday
     QLabel* Label19;         // day
     QPushButton* Command10;  // "nästa dag"
     QPushButton* Command5;   // opens the still shop

@@ -1,7 +1,7 @@
 #include "ui/form3.h"
 
 #include "core/game_state.h"
-#include "saves/saves.h"
+#include "core/module1.h"
 #include "ui/form2.h"
 #include "ui/services.h"
 
@@ -83,7 +83,7 @@ void Form3::Command1_Click()
 void Form3::Command2_Click()
 {
     game.playerName = Label2->text();
-    saves::setGameInProgress(true);
+    rules::setGameInProgress(true);
     form2().Image1->LoadPicture(QString::fromLatin1(identityRow(game.identity).portrait));
     Hide();
     form2().Show();

@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/game_display.h"
 
 void startProgram()
 {
@@ -9,5 +10,6 @@ void startProgram()
     // statically: register them by name, or the linker drops them.
     Q_INIT_RESOURCE(assets);
     ui::installFontSubstitutes();
+    ui::installGameDisplay();
     form1().Show();
 }

@@ -1,6 +1,6 @@
 #include "ui/services.h"
 
-#include "core/numeric.h"
+#include "core/random.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,9 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <chrono>
 #include <cstdlib>
-#include <random>
 
 namespace services {
 namespace {
@@ -19,20 +17,6 @@ Automation& automation()
 {
     static Automation current;
     return current;
-}
-
-std::mt19937& generator()
-{
-    // Seeded once from the clock and the system's entropy source, so two
-    // draws in the same instant still differ.
-    static std::mt19937 engine = [] {
-        std::random_device entropy;
-        const auto now = static_cast<std::uint32_t>(
-            std::chrono::high_resolution_clock::now().time_since_epoch().count());
-        std::seed_seq seed{entropy(), entropy(), now};
-        return std::mt19937(seed);
-    }();
-    return engine;
 }
 
 // Keeps a box at least as wide as its title needs in a title bar: the
@@ -52,7 +36,12 @@ QString gameFolder;  // empty: the parent of bin/
 
 }  // namespace
 
-void setAutomation(Automation replacement) { automation() = std::move(replacement); }
+void setAutomation(Automation replacement)
+{
+    automation() = std::move(replacement);
+    // The rules draw; a scripted draw plugs in there.
+    rules::setDrawSource(automation().draw);
+}
 
 void messageBox(const QString& text)
 {
@@ -95,15 +84,7 @@ QString inputBox(const QString& prompt)
     return dialog.textValue();
 }
 
-double draw()
-{
-    if (automation().draw) return automation().draw();
-    // Single precision, as the game's rolls were made for.
-    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
-    float r = uniform(generator());
-    if (r >= 1.0f) r = 0.0f;
-    return r;
-}
+double draw() { return rules::draw(); }
 
 void endProgram()
 {
@@ -127,18 +108,6 @@ bool changeFolder(const QString& relativePath)
     QString path = localPath(relativePath);
     while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
     return QDir::setCurrent(path);
-}
-
-std::uint8_t rollU8(int m)
-{
-    const double r = draw();
-    return core::tryStoreU8(r * m + 1).value_or(1);
-}
-
-std::int16_t rollI16(int m)
-{
-    const double r = draw();
-    return core::tryStoreI16(r * m + 1).value_or(1);
 }
 
 void enterGameFolderOnce()

@@ -36,9 +36,6 @@ void endProgram();
 // folder separators). False when the folder cannot be entered.
 bool changeFolder(const QString& relativePath);
 
-// The rolls: one draw each, r * m + 1 stored with ties to even.
-std::uint8_t rollU8(int m);
-std::int16_t rollI16(int m);
 
 // The program's one move from bin/ into the game folder, made at most once
 // per run by the first screen that needs the pictures or the saves: to the

@@ -1,0 +1,114 @@
+#pragma once
+// Plays the rules alone, with no window: the draws are scripted (or real),
+// and the display records what the rules ask the screens for, in order.
+
+#include "core/banks.h"
+#include "core/calendar.h"
+#include "core/display.h"
+#include "core/ferment_queue.h"
+#include "core/game_state.h"
+#include "core/module1.h"
+#include "core/random.h"
+#include "core/still_models.h"
+
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <deque>
+#include <gtest/gtest.h>
+
+// Every request of the rules as a word ("money", "day", ...); a message as
+// "message: " and its text.
+class RecordingDisplay : public rules::Display {
+public:
+    QStringList seen;
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const QString& entry : seen)
+            if (entry.startsWith(QStringLiteral("message: "))) texts << entry.mid(9);
+        return texts;
+    }
+
+    void message(const QString& text) override { seen << QStringLiteral("message: ") + text; }
+    void showNameWithHeading() override { seen << QStringLiteral("name"); }
+    void showPortrait(const QString& picture) override { seen << QStringLiteral("portrait ") + picture; }
+    void showStillLine(const QString& text) override { seen << QStringLiteral("still: ") + text; }
+    void showYear() override { seen << QStringLiteral("year"); }
+    void showDay() override { seen << QStringLiteral("day"); }
+    void showWeekday() override { seen << QStringLiteral("weekday"); }
+    void showMoney() override { seen << QStringLiteral("money"); }
+    void showLiquor() override { seen << QStringLiteral("liquor"); }
+    void showMash() override { seen << QStringLiteral("mash"); }
+    void showDealers() override { seen << QStringLiteral("dealers"); }
+    void showQueue() override { seen << QStringLiteral("queue"); }
+    void showNewIdentityScreen() override { seen << QStringLiteral("identity screen"); }
+    void showEndScreen() override { seen << QStringLiteral("end screen"); }
+    void openDanger() override { seen << QStringLiteral("danger"); }
+    void closeDanger() override { seen << QStringLiteral("danger over"); }
+    void dangerDeath() override { seen << QStringLiteral("death"); }
+    void showStillOnShow(const StillModel& model) override { seen << QStringLiteral("on show ") + model.shopTitle; }
+    void closeStillShop() override { seen << QStringLiteral("shop closed"); }
+    void showStock(GoodIndex good) override { seen << QStringLiteral("stock %1").arg(good); }
+    void clearAmount(GoodIndex good) override { seen << QStringLiteral("cleared %1").arg(good); }
+    void showYield() override { seen << QStringLiteral("yield"); }
+    void showBalanceLine(const QString& text) override { seen << QStringLiteral("balance: ") + text; }
+    void showLimitLine() override { seen << QStringLiteral("limit"); }
+    void setWithdrawPair(bool on) override { seen << QStringLiteral("withdraw %1").arg(on ? "on" : "off"); }
+    void setDepositPair(bool on) override { seen << QStringLiteral("deposit %1").arg(on ? "on" : "off"); }
+    void clearBankAmount() override { seen << QStringLiteral("amount cleared"); }
+};
+
+class Rules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rules::setDisplay(&shown);
+        scriptDraws();
+        StartUpDefaults();
+        ResetGame();
+        game.gameYears = 5;
+        calendar::setWeekday(QStringLiteral("Måndag"));
+        FermentQueue::Restore({});
+        shown.seen.clear();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(scripted.empty()) << scripted.size() << " scripted draws left unused";
+        rules::setDisplay(nullptr);
+        rules::setDrawSource({});
+    }
+
+    void scriptDraws()
+    {
+        rules::setDrawSource([this] {
+            if (scripted.empty()) {
+                if (quiet) return 0.5;
+                ADD_FAILURE() << "unexpected draw";
+                return 0.5;
+            }
+            const double value = scripted.front();
+            scripted.pop_front();
+            return value;
+        });
+    }
+    void draws(std::initializer_list<double> values) { scripted.insert(scripted.end(), values); }
+    static void realDraws() { rules::setDrawSource({}); }
+
+    RecordingDisplay shown;
+    std::deque<double> scripted;
+    bool quiet = false;  // unscripted draws give 0.5: no bank event, no customer
+};
+
+// The draw that gives a roll r * m + 1 of exactly `value`; and a floored one.
+inline double drawFor(int value, int m) { return (value - 1) / static_cast<double>(m); }
+inline double drawForFloor(int value, int m) { return (value - 0.5) / static_cast<double>(m); }
+
+// A count of hits within six standard deviations of trials * p.
+inline void expectRate(int hits, int trials, double p)
+{
+    const double mean = trials * p;
+    const double spread = 6 * std::sqrt(trials * p * (1 - p));
+    EXPECT_GT(hits, mean - spread) << hits << " of " << trials;
+    EXPECT_LT(hits, mean + spread) << hits << " of " << trials;
+}
