@@ -5,6 +5,7 @@
 #include "core/display.h"
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/odds.h"
 #include "core/random.h"
 #include "core/still_models.h"
@@ -103,6 +104,7 @@ void ResetGame()
     game.yeast = 0;
     game.sugar = 0;
     game.cabbage = 0;
+    history::reset();
 
     // The first new game of a run creates the game screen here.
     display().showNameWithHeading();
@@ -160,6 +162,8 @@ void AdvanceDay()
     display().showYear();
     if (game.day == 366) game.day = 1;
     display().showDay();
+
+    history::recordDay(game);
 
     // 14. The end of the game.
     if (game.year == 2005) endGame();

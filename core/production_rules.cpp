@@ -3,6 +3,7 @@
 #include "core/display.h"
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/module1.h"
 #include "core/recipe.h"
 #include "core/still_models.h"
@@ -129,10 +130,12 @@ void distil()
 
     if (game.mash > model->fullLoad) {
         game.liquor = core::clampI32(static_cast<long long>(game.liquor) + model->fullOutput);
+        history::addMade(model->fullOutput);
         game.mash -= model->fullLoad;
     } else {
         // All the mash goes in; what does not make a whole liter is lost.
         game.liquor = core::clampI32(static_cast<long long>(game.liquor) + game.mash / recipe::kMashPerLiquor);
+        history::addMade(game.mash / recipe::kMashPerLiquor);
         game.mash = 0;
     }
     game.cabbage = core::clampI32(static_cast<long long>(game.cabbage) - model->cabbage);

@@ -4,6 +4,7 @@
 #include "core/display.h"
 #include "core/ferment_queue.h"
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/module1.h"
 #include "core/still_models.h"
 #include "core/translation.h"
@@ -22,6 +23,7 @@ saves::SavedGame currentSavedGame()
     x.gameYears = game.gameYears;
     for (const FermentQueue::Batch& batch : FermentQueue::Batches())
         x.queue.push_back({core::clampI16(batch.daysLeft), core::clampI32(batch.liters)});
+    x.history = history::current();
     saved.extension = x;
     return saved;
 }
@@ -29,6 +31,7 @@ saves::SavedGame currentSavedGame()
 void loadSavedGame(const saves::SavedGame& saved)
 {
     saves::applySaveRecord(saved.record, game);
+    history::restore(saved.extension ? saved.extension->history : GameHistory());
     if (game.playerName.isEmpty()) game.playerName = QStringLiteral(QT_TRANSLATE_NOOP("Name", "Anonym"));
     if (saved.extension) {
         // A file of the game's own also brings back what the records leave out.

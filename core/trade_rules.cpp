@@ -2,6 +2,7 @@
 
 #include "core/display.h"
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/module1.h"
 #include "core/odds.h"
 #include "core/random.h"
@@ -46,6 +47,7 @@ void streetSale()
         display().showMoney();
         display().message(QCoreApplication::translate("Trade", "Grattis!! Du har sålt ") + numberToText(sold) + QCoreApplication::translate("Trade", " Liter."));
         game.liquor -= sold;
+        history::addSold(sold);
         display().showLiquor();
         if (game.dealerRoll < odds::kStreetNewDealerBelow) addDealer();
         display().showDealers();
@@ -133,6 +135,7 @@ void dealerSale()
     }
 
     // What both sales do last.
+    history::addSold(liquor - game.liquor);
     display().showLiquor();
     display().showMoney();
     if (game.dealerRoll < odds::kDealerNewDealerBelow) addDealer();

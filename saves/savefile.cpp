@@ -174,7 +174,24 @@ int markerVersion(const QString& record)
     return ok && version >= 1 && rest.mid(1) == QString::number(version) ? version : -1;
 }
 
-bool readExtension(RecordReader& in, SaveExtension& x)
+// Version 2: liters made and sold, then the worth of every day.
+bool readHistory(RecordReader& in, GameHistory& h)
+{
+    std::int16_t days = 0;
+    if (!(in.number(h.litersMade) && in.number(h.litersSold) && in.number(days))) return false;
+    if (h.litersMade < 0 || h.litersSold < 0 || days < 0 ||
+        static_cast<std::size_t>(days) > history::kMostDays)
+        return false;
+    constexpr std::int64_t kMostWorth = 4LL * std::numeric_limits<std::int32_t>::max();
+    for (int i = 0; i < days; ++i) {
+        std::int64_t worth = 0;
+        if (!in.number(worth) || worth < -kMostWorth || worth > kMostWorth) return false;
+        h.worth.push_back(worth);
+    }
+    return true;
+}
+
+bool readExtension(RecordReader& in, SaveExtension& x, int version)
 {
     std::int16_t count = 0;
     if (!(in.number(x.neutralBalance) && in.number(x.smulleBalance) && in.number(x.mafiaBalance) &&
@@ -186,7 +203,7 @@ bool readExtension(RecordReader& in, SaveExtension& x)
         if (!(in.number(batch.daysLeft) && in.number(batch.liters)) || batch.liters < 0) return false;
         x.queue.push_back(batch);
     }
-    return true;
+    return version < 2 || readHistory(in, x.history);
 }
 
 }  // namespace
@@ -211,7 +228,7 @@ std::optional<SavedGame> readSavedGame(const QByteArray& bytes)
     if (version == 0) return saved;  // not ours: read as sixteen records
     if (version < 0) return std::nullopt;
     SaveExtension extension;
-    if (!readExtension(in, extension)) return std::nullopt;
+    if (!readExtension(in, extension, version)) return std::nullopt;
     saved.extension = std::move(extension);
     return saved;
 }
@@ -233,6 +250,16 @@ std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExte
         putNumber(*out, batch.daysLeft);
         line();
         putNumber(*out, batch.liters);
+        line();
+    }
+    const GameHistory& h = x.history;
+    if (h.worth.size() > history::kMostDays) return std::nullopt;
+    for (long long value : {(long long)h.litersMade, (long long)h.litersSold, (long long)h.worth.size()}) {
+        putNumber(*out, value);
+        line();
+    }
+    for (std::int64_t worth : h.worth) {
+        putNumber(*out, worth);
         line();
     }
     return out;

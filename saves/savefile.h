@@ -6,13 +6,16 @@
 // After the sixteenth record the game appends its own extension in the same
 // style: a marker record naming the extension and its version, the three
 // bank balances, the game length and the fermentation queue (its count,
-// then days left and liters of each batch, oldest first). A reader that
-// stops after record 16 reads the file as before.
+// then days left and liters of each batch, oldest first). Version 2 goes on
+// with the game's history: liters made, liters sold, the count of days,
+// then the worth at the end of each day, oldest first. A reader that stops
+// after record 16 reads the file as before.
 //
 // The reader and the writer work on bytes and a record only, with no screen
 // or file in sight, so they can be tried on any input on their own.
 
 #include "core/game_state.h"
+#include "core/history.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,6 +62,7 @@ struct SaveExtension {
     std::int32_t mafiaBalance = 0;
     std::uint8_t gameYears = 0;
     std::vector<SavedBatch> queue;  // oldest first, at most four
+    GameHistory history;            // version 2; empty in a file of version 1
 
     bool operator==(const SaveExtension&) const = default;
 };
@@ -75,7 +79,7 @@ struct SavedGame {
 // version ("Drankbaronen tillägg 1"). A later version may add records after
 // the ones a reader knows; they are not read.
 inline const QString kExtensionName = QStringLiteral("Drankbaronen tillägg");
-inline constexpr int kExtensionVersion = 1;
+inline constexpr int kExtensionVersion = 2;
 inline constexpr std::size_t kMostBatches = 4;
 
 // The file's bytes, or nothing when a text cannot be written so that it

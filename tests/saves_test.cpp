@@ -57,7 +57,7 @@ QByteArray fileBytes(const QString& path)
 // A saved file's sixteen records, without the game's extension after them.
 QByteArray sixteenRecords(const QByteArray& bytes)
 {
-    const qsizetype at = bytes.indexOf("Drankbaronen till\xE4gg 1\r\n");
+    const qsizetype at = bytes.indexOf("Drankbaronen till\xE4gg ");
     return at < 0 ? bytes : bytes.left(at);
 }
 
@@ -260,7 +260,7 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     // Then the extension: empty banks, five years, an empty queue.
     const std::optional<saves::SavedGame> whole = saves::readSavedGame(bytes);
     ASSERT_TRUE(whole && whole->extension);
-    EXPECT_EQ(*whole->extension, (saves::SaveExtension{0, 0, 0, 5, {}}));
+    EXPECT_EQ(*whole->extension, (saves::SaveExtension{0, 0, 0, 5, {}, {}}));
     EXPECT_EQ(game.savedWeekday, QStringLiteral("Måndag"));
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(game.day, 1);  // a save takes no day

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "ui/keyboard.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -84,7 +85,25 @@ void Form::setBackground(const QPixmap& picture)
 bool Form::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) Activate();
+    if (event->type() == QEvent::Show && !prepared_) {
+        // Every control exists by the first showing.
+        prepared_ = true;
+        setReadingOrder(this);
+        for (QLabel* label : findChildren<QLabel*>())
+            if (!qobject_cast<PictureBox*>(label)) fitText(label);
+        attachKeys(*this);
+    }
     return QWidget::event(event);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget* current = focusWidget();
+    if (current && current != this && (!current->isEnabled() || current->isHidden())) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -223,6 +242,87 @@ QListWidget* addListBox(QWidget* form, const char* name, QRect where, const Font
     list->setGeometry(where);
     list->setFont(toQFont(font));
     return list;
+}
+
+void alignBaseline(QLabel* heading, QLabel* value)
+{
+    const int drop = QFontMetrics(value->font()).ascent() - QFontMetrics(heading->font()).ascent();
+    if (drop > 0) heading->setContentsMargins(0, drop, 0, 0);
+}
+
+namespace {
+
+// Paints a label's text smaller when it does not fit; lets the label paint
+// itself when it does.
+class FitText : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* label = static_cast<QLabel*>(watched);
+        if (event->type() != QEvent::Paint || label->text().isEmpty()) return false;
+        const QRect area = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        QFont font = label->font();
+        if (fits(font, area, flags, label->text())) return false;
+        for (int pixels = font.pixelSize() - 1; pixels > 7; --pixels) {
+            font.setPixelSize(pixels);
+            if (fits(font, area, flags, label->text())) break;
+        }
+        QPainter painter(label);
+        painter.setFont(font);
+        label->style()->drawItemText(&painter, area, flags, label->palette(), label->isEnabled(),
+                                     label->text(), label->foregroundRole());
+        return true;
+    }
+
+private:
+    static bool fits(const QFont& font, const QRect& area, int flags, const QString& text)
+    {
+        const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    }
+};
+
+}  // namespace
+
+void fitText(QLabel* label)
+{
+    static FitText* filter = new FitText(qApp);
+    if (label->font().pixelSize() > 0) label->installEventFilter(filter);
+}
+
+void setReadingOrder(QWidget* form)
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->focusPolicy() & Qt::TabFocus) controls << child;
+    // Rows: each control joins the row of the one above it when its middle
+    // lies within that one's height.
+    std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
+        return a->geometry().center().y() < b->geometry().center().y();
+    });
+    QList<QList<QWidget*>> rows;
+    for (QWidget* control : controls) {
+        if (!rows.isEmpty()) {
+            const QRect first = rows.last().first()->geometry();
+            if (control->geometry().center().y() <= first.bottom()) {
+                rows.last() << control;
+                continue;
+            }
+        }
+        rows.append(QList<QWidget*>{control});
+    }
+    QWidget* previous = nullptr;
+    for (QList<QWidget*>& row : rows) {
+        std::stable_sort(row.begin(), row.end(),
+                         [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (QWidget* control : row) {
+            if (previous) QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
 }
 
 PictureBox* addPicture(QWidget* form, const char* name, QRect where)

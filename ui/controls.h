@@ -53,10 +53,15 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A control that is being disabled or hidden while it has the focus
+    // hands it to the form itself, never to the next control in the chain
+    // (which may be "nästa dag").
+    bool focusNextPrevChild(bool next) override;
 
 private:
     TitleBar titleBar_;
     bool centred_ = false;
+    bool prepared_ = false;
     QPixmap background_;
 };
 
@@ -111,5 +116,15 @@ QPushButton* addButton(QWidget* form, const char* name, const QString& caption, 
 QLineEdit* addTextBox(QWidget* form, const char* name, QRect where, const Font& font);
 QListWidget* addListBox(QWidget* form, const char* name, QRect where, const Font& font);
 PictureBox* addPicture(QWidget* form, const char* name, QRect where);
+
+// Moves the heading's text down so it stands on the baseline of the value
+// beside it (both top-aligned at the same top, in different fonts).
+void alignBaseline(QLabel* heading, QLabel* value);
+// A text label whose text does not fit (on one line, or wrapped for a
+// wrapping label) is drawn in a smaller size until it does; a text that
+// fits is drawn as always.
+void fitText(QLabel* label);
+// Tab follows reading order: rows from the top, each row from the left.
+void setReadingOrder(QWidget* form);
 
 }  // namespace ui

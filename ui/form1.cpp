@@ -6,6 +6,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/services.h"
+#include "ui/topplista.h"
 
 using namespace ui;
 
@@ -37,12 +38,21 @@ Form1::Form1() : Form("Form1", QStringLiteral("Drankbaronen"), 11985, 8415, Titl
     Command1 = addButton(this, "Command1", tr("Om spelet..."), place(4080, 7200, 1695, 855), arial(12, true));
     Command2 = addButton(this, "Command2", tr("Avsluta"), place(6360, 7200, 1695, 855), arial(12, true));
     Command4 = addButton(this, "Command4", tr("Ladda spel"), place(8640, 6120, 1695, 855), arial(12, true));
+    // The band's free place, beside "Avsluta".
+    Command6 = addButton(this, "Command6", tr("Topplista"), place(8640, 7200, 1695, 855), arial(12, true));
+    Command3->setToolTip(tr("Börja ett nytt spel: välj person och hur många år."));
+    Command5->setToolTip(tr("Tillbaka till spelet du håller på med."));
+    Command4->setToolTip(tr("Ladda ett sparat spel."));
+    Command1->setToolTip(tr("Om spelet."));
+    Command2->setToolTip(tr("Avsluta; ett spel som pågår sparas som Senast spelat."));
+    Command6->setToolTip(tr("De tio bästa spelen för varje spellängd."));
 
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, [] { OpenLoadDialog(); });
+    connect(Command6, &QPushButton::clicked, this, [] { OpenTopplista(); });
 }
 
 void Form1::Load() { StartUpDefaults(); }

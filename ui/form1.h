@@ -16,6 +16,7 @@ public:
     QPushButton* Command1;        // "Om spelet..."
     QPushButton* Command2;        // "Avsluta"
     QPushButton* Command4;        // "Ladda spel"
+    QPushButton* Command6;        // "Topplista"
 
 protected:
     void closeRequested() override;  // the close box ends the program, as "Avsluta"

@@ -10,6 +10,8 @@
 #include "trade/trade.h"
 #include "ui/about.h"
 #include "ui/form1.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/services.h"
 
 using namespace ui;
@@ -107,6 +109,25 @@ Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, Titl
     // among the navigation buttons.
     Command1 = addButton(this, "Command1", tr("Om spelet.."), place(7680, 7560, 2055, 735), msSans(12, true));
     Command25 = addButton(this, "Command25", tr("Spara spel"), place(9840, 7560, 2055, 735), msSans(12, true));
+    // The gap in the panel buttons' row holds the help.
+    Command26 = addButton(this, "Command26", QStringLiteral("?"), place(5595, 5760, 345, 735), msSans(13.5, true));
+
+    // What each button is for, and its key.
+    auto withKey = [](const QString& text, const QKeySequence& key) {
+        return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QStringLiteral(")");
+    };
+    Command5->setToolTip(withKey(tr("Brännarbutiken: köp en brännare att bränna sprit med."), panelKey(0)));
+    Command6->setToolTip(withKey(tr("Affären: köp socker, jäst och kål."), panelKey(1)));
+    Command7->setToolTip(withKey(tr("Mäskrummet: sätt socker och jäst på jäsning."), panelKey(2)));
+    Command8->setToolTip(withKey(tr("Bränn mäsk till sprit; varje bränning tar en dag."), panelKey(3)));
+    Command9->setToolTip(withKey(tr("Sälj sprit på stan eller till langare, eller spela Dubbel Chansen."), panelKey(4)));
+    Command21->setToolTip(withKey(tr("Banken: sätt in och ta ut pengar i tre banker."), panelKey(5)));
+    Command10->setToolTip(withKey(tr("Gå vidare till nästa dag."), kNextDayKey));
+    Command25->setToolTip(withKey(tr("Spara spelet under ett namn."), kSaveKey));
+    Command26->setToolTip(withKey(tr("Så spelar du."), QKeySequence(Qt::Key_F1)));
+    Command3->setToolTip(tr("Till huvudmenyn; spelet väntar på Spela vidare."));
+    Command4->setToolTip(tr("Avsluta; spelet sparas som Senast spelat."));
+    Command1->setToolTip(tr("Om spelet."));
 
     // At creation no panel is open: Image2 is visible and empty.
     for (Panel panel : {Panel::StillShop, Panel::SupplyShop, Panel::MashRoom, Panel::Distilling,
@@ -119,6 +140,7 @@ Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, Titl
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
     connect(Command25, &QPushButton::clicked, this, [] { SaveGame(); });
+    connect(Command26, &QPushButton::clicked, this, [] { OpenHelp(); });
 
     connect(Command5, &QPushButton::clicked, this, [] { production::Command5_Click(); });
     connect(Command11, &QPushButton::clicked, this, [] { production::Command11_Click(); });

@@ -47,6 +47,7 @@ public:
     QPushButton* Command3;   // "Gå till Huvudmeny"
     QPushButton* Command1;   // "Om spelet.."
     QPushButton* Command25;  // "Spara spel"
+    QPushButton* Command26;  // "?": the help
 
     // Panel area
     ui::PictureBox* Image2;  // the panel's picture (all panels)

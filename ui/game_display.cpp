@@ -86,6 +86,7 @@ public:
     {
         slutet& end = slutetForm();
         end.Load();  // the figures of the game that has just ended
+        end.showReport();
         end.Show();
         form2().Hide();
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,18 @@ Automation& automation()
 {
     static Automation current;
     return current;
+}
+
+// Keeps a box at least as wide as its title needs in a title bar: the
+// title in a bold face, with room for the icon and the window buttons.
+void roomForTitle(QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 160;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 bool enteredGameFolder = false;
@@ -39,6 +52,7 @@ void messageBox(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drankbaronen"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    roomForTitle(box);
     box.exec();
 }
 
@@ -52,6 +66,7 @@ bool question(const QString& text)
     QPushButton* no = box.addButton(QCoreApplication::translate("services", "Nej"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
+    roomForTitle(box);
     box.exec();
     return box.clickedButton() == yes;
 }

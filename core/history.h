@@ -1,0 +1,34 @@
+#pragma once
+// What a game has been: the player's worth (money in hand and the three
+// bank balances) at the end of every day, and the liters of liquor made and
+// sold. A new game starts it empty; a saved game carries it.
+
+#include "core/game_state.h"
+
+#include <cstdint>
+#include <vector>
+
+struct GameHistory {
+    std::int32_t litersMade = 0;      // liters of liquor distilled
+    std::int32_t litersSold = 0;      // liters sold on the street and to dealers
+    std::vector<std::int64_t> worth;  // worth at the end of each day, oldest first
+
+    bool operator==(const GameHistory&) const = default;
+};
+
+namespace history {
+
+// Days kept at most: ten years; a game never runs longer.
+inline constexpr std::size_t kMostDays = 3660;
+
+// Money in hand plus the three balances.
+std::int64_t worthOf(const GameState& state);
+
+const GameHistory& current();
+void reset();                         // a new game
+void restore(const GameHistory& saved);  // a loaded game
+void recordDay(const GameState& state);  // the end of a day
+void addMade(std::int64_t liters);
+void addSold(std::int64_t liters);
+
+}  // namespace history

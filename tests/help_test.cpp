@@ -1,0 +1,116 @@
+// The help says what the game does: its numbers are read off the game's own
+// screens and rolls here, and the help must say the same.
+#include "support/harness.h"
+
+#include "core/game_state.h"
+#include "core/recipe.h"
+#include "ui/help.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+
+namespace {
+
+// The whole help as the window shows it.
+QString helpShown()
+{
+    QStringList texts;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("Help"))
+            for (QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
+    return texts.join(u'\n');
+}
+
+QString firstNumber(const QString& text)
+{
+    const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("\\d+")).match(text);
+    return found.hasMatch() ? found.captured() : QString();
+}
+
+}  // namespace
+
+class HelpWindow : public GameTest {};
+
+TEST_F(HelpWindow, SaysWhatTheShopsTheMashRoomAndTheStillsSay)
+{
+    startNewGame();
+    click("Form2", "Command26");
+    ASSERT_TRUE(form("Help")->isVisible());
+    EXPECT_EQ(form("Help")->windowTitle(), QStringLiteral("Så spelar du"));
+    const QString help = helpShown();
+
+    // The supply shop's prices.
+    click("Form2", "Command6");
+    struct Price {
+        const char* label;
+        const char* says;  // %1: the price on the shop's label
+    };
+    for (const Price& price : {Price{"Label16", "socker för %1 kr per hg"}, Price{"Label17", "jäst för %1 kr per paket"},
+                               Price{"Label18", "kål för %1 kr per kg"}}) {
+        const QString said = QString::fromUtf8(price.says).arg(firstNumber(caption("Form2", price.label)));
+        EXPECT_TRUE(help.contains(said)) << said.toStdString();
+    }
+
+    // The stills as the shop shows them: output, uses and price.
+    click("Form2", "Command5");
+    for (int model = 0; model < 4; ++model) {
+        const QString line = QStringLiteral("blir %1 liter sprit med \\d+ kg kål; håller %2 bränningar; kostar %3 kr")
+                                 .arg(firstNumber(caption("Form2", "Label13")), firstNumber(caption("Form2", "Label14")),
+                                      firstNumber(caption("Form2", "Label15")));
+        EXPECT_TRUE(help.contains(QRegularExpression(line))) << line.toStdString();
+        click("Form2", "Command11");
+    }
+
+    // One batch: what the mash room makes of it, and how long it ferments.
+    game.sugar = recipe::kSugarPerBatch;
+    game.yeast = recipe::kYeastPerBatch;
+    click("Form2", "Command7");
+    const QString liters = firstNumber(caption("Form2", "Label24"));
+    click("Form2", "Command16");
+    const QString days = items("Form2", "List1").value(0);
+    const QString batch = QStringLiteral("%1 hg socker och %2 paket jäst %3 liter mäsk. Mäsken jäser i %4 dagar")
+                              .arg(recipe::kSugarPerBatch)
+                              .arg(recipe::kYeastPerBatch)
+                              .arg(liters, days);
+    EXPECT_TRUE(help.contains(batch)) << batch.toStdString();
+}
+
+TEST_F(HelpWindow, GivesTheDoubleChanceTheShareTheGameReallyWins)
+{
+    startNewGame();
+    click("Form2", "Command9");
+    // Every draw on a fine even grid, one bet each.
+    constexpr int kBets = 1000;
+    int won = 0;
+    for (int i = 0; i < kBets; ++i) {
+        game.liquor = 1;
+        draws({i / double(kBets)});
+        click("Form2", "Command20");
+        if (game.liquor == 2) ++won;
+    }
+    const QString share = QString::number(won * 100 / kBets) + QStringLiteral(" %");
+    click("Form2", "Command26");
+    EXPECT_TRUE(helpShown().contains(QStringLiteral("dubbelt så mycket (") + share + u')'))
+        << share.toStdString();
+}
+
+TEST_F(HelpWindow, NamesTheKeysTheButtonsAnnounce)
+{
+    startNewGame();
+    click("Form2", "Command26");
+    const QString help = helpShown();
+    // Each panel button's tooltip ends with its key in brackets; the help
+    // lists the same key with the button's caption.
+    for (const char* button : {"Command5", "Command6", "Command7", "Command8", "Command9", "Command21"}) {
+        auto* panel = control<QPushButton>("Form2", button);
+        const QRegularExpressionMatch key =
+            QRegularExpression(QStringLiteral("\\(([^)]+)\\)$")).match(panel->toolTip());
+        ASSERT_TRUE(key.hasMatch()) << button;
+        const QString said = key.captured(1) + QStringLiteral(": ") + panel->text();
+        EXPECT_TRUE(help.contains(said)) << said.toStdString();
+    }
+    const QRegularExpressionMatch nextDay = QRegularExpression(QStringLiteral("\\(([^)]+)\\)$"))
+                                                .match(control<QPushButton>("Form2", "Command10")->toolTip());
+    ASSERT_TRUE(nextDay.hasMatch());
+    EXPECT_TRUE(help.contains(nextDay.captured(1) + QStringLiteral(": nästa dag")));
+}

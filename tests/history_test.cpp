@@ -1,0 +1,204 @@
+// What a game has been: the worth of every day and the liquor made and
+// sold, kept by the day advance, carried by the saved-game file and shown
+// on the end screen.
+#include "support/harness.h"
+
+#include "core/game_state.h"
+#include "core/history.h"
+#include "saves/savefile.h"
+#include "ui/worth_chart.h"
+
+#include <QDir>
+
+using saves::readSavedGame;
+using saves::SaveExtension;
+using saves::SaveRecord;
+using saves::writeSaveFile;
+
+namespace {
+
+SaveRecord someGame()
+{
+    SaveRecord r;
+    r.identity = 3;
+    r.playerName = QStringLiteral("Glappet");
+    r.money = 900;
+    r.stillBrowse = 1;
+    r.day = 3;
+    r.year = 2000;
+    r.savedWeekday = QStringLiteral("Onsdag");
+    return r;
+}
+
+SaveExtension withHistory()
+{
+    SaveExtension x;
+    x.gameYears = 1;
+    x.history.litersMade = 45;
+    x.history.litersSold = 30;
+    x.history.worth = {7000, -12, 8589934588LL};
+    return x;
+}
+
+}  // namespace
+
+// ---- The file ---------------------------------------------------------------
+
+TEST(SavedHistory, FollowsTheQueueAndReadsBack)
+{
+    const QByteArray bytes = *writeSaveFile(someGame(), withHistory());
+    EXPECT_TRUE(bytes.endsWith(" 0 \r\n 45 \r\n 30 \r\n 3 \r\n 7000 \r\n-12 \r\n 8589934588 \r\n"));
+    const std::optional<saves::SavedGame> back = readSavedGame(bytes);
+    ASSERT_TRUE(back && back->extension);
+    EXPECT_EQ(back->extension->history, withHistory().history);
+}
+
+TEST(SavedHistory, OnlyAWholeHistoryReads)
+{
+    const QByteArray records = *writeSaveFile(someGame());
+    const QByteArray v1 = "Drankbaronen till\xE4gg 1\r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n";
+    const QByteArray v2 = "Drankbaronen till\xE4gg 2\r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n";
+    struct Case {
+        const char* what;
+        QByteArray after;
+        bool reads;
+        GameHistory history;
+    };
+    const Case cases[] = {
+        {"version 1: no history", v1, true, {}},
+        {"version 1 with more after it", v1 + " 5 \r\n 5 \r\n", true, {}},
+        {"version 2, two days", v2 + " 5 \r\n 4 \r\n 2 \r\n 7000 \r\n 7100 \r\n", true, {5, 4, {7000, 7100}}},
+        {"version 2, no days", v2 + " 0 \r\n 0 \r\n 0 \r\n", true, {}},
+        {"a day missing", v2 + " 5 \r\n 4 \r\n 2 \r\n 7000 \r\n", false, {}},
+        {"the count missing", v2 + " 5 \r\n 4 \r\n", false, {}},
+        {"a negative count", v2 + " 5 \r\n 4 \r\n-1 \r\n", false, {}},
+        {"more days than ten years", v2 + " 5 \r\n 4 \r\n 3661 \r\n", false, {}},
+        {"negative liters made", v2 + "-5 \r\n 4 \r\n 0 \r\n", false, {}},
+        {"negative liters sold", v2 + " 5 \r\n-4 \r\n 0 \r\n", false, {}},
+        {"a worth no game can reach", v2 + " 5 \r\n 4 \r\n 1 \r\n 8589934592 \r\n", false, {}},
+        {"a word for a worth", v2 + " 5 \r\n 4 \r\n 1 \r\n mycket \r\n", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<saves::SavedGame> read = readSavedGame(records + c.after);
+        ASSERT_EQ(read.has_value(), c.reads);
+        if (!read) continue;
+        ASSERT_TRUE(read->extension);
+        EXPECT_EQ(read->extension->history, c.history);
+    }
+}
+
+// ---- In play ------------------------------------------------------------------
+
+class History : public GameTest {
+protected:
+    std::vector<std::int64_t> days() const { return history::current().worth; }
+};
+
+TEST_F(History, EveryDayKeepsMoneyAndTheThreeBanksAcrossAMondaySettlement)
+{
+    startNewGame();
+    ASSERT_TRUE(days().empty());
+    game.neutralBalance = 1000;
+    game.smulleBalance = 1000;
+    game.mafiaBalance = 1000;
+    // A bank roll of 51 (no event), a mafia rate of 26 %, no customer.
+    defaultDraw = 0.5;
+    for (int i = 0; i < 7; ++i) click("Form2", "Command10");
+    ASSERT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
+    // Six quiet days, then Monday: 2 %, 10 % and the mafia's 26 %.
+    const std::vector<std::int64_t> expected{10000, 10000, 10000, 10000, 10000, 10000,
+                                             7000 + 1020 + 1100 + 1260};
+    EXPECT_EQ(days(), expected);
+    // The money in hand counts as much as the banks.
+    game.money -= 500;
+    game.smulleBalance += 500;
+    click("Form2", "Command10");
+    EXPECT_EQ(days().back(), expected.back());
+}
+
+TEST_F(History, LiquorMadeAndSoldAndTheDaysComeBackAfterASaveAndLoad)
+{
+    startNewGame();
+    defaultDraw = 0.5;  // street roll 8, no new dealer, 11 liters wanted
+    game.stillModel = 1;
+    game.mash = 40;
+    game.cabbage = 5;
+    click("Form2", "Command8");
+    click("Form2", "Command17");  // 20 liters of mash make 5 of liquor
+    click("Form2", "Command9");
+    click("Form2", "Command18");  // all 5 sold on the street
+    ASSERT_EQ(game.liquor, 0);
+    game.neutralBalance = 300;
+    click("Form2", "Command10");
+    const GameHistory played = history::current();
+    EXPECT_EQ(played.litersMade, 5);
+    EXPECT_EQ(played.litersSold, 5);
+    EXPECT_EQ(played.worth, (std::vector<std::int64_t>{7000, 7750, 8050}));
+
+    answers({QStringLiteral("historia")});
+    click("Form2", "Command25");
+    // A new game starts with no history.
+    click("Form2", "Command3");
+    click("Form1", "Command3");
+    EXPECT_EQ(history::current(), GameHistory());
+    click("Form3", "Command2");
+    click("Form2", "Command10");
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    pick(QStringLiteral("historia"));
+    click("Ladda", "Command1");
+    EXPECT_EQ(history::current(), played);
+    click("Form2", "Command10");
+    EXPECT_EQ(history::current().worth.size(), 4u);
+}
+
+TEST_F(History, AGameFromAFileWithoutHistoryStartsItsHistoryAtTheLoad)
+{
+    QFile file(gameFolder() + QStringLiteral("/sparade spel/gammal"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*writeSaveFile(someGame()));
+    file.close();
+    startNewGame();
+    defaultDraw = 0.5;
+    click("Form2", "Command10");
+    ASSERT_EQ(days().size(), 1u);
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    pick(QStringLiteral("gammal"));
+    click("Ladda", "Command1");
+    EXPECT_TRUE(days().empty());
+    click("Form2", "Command10");
+    EXPECT_EQ(days(), std::vector<std::int64_t>{900});
+}
+
+TEST_F(History, TheEndScreenReportsTheWholeYear)
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command3");  // one year
+    click("Form3", "Command2");
+    defaultDraw = 0.5;
+    game.smulleBalance = 1000;  // grows every Monday
+    game.liquor = 0;
+    while (form("Form2")->isVisible()) click("Form2", "Command10");
+    ASSERT_TRUE(form("slutet")->isVisible());
+    const std::int64_t worth = game.money + game.neutralBalance + game.smulleBalance + game.mafiaBalance;
+    EXPECT_GT(game.smulleBalance, 1000);
+    // The design's figures as before; the report below them.
+    EXPECT_EQ(caption("slutet", "Label4"), QStringLiteral("7000"));
+    EXPECT_EQ(caption("slutet", "Label7"), QString::number(worth) + QStringLiteral(" kr"));
+    EXPECT_EQ(caption("slutet", "Label9"), QStringLiteral("0 liter sprit"));
+    EXPECT_EQ(caption("slutet", "Label11"), QStringLiteral("0 liter sprit"));
+    auto* chart = control<ui::WorthChart>("slutet", "Chart");
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->days().size(), 365u);
+    EXPECT_EQ(chart->days().back(), worth);
+    // The first day is day 2 of 2000; the last is day 1 of 2001.
+    ASSERT_EQ(chart->yearMarks().size(), 2u);
+    EXPECT_EQ(chart->yearMarks()[0].index, 0u);
+    EXPECT_EQ(chart->yearMarks()[0].year, 2000);
+    EXPECT_EQ(chart->yearMarks()[1].index, 364u);
+    EXPECT_EQ(chart->yearMarks()[1].year, 2001);
+    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
+}

@@ -1,0 +1,261 @@
+// Playing from the keyboard: Enter in a box presses its button, Escape
+// closes the small windows, keys for the day, the panels and the help, Tab
+// in reading order, and no focus handed to "nästa dag" by surprise.
+#include "support/harness.h"
+
+#include "core/game_state.h"
+#include "saves/savefile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+void putSave(const QString& path)
+{
+    saves::SaveRecord r;
+    r.identity = 4;
+    r.playerName = QStringLiteral("Slukaren");
+    r.money = 4444;
+    r.stillBrowse = 1;
+    r.day = 100;
+    r.year = 2001;
+    r.savedWeekday = QStringLiteral("Fredag");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*saves::writeSaveFile(r));
+}
+
+}  // namespace
+
+class Keyboard : public GameTest {
+public:
+    using GameTest::answers;
+    using GameTest::start;
+    using GameTest::startNewGame;
+    // Presses the key where the focus is in the form, as a player would
+    // with that window in front.
+    static void press(const char* formName, const char* focus, int key,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* window = form(formName);
+        ASSERT_NE(window, nullptr) << formName;
+        window->activateWindow();
+        processEvents();
+        QWidget* target = focus ? control(formName, focus) : window;
+        ASSERT_NE(target, nullptr) << formName << "." << focus;
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        processEvents();
+    }
+    void quietDays() { defaultDraw = 0.5; }
+    QString saves() const { return gameFolder() + QStringLiteral("/sparade spel/"); }
+};
+
+TEST_F(Keyboard, KeysDoWhatTheirButtonsDo)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Keyboard&)> before;
+        const char* form;
+        const char* focus;  // nullptr: the window itself
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool()> happened;
+    };
+    auto shop = [](Keyboard& t, const char* box, const char* amount) {
+        t.startNewGame();
+        click("Form2", "Command6");
+        type("Form2", box, QString::fromLatin1(amount));
+    };
+    auto bank = [](Keyboard& t) {
+        t.startNewGame();
+        click("Form2", "Command21");
+        click("Form2", "Command22");
+        type("Banken", "Text1", QStringLiteral("100"));
+    };
+    auto loadList = [](Keyboard& t) {
+        putSave(t.saves() + QStringLiteral("fil"));
+        t.start();
+        click("Form1", "Command4");
+        auto* list = control<QListWidget>("Ladda", "File1");
+        list->setCurrentRow(0);
+    };
+    auto hidden = [](const char* name) { return [name] { return !form(name)->isVisible(); }; };
+    auto title = [](const char* text) {
+        return [text] { return caption("Form2", "Label12") == QString::fromUtf8(text); };
+    };
+    auto onGameScreen = [](Keyboard& t) { t.startNewGame(); };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+
+    const Case cases[] = {
+        {"Enter in the sugar box buys sugar", [&](Keyboard& t) { shop(t, "Text1", "60"); }, "Form2", "Text1",
+         Qt::Key_Return, none, [] { return game.sugar == 60 && game.money == 6880; }},
+        {"Enter in the yeast box buys yeast", [&](Keyboard& t) { shop(t, "Text2", "2"); }, "Form2", "Text2",
+         Qt::Key_Enter, none, [] { return game.yeast == 2; }},
+        {"Enter in the cabbage box buys cabbage", [&](Keyboard& t) { shop(t, "Text3", "3"); }, "Form2", "Text3",
+         Qt::Key_Return, none, [] { return game.cabbage == 3; }},
+        {"Enter in the bank's box deposits", bank, "Banken", "Text1", Qt::Key_Return, none,
+         [] { return game.neutralBalance == 100 && game.money == 6900; }},
+        {"Escape in the bank is Avbryt", bank, "Banken", "Text1", Qt::Key_Escape, none,
+         [] { return !form("Banken")->isVisible() && game.neutralBalance == 0; }},
+        {"Enter on a saved game loads it", loadList, "Ladda", "File1", Qt::Key_Return, none,
+         [] { return game.money == 4444 && form("Form2")->isVisible() && !form("Ladda")->isVisible(); }},
+        {"Escape closes the load dialog", loadList, "Ladda", "File1", Qt::Key_Escape, none, hidden("Ladda")},
+        {"Escape closes About",
+         [](Keyboard& t) { t.start(); click("Form1", "Command1"); }, "About", nullptr, Qt::Key_Escape, none,
+         hidden("About")},
+        {"Escape closes Topplista",
+         [](Keyboard& t) { t.start(); click("Form1", "Command6"); }, "Topplista", nullptr, Qt::Key_Escape, none,
+         hidden("Topplista")},
+        {"F1 on the main menu opens the help", [](Keyboard& t) { t.start(); }, "Form1", nullptr, Qt::Key_F1, none,
+         [] { return form("Help") && form("Help")->isVisible(); }},
+        {"F1 in the bank opens the help", bank, "Banken", "Text1", Qt::Key_F1, none,
+         [] { return form("Help") && form("Help")->isVisible(); }},
+        {"Escape closes the help",
+         [](Keyboard& t) { t.startNewGame(); click("Form2", "Command26"); }, "Help", nullptr, Qt::Key_Escape, none,
+         hidden("Help")},
+        {"Ctrl+N is the next day, even from a box",
+         [&](Keyboard& t) { shop(t, "Text1", "5"); t.quietDays(); }, "Form2", "Text1", Qt::Key_N, Qt::ControlModifier,
+         [] { return game.day == 2 && caption("Form2", "Text1") == QStringLiteral("5"); }},
+        {"N typed in a box is only a letter",
+         [&](Keyboard& t) { shop(t, "Text1", ""); }, "Form2", "Text1", Qt::Key_N, none,
+         [] { return game.day == 1 && caption("Form2", "Text1") == QStringLiteral("n"); }},
+        {"Ctrl+S saves", [](Keyboard& t) { t.startNewGame(); t.answers({QStringLiteral("snabb")}); }, "Form2", nullptr,
+         Qt::Key_S, Qt::ControlModifier, [this] { return QFile::exists(saves() + QStringLiteral("snabb")); }},
+        {"F2 opens the still shop", onGameScreen, "Form2", nullptr, Qt::Key_F2, none, title("R o s t p a n n a n")},
+        {"F3 opens the supply shop", onGameScreen, "Form2", nullptr, Qt::Key_F3, none, title("B u f f e l n s  A f f är")},
+        {"F4 opens the mash room", onGameScreen, "Form2", nullptr, Qt::Key_F4, none, title("M ä s k  R u m m e t")},
+        {"F5 opens the distilling panel", onGameScreen, "Form2", nullptr, Qt::Key_F5, none,
+         title("D u  h a r  i n g e n  b r ä n n a r e ! !")},
+        {"F6 opens the sales panel", onGameScreen, "Form2", nullptr, Qt::Key_F6, none, title("S ä l j a  s p r i t")},
+        {"F7 opens the bank panel", onGameScreen, "Form2", nullptr, Qt::Key_F7, none, title("B a n k e n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every case in a fresh run of its own would need its own process:
+        // a fresh game and closed windows are enough.
+        for (const char* window : {"Banken", "Ladda", "About", "Topplista", "Help"})
+            if (QWidget* w = form(window)) w->hide();
+        c.before(*this);
+        press(c.form, c.focus, c.key, c.modifiers);
+        EXPECT_TRUE(c.happened());
+        defaultDraw.reset();
+        if (form("Form2")) form("Form2")->hide();
+    }
+}
+
+TEST_F(Keyboard, TheNextDayKeyWaitsWhileTheCustomerHoldsTheScreen)
+{
+    startNewGame();
+    draws({0.5, 0.5, drawFor(5, 250)});
+    click("Form2", "Command10");
+    ASSERT_FALSE(form("Form2")->isEnabled());
+    press("Form2", nullptr, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(game.day, 2);
+}
+
+TEST_F(Keyboard, ADoubleClickOnASavedGameLoadsIt)
+{
+    putSave(saves() + QStringLiteral("fil"));
+    start();
+    click("Form1", "Command4");
+    auto* list = control<QListWidget>("Ladda", "File1");
+    ASSERT_EQ(list->count(), 1);
+    form("Ladda")->activateWindow();
+    processEvents();
+    const QRect where = list->visualItemRect(list->item(0));
+    // A double click: a first click, then the second delivered as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where.center());
+    processEvents();
+    EXPECT_EQ(game.money, 4444);
+    EXPECT_TRUE(form("Form2")->isVisible());
+}
+
+TEST_F(Keyboard, ADisabledOrHiddenButtonNeverHandsItsFocusToTheNextDay)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Keyboard&)> act;  // leaves the focused control disabled or hidden
+    };
+    const Case cases[] = {
+        {"Starta jäsning after a start",
+         [](Keyboard&) {
+             game.sugar = 60;
+             game.yeast = 1;
+             click("Form2", "Command7");
+             ASSERT_TRUE(enabled("Form2", "Command16"));
+             press("Form2", "Command16", Qt::Key_Space);
+             ASSERT_EQ(items("Form2", "List2"), QStringList{QStringLiteral("20")});
+             ASSERT_FALSE(enabled("Form2", "Command16"));
+         }},
+        {"a box of the supply shop when another panel opens",
+         [](Keyboard&) {
+             click("Form2", "Command6");
+             press("Form2", "Text3", Qt::Key_F4);
+             ASSERT_FALSE(visible("Form2", "Text3"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startNewGame();
+        c.act(*this);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, control("Form2", "Command10"));
+        // Space where the focus now is costs no day.
+        if (focus) QTest::keyClick(focus, Qt::Key_Space);
+        processEvents();
+        EXPECT_EQ(game.day, 1);
+    }
+}
+
+TEST_F(Keyboard, TabFollowsReadingOrder)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Keyboard&)> open;
+        const char* form;
+        QStringList order;  // from the first, one Tab each
+    };
+    const Case cases[] = {
+        {"the main menu's two rows", [](Keyboard& t) { t.start(); }, "Form1",
+         {"Command3", "Command4", "Command1", "Command2", "Command6", "Command3"}},
+        {"the supply shop, box then button, row by row",
+         [](Keyboard& t) { t.startNewGame(); click("Form2", "Command6"); }, "Form2",
+         {"Text2", "Command14", "Text1", "Command13", "Text3", "Command15", "Command10", "Command5"}},
+        {"the bank dialog, money in hand and in the bank",
+         [](Keyboard& t) {
+             t.startNewGame();
+             game.smulleBalance = 500;
+             click("Form2", "Command21");
+             click("Form2", "Command23");
+         },
+         "Banken", {"Text1", "Command1", "Command4", "Command5", "Command3", "Command2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open(*this);
+        QWidget* window = form(c.form);
+        window->activateWindow();
+        processEvents();
+        control(c.form, c.order.first().toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 1; i < c.order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), c.order[i]) << "after " << i << " Tab";
+        }
+    }
+}
+
+TEST_F(Keyboard, NoCaptionGainsAnAmpersand)
+{
+    startNewGame();
+    click("Form2", "Command21");
+    click("Form2", "Command22");
+    click("Form2", "Command26");
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            EXPECT_FALSE(button->text().contains(u'&')) << button->text().toStdString();
+}

@@ -1,0 +1,170 @@
+// Takes the README's pictures of the main menu, the end screen, Topplista
+// and the help:
+// plays a one-year game through the real forms with seeded draws, the way a
+// player clicks through it, and saves what each window shows.
+//
+//   drankbaronen_screenshots <game folder> <output folder> <suffix>
+//
+// Run it under a display (tools/screenshots.sh runs it under Xvfb, at
+// scale 1 and 2). The player's data goes to a scratch folder.
+#include "core/ferment_queue.h"
+#include "core/game_state.h"
+#include "core/highscores.h"
+#include "core/still_models.h"
+#include "ui/help.h"
+#include "ui/program.h"
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+QWidget* form(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name)) return window;
+    return nullptr;
+}
+
+bool shown(const char* name) { return form(name) && form(name)->isVisible(); }
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void click(const char* formName, const char* name)
+{
+    auto* button = form(formName)->findChild<QPushButton*>(QString::fromLatin1(name));
+    if (button && button->isVisible() && button->isEnabled()) button->click();
+    settle();
+}
+
+void type(const char* name, const QString& text)
+{
+    form("Form2")->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+}
+
+bool save(QWidget* window, const QString& file)
+{
+    window->raise();
+    settle();
+    return window->grab().save(file);
+}
+
+// A fair player: keeps four batches fermenting, distils, sells on the
+// street and to the dealers, buys a better still and banks the surplus.
+void playOneDay()
+{
+    if (shown("fara11")) {
+        click("fara11", "Command1");
+        return;
+    }
+    if (game.stillModel == 0 || (game.stillModel == 1 && game.money > 14000)) {
+        click("Form2", "Command5");
+        while (game.stillBrowse != game.stillModel + 1) click("Form2", "Command11");
+        click("Form2", "Command12");
+    }
+    while (FermentQueue::Count() < FermentQueue::kMaxBatches && game.money > 400) {
+        click("Form2", "Command6");
+        type("Text1", QStringLiteral("60"));
+        click("Form2", "Command13");
+        type("Text2", QStringLiteral("1"));
+        click("Form2", "Command14");
+        click("Form2", "Command7");
+        click("Form2", "Command16");
+    }
+    const StillModel* still = stillModelRow(game.stillModel);
+    if (still && game.cabbage < still->cabbage) {
+        click("Form2", "Command6");
+        type("Text3", QString::number(still->cabbage * 10));
+        click("Form2", "Command15");
+    }
+    if (game.money > 9000 && game.day % 7 == 3) {
+        click("Form2", "Command21");
+        click("Form2", game.day % 2 ? "Command22" : "Command23");
+        form("Banken")->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::number(game.money - 4000));
+        click("Banken", "Command1");
+        click("Banken", "Command2");
+    }
+    const std::int16_t day = game.day;
+    if (still && game.mash >= 4 && game.cabbage >= still->cabbage) {
+        click("Form2", "Command8");
+        click("Form2", "Command17");
+    } else if (game.liquor > 0) {
+        click("Form2", "Command9");
+        click("Form2", game.dealers > 0 && game.liquor >= 5 * game.dealers ? "Command19" : "Command18");
+    }
+    if (game.day == day && shown("Form2") && form("Form2")->isEnabled()) click("Form2", "Command10");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <game folder> <output folder> <suffix>\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("drankbaronen"));
+    const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    const QString suffix = QString::fromLocal8Bit(argv[3]);
+    QDir::setCurrent(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("bin")));
+
+    std::mt19937 generator(2000);
+    services::Automation automation;
+    automation.messageBox = [](const QString&) {};
+    automation.inputBox = [](const QString&) { return QString(); };
+    automation.question = [](const QString&) { return false; };
+    automation.draw = [&generator] { return std::uniform_real_distribution<double>(0.0, 1.0)(generator); };
+    automation.endProgram = [] {};
+    services::setAutomation(automation);
+
+    // Earlier games, so the list has something to beat.
+    highscores::Lists earlier;
+    const struct {
+        int years;
+        const char* name;
+        int identity;
+        std::int64_t worth;
+        int dealers;
+    } games[] = {{1, "Snok", 1, 48210, 3},     {1, "Glappet", 4, 23950, 1}, {1, "Slukaren", 3, 9120, 0},
+                 {2, "Tokhjärnan", 2, 131400, 7}, {3, "Snok", 1, 402775, 12}, {5, "Glappet", 4, 1250600, 31}};
+    for (const auto& g : games)
+        highscores::enter(earlier, g.years,
+                          HighScore{QString::fromUtf8(g.name), std::uint8_t(g.identity), g.worth,
+                                    std::int16_t(g.dealers), QDate(2026, 11, 20 + g.identity)});
+    highscores::store(earlier);
+
+    startProgram();
+    settle();
+    bool ok = save(form("Form1"), output + QStringLiteral("/main-menu") + suffix + QStringLiteral(".png"));
+    click("Form1", "Command3");
+    click("Form3", "Command1");  // Tokhjärnan
+    click("Form3", "Command3");  // one year
+    click("Form3", "Command2");
+    for (int turn = 0; turn < 2000 && !shown("slutet"); ++turn) playOneDay();
+    if (!shown("slutet")) {
+        std::fprintf(stderr, "the game did not end\n");
+        return 1;
+    }
+    if (shown("fara11")) click("fara11", "Command1");
+
+    ok = save(form("slutet"), output + QStringLiteral("/end-screen") + suffix + QStringLiteral(".png"));
+    click("slutet", "Command2");
+    ok = save(form("Topplista"), output + QStringLiteral("/topplista") + suffix + QStringLiteral(".png")) && ok;
+    OpenHelp();
+    settle();
+    ok = save(form("Help"), output + QStringLiteral("/help") + suffix + QStringLiteral(".png")) && ok;
+    std::quick_exit(ok ? 0 : 1);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// "Så spelar du": the goal, the way from sugar to liquor, selling, the
+// banks, the police and the aggressive customer, and the keys. Every number
+// is read from the rules' own tables, so the help says what the game does.
+
+#include "ui/controls.h"
+
+#include <QList>
+#include <utility>
+
+class QScrollArea;
+
+// The help's sections: heading and text.
+QList<std::pair<QString, QString>> helpSections();
+
+class Help : public ui::Form {
+    Q_OBJECT
+public:
+    Help();
+
+    QScrollArea* Scroll;       // the sections, Label1 to Label12: heading, text, ...
+    QPushButton* Command1;     // "Stäng"
+
+protected:
+    void closeRequested() override { Hide(); }
+};
+
+Help& help();
+void OpenHelp();

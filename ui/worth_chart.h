@@ -1,0 +1,35 @@
+#pragma once
+// A chart of the player's worth at the end of every day of a game, with the
+// years marked: a line over the days, a vertical rule where a year begins.
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+namespace ui {
+
+class WorthChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit WorthChart(QWidget* parent);
+
+    // The worth of each day, oldest first; the last is day `lastDay` of
+    // `lastYear` (365 days to a year, as the game counts them).
+    void setDays(const std::vector<std::int64_t>& worth, int lastDay, int lastYear);
+    const std::vector<std::int64_t>& days() const { return worth_; }
+    // The days where a year begins, as (index into days(), year).
+    struct YearMark {
+        std::size_t index;
+        int year;
+    };
+    const std::vector<YearMark>& yearMarks() const { return marks_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<std::int64_t> worth_;
+    std::vector<YearMark> marks_;
+};
+
+}  // namespace ui
