@@ -255,6 +255,34 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source>Ladda spel</source>
         <translation>Load game</translation>
     </message>
+    <message>
+        <source>Topplista</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>Börja ett nytt spel: välj person och hur många år.</source>
+        <translation>Start a new game: pick who you are and how many years.</translation>
+    </message>
+    <message>
+        <source>Tillbaka till spelet du håller på med.</source>
+        <translation>Back to the game you are playing.</translation>
+    </message>
+    <message>
+        <source>Ladda ett sparat spel.</source>
+        <translation>Load a saved game.</translation>
+    </message>
+    <message>
+        <source>Om spelet.</source>
+        <translation>About the game.</translation>
+    </message>
+    <message>
+        <source>Avsluta; ett spel som pågår sparas som Senast spelat.</source>
+        <translation>Quit; a game in progress is kept as Senast spelat.</translation>
+    </message>
+    <message>
+        <source>De tio bästa spelen för varje spellängd.</source>
+        <translation>The ten best games for each game length.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -478,6 +506,54 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source>B a n k e n</source>
         <translation>T h e  B a n k</translation>
     </message>
+    <message>
+        <source>Brännarbutiken: köp en brännare att bränna sprit med.</source>
+        <translation>The still shop: buy a still to make booze with.</translation>
+    </message>
+    <message>
+        <source>Affären: köp socker, jäst och kål.</source>
+        <translation>The shop: buy sugar, yeast and cabbage.</translation>
+    </message>
+    <message>
+        <source>Mäskrummet: sätt socker och jäst på jäsning.</source>
+        <translation>The mash room: set sugar and yeast fermenting.</translation>
+    </message>
+    <message>
+        <source>Bränn mäsk till sprit; varje bränning tar en dag.</source>
+        <translation>Distil mash into booze; every run takes a day.</translation>
+    </message>
+    <message>
+        <source>Sälj sprit på stan eller till langare, eller spela Dubbel Chansen.</source>
+        <translation>Sell booze in town or to your dealers, or play Double Chance.</translation>
+    </message>
+    <message>
+        <source>Banken: sätt in och ta ut pengar i tre banker.</source>
+        <translation>The bank: put money into three banks and take it out.</translation>
+    </message>
+    <message>
+        <source>Gå vidare till nästa dag.</source>
+        <translation>Move on to the next day.</translation>
+    </message>
+    <message>
+        <source>Spara spelet under ett namn.</source>
+        <translation>Save the game under a name.</translation>
+    </message>
+    <message>
+        <source>Så spelar du.</source>
+        <translation>How to play.</translation>
+    </message>
+    <message>
+        <source>Till huvudmenyn; spelet väntar på Spela vidare.</source>
+        <translation>To the main menu; the game waits for Continue.</translation>
+    </message>
+    <message>
+        <source>Avsluta; spelet sparas som Senast spelat.</source>
+        <translation>Quit; the game is kept as Senast spelat.</translation>
+    </message>
+    <message>
+        <source>Om spelet.</source>
+        <translation>About the game.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -516,6 +592,286 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>5år</source>
         <translation>5yr</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Målet</source>
+        <translation>The goal</translation>
+    </message>
+    <message>
+        <source>Du är en arbetslös loser som vill bli drankbaron. Välj en av fyra personer och hur länge spelet ska pågå: </source>
+        <translation>You are an unemployed loser who wants to be a booze baron. Pick one of four people and how long the game lasts: </translation>
+    </message>
+    <message>
+        <source> år. Bli så rik du kan innan tiden är ute. Din förmögenhet är pengarna i handen och det du har i de tre bankerna; den visas på slutet och ger dig en plats i Topplista, där de </source>
+        <translation> years. Get as rich as you can before time runs out. Your fortune is the money in your hand and what you have in the three banks; it is shown at the end and earns you a place in the High Scores, where the </translation>
+    </message>
+    <message>
+        <source> bästa står för varje spellängd.</source>
+        <translation> best are listed for each game length.</translation>
+    </message>
+    <message>
+        <source>1. Affären säljer socker för </source>
+        <translation>1. The shop sells sugar for </translation>
+    </message>
+    <message>
+        <source> kr per hg, jäst för </source>
+        <translation> kr per hg, yeast for </translation>
+    </message>
+    <message>
+        <source> kr per paket och kål för </source>
+        <translation> kr per pack and cabbage for </translation>
+    </message>
+    <message>
+        <source> kr per kg.
+2. I Mäskrummet blir </source>
+        <translation> kr per kg.
+2. In the mash room </translation>
+    </message>
+    <message>
+        <source> hg socker och </source>
+        <translation> hg of sugar and </translation>
+    </message>
+    <message>
+        <source> paket jäst </source>
+        <translation> pack of yeast make </translation>
+    </message>
+    <message>
+        <source> liter mäsk. Mäsken jäser i </source>
+        <translation> liters of mash. The mash ferments for </translation>
+    </message>
+    <message>
+        <source> dagar; högst </source>
+        <translation> days; at most </translation>
+    </message>
+    <message>
+        <source> satser jäser på en gång.
+3. Bränna gör sprit av mäsken: </source>
+        <translation> batches ferment at once.
+3. Distilling makes booze of the mash: </translation>
+    </message>
+    <message>
+        <source> liter mäsk blir 1 liter sprit. En bränning tar en dag och kål, och brännaren du köpt bestämmer hur mycket:</source>
+        <translation> liters of mash make 1 liter of booze. A run takes a day and some cabbage, and the still you bought decides how much:</translation>
+    </message>
+    <message>
+        <source> liter mäsk blir </source>
+        <translation> liters of mash make </translation>
+    </message>
+    <message>
+        <source> liter sprit med </source>
+        <translation> liters of booze with </translation>
+    </message>
+    <message>
+        <source> kg kål; håller </source>
+        <translation> kg of cabbage; lasts </translation>
+    </message>
+    <message>
+        <source> bränningar; kostar </source>
+        <translation> runs; costs </translation>
+    </message>
+    <message>
+        <source> kr.</source>
+        <translation> kr.</translation>
+    </message>
+    <message>
+        <source>Från socker till sprit</source>
+        <translation>From sugar to booze</translation>
+    </message>
+    <message>
+        <source>Sälja sprit</source>
+        <translation>Selling booze</translation>
+    </message>
+    <message>
+        <source>På stan får du </source>
+        <translation>In town you get </translation>
+    </message>
+    <message>
+        <source> kr litern och säljer omkring 1 till </source>
+        <translation> kr a liter and sell about 1 to </translation>
+    </message>
+    <message>
+        <source> liter; det tar en dag. Ibland får du en ny langare (</source>
+        <translation> liters; it takes a day. Now and then you win a new dealer (</translation>
+    </message>
+    <message>
+        <source>).
+Langarna tar </source>
+        <translation>).
+The dealers take </translation>
+    </message>
+    <message>
+        <source> liter var för </source>
+        <translation> liters each for </translation>
+    </message>
+    <message>
+        <source> kr litern; det tar en dag. Ibland går affären fel (</source>
+        <translation> kr a liter; it takes a day. Now and then the deal goes wrong (</translation>
+    </message>
+    <message>
+        <source>, med </source>
+        <translation>, with </translation>
+    </message>
+    <message>
+        <source> langare eller fler </source>
+        <translation> dealers or more </translation>
+    </message>
+    <message>
+        <source>): då mister du all sprit och hälften av pengarna. Ibland får du en ny langare (</source>
+        <translation>): then you lose all your booze and half your money. Now and then you win a new dealer (</translation>
+    </message>
+    <message>
+        <source>).
+Dubbel Chansen satsar all din sprit: du får dubbelt så mycket (</source>
+        <translation>).
+Double Chance bets all your booze: you get twice as much (</translation>
+    </message>
+    <message>
+        <source>) eller förlorar allt. Ingen dag går.</source>
+        <translation>) or lose the lot. No day passes.</translation>
+    </message>
+    <message>
+        <source>Polisen</source>
+        <translation>The police</translation>
+    </message>
+    <message>
+        <source>När du säljer på stan kommer polisen en gång på </source>
+        <translation>When you sell in town the police turn up once in </translation>
+    </message>
+    <message>
+        <source> och tar all din sprit. Då går ingen dag.</source>
+        <translation> and take all your booze. No day passes then.</translation>
+    </message>
+    <message>
+        <source>Bankerna</source>
+        <translation>The banks</translation>
+    </message>
+    <message>
+        <source>Varje måndag räknas bankerna.
+</source>
+        <translation>Every Monday the banks settle up.
+</translation>
+    </message>
+    <message>
+        <source> ränta. Säkert.
+</source>
+        <translation> interest. Safe.
+</translation>
+    </message>
+    <message>
+        <source> ränta. Men Smul dubblar ibland pengarna (</source>
+        <translation> interest. But Smul sometimes doubles the money (</translation>
+    </message>
+    <message>
+        <source>) och tar ibland hälften (</source>
+        <translation>) and sometimes takes half (</translation>
+    </message>
+    <message>
+        <source>: räntan är mellan </source>
+        <translation>: the interest is between </translation>
+    </message>
+    <message>
+        <source> och </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> och ny varje vecka. Men Buffeln tar ibland allt (</source>
+        <translation> and new every week. But the Buffalo sometimes takes it all (</translation>
+    </message>
+    <message>
+        <source>Den aggressiva kunden</source>
+        <translation>The aggressive customer</translation>
+    </message>
+    <message>
+        <source>Efter varje dag kan en aggressiv kund dyka upp (en gång på </source>
+        <translation>After any day an aggressive customer may turn up (once in </translation>
+    </message>
+    <message>
+        <source>). Ger du honom pengarna mister du allt du har i handen, men inte det i bankerna. Springer du kommer du undan </source>
+        <translation>). Give him the money and you lose everything in your hand, but not what is in the banks. Run, and you get away </translation>
+    </message>
+    <message>
+        <source> gånger av </source>
+        <translation> times in </translation>
+    </message>
+    <message>
+        <source>; annars är spelet slut.</source>
+        <translation>; otherwise the game is over.</translation>
+    </message>
+    <message>
+        <source>Tangenter</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>: den här hjälpen.
+</source>
+        <translation>: this help.
+</translation>
+    </message>
+    <message>
+        <source>: nästa dag.
+</source>
+        <translation>: next day.
+</translation>
+    </message>
+    <message>
+        <source>: spara spelet.
+Enter i en ruta i Affären köper; Enter i banken sätter in pengar. Enter eller dubbelklick i Ladda spel laddar spelet.
+Esc stänger Om spelet, banken, Ladda spel, Topplista och hjälpen.
+Tab går mellan knapparna och rutorna, mellanslag trycker på knappen.</source>
+        <translation>: save the game.
+Enter in a box of the shop buys; Enter in the bank deposits. Enter or a double-click in Load game loads the game.
+Esc closes About, the bank, Load game, the High Scores and this help.
+Tab moves between the buttons and the boxes, Space presses the button.</translation>
+    </message>
+    <message>
+        <source>Så spelar du</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger hjälpen (Esc).</source>
+        <translation>Closes the help (Esc).</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Sätter in summan i rutan (Enter i rutan).</source>
+        <translation>Deposits the amount in the box (Enter in the box).</translation>
+    </message>
+    <message>
+        <source>Tar ut summan i rutan.</source>
+        <translation>Takes out the amount in the box.</translation>
+    </message>
+    <message>
+        <source>Sätter in alla pengar du har i handen.</source>
+        <translation>Deposits all the money in your hand.</translation>
+    </message>
+    <message>
+        <source>Tar ut allt du har i banken.</source>
+        <translation>Takes out everything you have in the bank.</translation>
+    </message>
+    <message>
+        <source>Stänger banken (Esc).</source>
+        <translation>Closes the bank (Esc).</translation>
+    </message>
+    <message>
+        <source>Laddar spelet som är markerat (Enter eller dubbelklick i listan).</source>
+        <translation>Loads the game picked in the list (Enter or a double-click in the list).</translation>
+    </message>
+    <message>
+        <source>Stänger utan att ladda (Esc).</source>
+        <translation>Closes without loading (Esc).</translation>
+    </message>
+    <message>
+        <source>Stänger rutan (Esc).</source>
+        <translation>Closes the window (Esc).</translation>
     </message>
 </context>
 <context>
@@ -731,6 +1087,57 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
+    <name>Topplista</name>
+    <message>
+        <source>Topplista</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>1 år</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>2 år</source>
+        <translation>2 years</translation>
+    </message>
+    <message>
+        <source>3 år</source>
+        <translation>3 years</translation>
+    </message>
+    <message>
+        <source>5 år</source>
+        <translation>5 years</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger Topplista (Esc).</source>
+        <translation>Closes the High Scores (Esc).</translation>
+    </message>
+    <message>
+        <source>Plats, namn, förmögenhet (pengar och banker), langare och datum.</source>
+        <translation>Place, name, fortune (money and banks), dealers and date.</translation>
+    </message>
+    <message>
+        <source>Topplistan gick inte att läsa. Den har lagts undan som </source>
+        <translation>The high scores could not be read. They have been put aside as </translation>
+    </message>
+    <message>
+        <source> och en ny lista börjar.</source>
+        <translation> and a new list begins.</translation>
+    </message>
+    <message>
+        <source> kr  </source>
+        <translation> kr  </translation>
+    </message>
+    <message>
+        <source> langare  </source>
+        <translation> dealers  </translation>
+    </message>
+</context>
+<context>
     <name>Trade</name>
     <message>
         <source> Du har fixat en ny langare.</source>
@@ -868,6 +1275,74 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Avsluta</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Totalt:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Bränt:</source>
+        <translation>Made:</translation>
+    </message>
+    <message>
+        <source>Sålt:</source>
+        <translation>Sold:</translation>
+    </message>
+    <message>
+        <source>Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften.</source>
+        <translation>Money and banks at the end of every day; the dashed lines are the new years.</translation>
+    </message>
+    <message>
+        <source>Topplista</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>Visar Topplista med din plats markerad.</source>
+        <translation>Shows the High Scores with your place marked.</translation>
+    </message>
+    <message>
+        <source>Avslutar programmet.</source>
+        <translation>Quits the program.</translation>
+    </message>
+    <message>
+        <source> kr</source>
+        <translation> kr</translation>
+    </message>
+    <message>
+        <source> liter sprit</source>
+        <translation> liters of booze</translation>
+    </message>
+    <message>
+        <source> år</source>
+        <translation> years</translation>
+    </message>
+    <message>
+        <source>Du kom på plats </source>
+        <translation>You came in at place </translation>
+    </message>
+    <message>
+        <source> i Topplista för </source>
+        <translation> in the High Scores for </translation>
+    </message>
+    <message>
+        <source>Det fattades </source>
+        <translation>You were </translation>
+    </message>
+    <message>
+        <source> kr till tionde platsen i Topplista för </source>
+        <translation> kr short of tenth place in the High Scores for </translation>
+    </message>
+    <message>
+        <source>Topplistan gick inte att läsa. Den har lagts undan som </source>
+        <translation>The high scores could not be read. They have been put aside as </translation>
+    </message>
+    <message>
+        <source> och en ny lista börjar.</source>
+        <translation> and a new list begins.</translation>
+    </message>
+    <message>
+        <source>Topplistan kunde inte sparas.</source>
+        <translation>The high scores could not be saved.</translation>
     </message>
 </context>
 </TS>

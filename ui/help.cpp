@@ -6,8 +6,10 @@
 #include "core/odds.h"
 #include "core/recipe.h"
 #include "core/still_models.h"
+#include "core/translation.h"
 #include "ui/keyboard.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -53,94 +55,94 @@ QList<std::pair<QString, QString>> helpSections()
 
     QStringList lengths;
     for (int years : highscores::kLengths) lengths << n(years);
-    sections.append({QStringLiteral("Målet"),
-                     QStringLiteral("Du är en arbetslös loser som vill bli drankbaron. Välj en av fyra "
+    sections.append({QCoreApplication::translate("Help", "Målet"),
+                     QCoreApplication::translate("Help", "Du är en arbetslös loser som vill bli drankbaron. Välj en av fyra "
                                     "personer och hur länge spelet ska pågå: ") +
                          lengths.join(QStringLiteral(", ")) +
-                         QStringLiteral(" år. Bli så rik du kan innan tiden är ute. Din förmögenhet är "
+                         QCoreApplication::translate("Help", " år. Bli så rik du kan innan tiden är ute. Din förmögenhet är "
                                         "pengarna i handen och det du har i de tre bankerna; den visas "
                                         "på slutet och ger dig en plats i Topplista, där de ") +
                          n(highscores::kPlaces) +
-                         QStringLiteral(" bästa står för varje spellängd.")});
+                         QCoreApplication::translate("Help", " bästa står för varje spellängd.")});
 
     const auto& shop = goods();
     QString chain =
-        QStringLiteral("1. Affären säljer socker för ") + n(shop[Sugar].price) +
-        QStringLiteral(" kr per hg, jäst för ") + n(shop[Yeast].price) +
-        QStringLiteral(" kr per paket och kål för ") + n(shop[Cabbage].price) +
-        QStringLiteral(" kr per kg.\n2. I Mäskrummet blir ") + n(kSugarPerBatch) +
-        QStringLiteral(" hg socker och ") + n(kYeastPerBatch) + QStringLiteral(" paket jäst ") +
-        n(kLitersPerBatch) + QStringLiteral(" liter mäsk. Mäsken jäser i ") + n(kFermentDays) +
-        QStringLiteral(" dagar; högst ") + n(kMostBatches) +
-        QStringLiteral(" satser jäser på en gång.\n3. Bränna gör sprit av mäsken: ") + n(kMashPerLiquor) +
-        QStringLiteral(" liter mäsk blir 1 liter sprit. En bränning tar en dag och kål, och "
+        QCoreApplication::translate("Help", "1. Affären säljer socker för ") + n(shop[Sugar].price) +
+        QCoreApplication::translate("Help", " kr per hg, jäst för ") + n(shop[Yeast].price) +
+        QCoreApplication::translate("Help", " kr per paket och kål för ") + n(shop[Cabbage].price) +
+        QCoreApplication::translate("Help", " kr per kg.\n2. I Mäskrummet blir ") + n(kSugarPerBatch) +
+        QCoreApplication::translate("Help", " hg socker och ") + n(kYeastPerBatch) + QCoreApplication::translate("Help", " paket jäst ") +
+        n(kLitersPerBatch) + QCoreApplication::translate("Help", " liter mäsk. Mäsken jäser i ") + n(kFermentDays) +
+        QCoreApplication::translate("Help", " dagar; högst ") + n(kMostBatches) +
+        QCoreApplication::translate("Help", " satser jäser på en gång.\n3. Bränna gör sprit av mäsken: ") + n(kMashPerLiquor) +
+        QCoreApplication::translate("Help", " liter mäsk blir 1 liter sprit. En bränning tar en dag och kål, och "
                        "brännaren du köpt bestämmer hur mycket:");
     for (const StillModel& still : stillModels())
         chain += QStringLiteral("\n    ") + plainName(still.shopTitle) + QStringLiteral(": ") +
-                 n(still.fullLoad) + QStringLiteral(" liter mäsk blir ") + n(still.fullOutput) +
-                 QStringLiteral(" liter sprit med ") + n(still.cabbage) +
-                 QStringLiteral(" kg kål; håller ") + n(still.uses) +
-                 QStringLiteral(" bränningar; kostar ") + n(still.price) + QStringLiteral(" kr.");
-    sections.append({QStringLiteral("Från socker till sprit"), chain});
+                 n(still.fullLoad) + QCoreApplication::translate("Help", " liter mäsk blir ") + n(still.fullOutput) +
+                 QCoreApplication::translate("Help", " liter sprit med ") + n(still.cabbage) +
+                 QCoreApplication::translate("Help", " kg kål; håller ") + n(still.uses) +
+                 QCoreApplication::translate("Help", " bränningar; kostar ") + n(still.price) + QCoreApplication::translate("Help", " kr.");
+    sections.append({QCoreApplication::translate("Help", "Från socker till sprit"), chain});
 
     sections.append(
-        {QStringLiteral("Sälja sprit"),
-         QStringLiteral("På stan får du ") + n(kStreetPrice) +
-             QStringLiteral(" kr litern och säljer omkring 1 till ") + n(kStreetLitersSides) +
-             QStringLiteral(" liter; det tar en dag. Ibland får du en ny langare (") +
+        {QCoreApplication::translate("Help", "Sälja sprit"),
+         QCoreApplication::translate("Help", "På stan får du ") + n(kStreetPrice) +
+             QCoreApplication::translate("Help", " kr litern och säljer omkring 1 till ") + n(kStreetLitersSides) +
+             QCoreApplication::translate("Help", " liter; det tar en dag. Ibland får du en ny langare (") +
              percent(rollBelow(kStreetNewDealerBelow, kNewDealerSides)) +
-             QStringLiteral(").\nLangarna tar ") + n(kLitersPerDealer) +
-             QStringLiteral(" liter var för ") + n(kDealerPrice) +
-             QStringLiteral(" kr litern; det tar en dag. Ibland går affären fel (") +
-             percent(rollBelow(kDealerFailsBelow, kDealerRollSides)) + QStringLiteral(", med ") +
-             n(kBigNetwork) + QStringLiteral(" langare eller fler ") +
+             QCoreApplication::translate("Help", ").\nLangarna tar ") + n(kLitersPerDealer) +
+             QCoreApplication::translate("Help", " liter var för ") + n(kDealerPrice) +
+             QCoreApplication::translate("Help", " kr litern; det tar en dag. Ibland går affären fel (") +
+             percent(rollBelow(kDealerFailsBelow, kDealerRollSides)) + QCoreApplication::translate("Help", ", med ") +
+             n(kBigNetwork) + QCoreApplication::translate("Help", " langare eller fler ") +
              percent(rollBelow(kBigNetworkFailsBelow, kDealerRollSides)) +
-             QStringLiteral("): då mister du all sprit och hälften av pengarna. Ibland får du en ny "
+             QCoreApplication::translate("Help", "): då mister du all sprit och hälften av pengarna. Ibland får du en ny "
                             "langare (") +
              percent(rollBelow(kDealerNewDealerBelow, kNewDealerSides)) +
-             QStringLiteral(").\nDubbel Chansen satsar all din sprit: du får dubbelt så mycket (") +
+             QCoreApplication::translate("Help", ").\nDubbel Chansen satsar all din sprit: du får dubbelt så mycket (") +
              percent(rollAtMost(kDoubleWinsUpTo, kDoubleSides)) +
-             QStringLiteral(") eller förlorar allt. Ingen dag går.")});
+             QCoreApplication::translate("Help", ") eller förlorar allt. Ingen dag går.")});
 
-    sections.append({QStringLiteral("Polisen"),
-                     QStringLiteral("När du säljer på stan kommer polisen en gång på ") +
+    sections.append({QCoreApplication::translate("Help", "Polisen"),
+                     QCoreApplication::translate("Help", "När du säljer på stan kommer polisen en gång på ") +
                          n(kStreetRollSides) +
-                         QStringLiteral(" och tar all din sprit. Då går ingen dag.")});
+                         QCoreApplication::translate("Help", " och tar all din sprit. Då går ingen dag.")});
 
     const auto& three = banks();
-    auto bankName = [&](int i) { return QString::fromUtf16(three[i].name); };
+    auto bankName = [&](int i) { return core::shown("Bank", QString::fromUtf16(three[i].name)); };
     sections.append(
-        {QStringLiteral("Bankerna"),
-         QStringLiteral("Varje måndag räknas bankerna.\n") + bankName(0) + QStringLiteral(": ") +
-             percent(bank::kNeutralInterest) + QStringLiteral(" ränta. Säkert.\n") + bankName(1) +
+        {QCoreApplication::translate("Help", "Bankerna"),
+         QCoreApplication::translate("Help", "Varje måndag räknas bankerna.\n") + bankName(0) + QStringLiteral(": ") +
+             percent(bank::kNeutralInterest) + QCoreApplication::translate("Help", " ränta. Säkert.\n") + bankName(1) +
              QStringLiteral(": ") + percent(bank::kSmulleInterest) +
-             QStringLiteral(" ränta. Men Smul dubblar ibland pengarna (") +
-             percent(1.0 / bank::kBankRollSides) + QStringLiteral(") och tar ibland hälften (") +
+             QCoreApplication::translate("Help", " ränta. Men Smul dubblar ibland pengarna (") +
+             percent(1.0 / bank::kBankRollSides) + QCoreApplication::translate("Help", ") och tar ibland hälften (") +
              percent(double(bank::kSmulleHalvesLast - bank::kSmulleHalvesFirst + 1) / bank::kBankRollSides) +
-             QStringLiteral(").\n") + bankName(2) + QStringLiteral(": räntan är mellan ") +
-             percent(bank::kMafiaRateLowest) + QStringLiteral(" och ") +
+             QStringLiteral(").\n") + bankName(2) + QCoreApplication::translate("Help", ": räntan är mellan ") +
+             percent(bank::kMafiaRateLowest) + QCoreApplication::translate("Help", " och ") +
              percent(bank::kMafiaRateLowest + bank::kMafiaRateSpread) +
-             QStringLiteral(" och ny varje vecka. Men Buffeln tar ibland allt (") +
+             QCoreApplication::translate("Help", " och ny varje vecka. Men Buffeln tar ibland allt (") +
              percent(double(bank::kMafiaTakesLast - bank::kMafiaTakesFirst + 1) / bank::kBankRollSides) +
              QStringLiteral(").")});
 
-    sections.append({QStringLiteral("Den aggressiva kunden"),
-                     QStringLiteral("Efter varje dag kan en aggressiv kund dyka upp (en gång på ") +
+    sections.append({QCoreApplication::translate("Help", "Den aggressiva kunden"),
+                     QCoreApplication::translate("Help", "Efter varje dag kan en aggressiv kund dyka upp (en gång på ") +
                          n(kDangerSides) +
-                         QStringLiteral("). Ger du honom pengarna mister du allt du har i handen, men "
+                         QCoreApplication::translate("Help", "). Ger du honom pengarna mister du allt du har i handen, men "
                                         "inte det i bankerna. Springer du kommer du undan ") +
-                         n(kRunSides - 1) + QStringLiteral(" gånger av ") + n(kRunSides) +
-                         QStringLiteral("; annars är spelet slut.")});
+                         n(kRunSides - 1) + QCoreApplication::translate("Help", " gånger av ") + n(kRunSides) +
+                         QCoreApplication::translate("Help", "; annars är spelet slut.")});
 
     QStringList panels;
     const char* const panelNames[] = {"Köpa brännare", "Affär", "Mäsk", "Bränna", "Sälja sprit", "Bank"};
-    for (int i = 0; i < 6; ++i) panels << key(panelKey(i)) + QStringLiteral(": ") + QString::fromUtf8(panelNames[i]);
+    for (int i = 0; i < 6; ++i) panels << key(panelKey(i)) + QStringLiteral(": ") + QCoreApplication::translate("Form2", panelNames[i]);
     sections.append(
-        {QStringLiteral("Tangenter"),
-         key(QKeySequence(Qt::Key_F1)) + QStringLiteral(": den här hjälpen.\n") + key(kNextDayKey) +
-             QStringLiteral(": nästa dag.\n") + panels.join(QStringLiteral(", ")) +
+        {QCoreApplication::translate("Help", "Tangenter"),
+         key(QKeySequence(Qt::Key_F1)) + QCoreApplication::translate("Help", ": den här hjälpen.\n") + key(kNextDayKey) +
+             QCoreApplication::translate("Help", ": nästa dag.\n") + panels.join(QStringLiteral(", ")) +
              QStringLiteral(".\n") + key(kSaveKey) +
-             QStringLiteral(": spara spelet.\nEnter i en ruta i Affären köper; Enter i banken sätter "
+             QCoreApplication::translate("Help", ": spara spelet.\nEnter i en ruta i Affären köper; Enter i banken sätter "
                             "in pengar. Enter eller dubbelklick i Ladda spel laddar spelet.\nEsc stänger "
                             "Om spelet, banken, Ladda spel, Topplista och hjälpen.\nTab går mellan "
                             "knapparna och rutorna, mellanslag trycker på knappen.")});
@@ -160,7 +162,7 @@ void OpenHelp()
     window.Scroll->setFocus(Qt::OtherFocusReason);
 }
 
-Help::Help() : Form("Help", QStringLiteral("Så spelar du"), 9600, 8460, TitleBar::CloseBox)
+Help::Help() : Form("Help", QCoreApplication::translate("Help", "Så spelar du"), 9600, 8460, TitleBar::CloseBox)
 {
     Scroll = new QScrollArea(this);
     Scroll->setObjectName(QStringLiteral("Scroll"));
@@ -184,7 +186,7 @@ Help::Help() : Form("Help", QStringLiteral("Så spelar du"), 9600, 8460, TitleBa
     }
     column->addStretch();
     Scroll->setWidget(page);
-    Command1 = addButton(this, "Command1", QStringLiteral("Stäng"), place(3712, 7680, 2175, 615), arial(12, true));
-    Command1->setToolTip(QStringLiteral("Stänger hjälpen (Esc)."));
+    Command1 = addButton(this, "Command1", QCoreApplication::translate("Help", "Stäng"), place(3712, 7680, 2175, 615), arial(12, true));
+    Command1->setToolTip(QCoreApplication::translate("Help", "Stänger hjälpen (Esc)."));
     connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }

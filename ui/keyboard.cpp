@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 #include "ui/help.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QShortcut>
 
@@ -73,11 +74,11 @@ void attachKeys(Form& form)
     } else if (name == QLatin1String("Banken")) {
         enterPresses(form, "Text1", "Command1");
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command2");
-        explain(form, "Command1", QStringLiteral("Sätter in summan i rutan (Enter i rutan)."));
-        explain(form, "Command4", QStringLiteral("Tar ut summan i rutan."));
-        explain(form, "Command5", QStringLiteral("Sätter in alla pengar du har i handen."));
-        explain(form, "Command3", QStringLiteral("Tar ut allt du har i banken."));
-        explain(form, "Command2", QStringLiteral("Stänger banken (Esc)."));
+        explain(form, "Command1", QCoreApplication::translate("Keys", "Sätter in summan i rutan (Enter i rutan)."));
+        explain(form, "Command4", QCoreApplication::translate("Keys", "Tar ut summan i rutan."));
+        explain(form, "Command5", QCoreApplication::translate("Keys", "Sätter in alla pengar du har i handen."));
+        explain(form, "Command3", QCoreApplication::translate("Keys", "Tar ut allt du har i banken."));
+        explain(form, "Command2", QCoreApplication::translate("Keys", "Stänger banken (Esc)."));
     } else if (name == QLatin1String("Ladda")) {
         auto* files = named<QListWidget>(form, "File1");
         QPushButton* load = named<QPushButton>(form, "Command1");
@@ -87,11 +88,11 @@ void attachKeys(Form& form)
                 press(load);
             });
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command2");
-        explain(form, "Command1", QStringLiteral("Laddar spelet som är markerat (Enter eller dubbelklick i listan)."));
-        explain(form, "Command2", QStringLiteral("Stänger utan att ladda (Esc)."));
+        explain(form, "Command1", QCoreApplication::translate("Keys", "Laddar spelet som är markerat (Enter eller dubbelklick i listan)."));
+        explain(form, "Command2", QCoreApplication::translate("Keys", "Stänger utan att ladda (Esc)."));
     } else if (name == QLatin1String("About")) {
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command1");
-        explain(form, "Command1", QStringLiteral("Stänger rutan (Esc)."));
+        explain(form, "Command1", QCoreApplication::translate("Keys", "Stänger rutan (Esc)."));
     } else if (name == QLatin1String("Topplista") || name == QLatin1String("Help")) {
         escapeCloses(form);
     }

@@ -35,20 +35,20 @@ slutet::slutet() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140
     connect(Command1, &QPushButton::clicked, this, [] { services::endProgram(); });
 
     // The report, in the style of the figures above.
-    Label6 = addLabel(this, "Label6", QStringLiteral("Totalt:"), place(1560, 3240, 1095, 375), msSans(12, true));
+    Label6 = addLabel(this, "Label6", QCoreApplication::translate("slutet", "Totalt:"), place(1560, 3240, 1095, 375), msSans(12, true));
     Label7 = addLabel(this, "Label7", QString(), place(2880, 3240, 2535, 375), msSans(13.5), centre);
-    Label8 = addLabel(this, "Label8", QStringLiteral("Bränt:"), place(1560, 3720, 1095, 375), msSans(12, true));
+    Label8 = addLabel(this, "Label8", QCoreApplication::translate("slutet", "Bränt:"), place(1560, 3720, 1095, 375), msSans(12, true));
     Label9 = addLabel(this, "Label9", QString(), place(2880, 3720, 2535, 375), msSans(13.5), centre);
-    Label10 = addLabel(this, "Label10", QStringLiteral("Sålt:"), place(1560, 4200, 1095, 375), msSans(12, true));
+    Label10 = addLabel(this, "Label10", QCoreApplication::translate("slutet", "Sålt:"), place(1560, 4200, 1095, 375), msSans(12, true));
     Label11 = addLabel(this, "Label11", QString(), place(2880, 4200, 2535, 375), msSans(13.5), centre);
     Chart = new WorthChart(this);
     Chart->setObjectName(QStringLiteral("Chart"));
     Chart->setGeometry(place(360, 4740, 6420, 2340));
-    Chart->setToolTip(QStringLiteral("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
+    Chart->setToolTip(QCoreApplication::translate("slutet", "Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
     Label12 = addLabel(this, "Label12", QString(), place(360, 7200, 6420, 375), msSans(12, true), centre);
-    Command2 = addButton(this, "Command2", QStringLiteral("Topplista"), place(2280, 7740, 2175, 615), msSans(13.5));
-    Command2->setToolTip(QStringLiteral("Visar Topplista med din plats markerad."));
-    Command1->setToolTip(QStringLiteral("Avslutar programmet."));
+    Command2 = addButton(this, "Command2", QCoreApplication::translate("slutet", "Topplista"), place(2280, 7740, 2175, 615), msSans(13.5));
+    Command2->setToolTip(QCoreApplication::translate("slutet", "Visar Topplista med din plats markerad."));
+    Command1->setToolTip(QCoreApplication::translate("slutet", "Avslutar programmet."));
     connect(Command2, &QPushButton::clicked, this, [this] {
         topplista().showList(years_, place_);
         topplista().Show();
@@ -71,9 +71,9 @@ void slutet::showReport()
 {
     const GameHistory& days = history::current();
     const std::int64_t worth = history::worthOf(game);
-    Label7->setText(QString::number(worth) + QStringLiteral(" kr"));
-    Label9->setText(numberToText(days.litersMade) + QStringLiteral(" liter sprit"));
-    Label11->setText(numberToText(days.litersSold) + QStringLiteral(" liter sprit"));
+    Label7->setText(QString::number(worth) + QCoreApplication::translate("slutet", " kr"));
+    Label9->setText(numberToText(days.litersMade) + QCoreApplication::translate("slutet", " liter sprit"));
+    Label11->setText(numberToText(days.litersSold) + QCoreApplication::translate("slutet", " liter sprit"));
     Chart->setDays(days.worth, game.day, game.year);
 
     HighScore entry;
@@ -86,16 +86,16 @@ void slutet::showReport()
     years_ = game.gameYears;
     place_ = entered.place;
     const QString length = QString::number(highscores::kLengths[highscores::listOf(game.gameYears)]) +
-                           QStringLiteral(" år");
+                           QCoreApplication::translate("slutet", " år");
     if (entered.place > 0)
-        Label12->setText(QStringLiteral("Du kom på plats ") + QString::number(entered.place) +
-                         QStringLiteral(" i Topplista för ") + length + QStringLiteral("."));
+        Label12->setText(QCoreApplication::translate("slutet", "Du kom på plats ") + QString::number(entered.place) +
+                         QCoreApplication::translate("slutet", " i Topplista för ") + length + QStringLiteral("."));
     else
-        Label12->setText(QStringLiteral("Det fattades ") + QString::number(entered.shortOfTenth) +
-                         QStringLiteral(" kr till tionde platsen i Topplista för ") + length +
+        Label12->setText(QCoreApplication::translate("slutet", "Det fattades ") + QString::number(entered.shortOfTenth) +
+                         QCoreApplication::translate("slutet", " kr till tionde platsen i Topplista för ") + length +
                          QStringLiteral("."));
     if (entered.setAside)
-        services::messageBox(QStringLiteral("Topplistan gick inte att läsa. Den har lagts undan som ") +
-                             highscores::kSetAsideName + QStringLiteral(" och en ny lista börjar."));
-    if (!entered.stored) services::messageBox(QStringLiteral("Topplistan kunde inte sparas."));
+        services::messageBox(QCoreApplication::translate("slutet", "Topplistan gick inte att läsa. Den har lagts undan som ") +
+                             highscores::kSetAsideName + QCoreApplication::translate("slutet", " och en ny lista börjar."));
+    if (!entered.stored) services::messageBox(QCoreApplication::translate("slutet", "Topplistan kunde inte sparas."));
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/highscores.h"
+#include "core/translation.h"
 #include "ui/services.h"
 
 using namespace ui;
@@ -19,24 +20,24 @@ void OpenTopplista()
     window.Show();
 }
 
-Topplista::Topplista() : Form("Topplista", QStringLiteral("Topplista"), 11400, 8280, TitleBar::CloseBox)
+Topplista::Topplista() : Form("Topplista", QCoreApplication::translate("Topplista", "Topplista"), 11400, 8280, TitleBar::CloseBox)
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     const Font heading = msSans(13.5, true);
     const Font rows = msSans(9.75, true);
-    Label1 = addLabel(this, "Label1", QStringLiteral("Topplista"), place(0, 120, 11400, 735), arial(27.75, true), centre);
-    Label2 = addLabel(this, "Label2", QStringLiteral("1 år"), place(360, 960, 5220, 375), heading);
+    Label1 = addLabel(this, "Label1", QCoreApplication::translate("Topplista", "Topplista"), place(0, 120, 11400, 735), arial(27.75, true), centre);
+    Label2 = addLabel(this, "Label2", QCoreApplication::translate("Topplista", "1 år"), place(360, 960, 5220, 375), heading);
     List1 = addListBox(this, "List1", place(360, 1380, 5220, 2700), rows);
-    Label3 = addLabel(this, "Label3", QStringLiteral("2 år"), place(5820, 960, 5220, 375), heading);
+    Label3 = addLabel(this, "Label3", QCoreApplication::translate("Topplista", "2 år"), place(5820, 960, 5220, 375), heading);
     List2 = addListBox(this, "List2", place(5820, 1380, 5220, 2700), rows);
-    Label4 = addLabel(this, "Label4", QStringLiteral("3 år"), place(360, 4260, 5220, 375), heading);
+    Label4 = addLabel(this, "Label4", QCoreApplication::translate("Topplista", "3 år"), place(360, 4260, 5220, 375), heading);
     List3 = addListBox(this, "List3", place(360, 4680, 5220, 2700), rows);
-    Label5 = addLabel(this, "Label5", QStringLiteral("5 år"), place(5820, 4260, 5220, 375), heading);
+    Label5 = addLabel(this, "Label5", QCoreApplication::translate("Topplista", "5 år"), place(5820, 4260, 5220, 375), heading);
     List4 = addListBox(this, "List4", place(5820, 4680, 5220, 2700), rows);
-    Command1 = addButton(this, "Command1", QStringLiteral("Stäng"), place(4612, 7530, 2175, 615), arial(12, true));
-    Command1->setToolTip(QStringLiteral("Stänger Topplista (Esc)."));
+    Command1 = addButton(this, "Command1", QCoreApplication::translate("Topplista", "Stäng"), place(4612, 7530, 2175, 615), arial(12, true));
+    Command1->setToolTip(QCoreApplication::translate("Topplista", "Stänger Topplista (Esc)."));
     for (QListWidget* list : {List1, List2, List3, List4}) {
-        list->setToolTip(QStringLiteral("Plats, namn, förmögenhet (pengar och banker), langare och datum."));
+        list->setToolTip(QCoreApplication::translate("Topplista", "Plats, namn, förmögenhet (pengar och banker), langare och datum."));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
     connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
@@ -46,8 +47,8 @@ void Topplista::showList(int gameYears, int place)
 {
     const highscores::Stored stored = highscores::load();
     if (stored.setAside)
-        services::messageBox(QStringLiteral("Topplistan gick inte att läsa. Den har lagts undan som ") +
-                             highscores::kSetAsideName + QStringLiteral(" och en ny lista börjar."));
+        services::messageBox(QCoreApplication::translate("Topplista", "Topplistan gick inte att läsa. Den har lagts undan som ") +
+                             highscores::kSetAsideName + QCoreApplication::translate("Topplista", " och en ny lista börjar."));
     const std::array<QListWidget*, 4> lists{List1, List2, List3, List4};
     markedList_ = place > 0 ? static_cast<int>(highscores::listOf(gameYears)) : -1;
     markedRow_ = place > 0 ? place - 1 : -1;
@@ -56,11 +57,11 @@ void Topplista::showList(int gameYears, int place)
         list.clear();
         int row = 0;
         for (const HighScore& entry : stored.lists[i]) {
-            const QString name = entry.name.isEmpty() ? QStringLiteral("Anonym") : entry.name;
+            const QString name = core::shown("Name", entry.name.isEmpty() ? QStringLiteral("Anonym") : entry.name);
             auto* item = new QListWidgetItem(
                 QString::number(row + 1) + QStringLiteral(". ") + name + QStringLiteral("  ") +
-                    QString::number(entry.worth) + QStringLiteral(" kr  ") +
-                    QString::number(entry.dealers) + QStringLiteral(" langare  ") +
+                    QString::number(entry.worth) + QCoreApplication::translate("Topplista", " kr  ") +
+                    QString::number(entry.dealers) + QCoreApplication::translate("Topplista", " langare  ") +
                     entry.date.toString(Qt::ISODate),
                 &list);
             if (static_cast<int>(i) == markedList_ && row == markedRow_) {
