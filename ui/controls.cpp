@@ -6,11 +6,16 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fontconfig/fontconfig.h>
 
 namespace ui {
 
@@ -23,28 +28,30 @@ QRect place(int left, int top, int width, int height)
 
 QFont toQFont(const Font& font)
 {
-    QFont qfont(QString::fromLatin1(font.family));
+    // The design families by the installed fonts that stand for them, named
+    // directly so no substitute has to be looked up. The old bitmap sans
+    // runs narrower than Arial at the same size: the narrow face keeps the
+    // long button captions ("Köpa brännare", "Gå till Huvudmeny") inside
+    // their buttons. Impact is a heavy face; its narrow stand-in is drawn
+    // bold. DejaVu stands in where Liberation is missing.
+    static const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    static const QStringList narrow = {QStringLiteral("Liberation Sans Narrow"),
+                                       QStringLiteral("DejaVu Sans Condensed")};
+    const bool impact = qstrcmp(font.family, "Impact") == 0;
+    QFont qfont(qstrcmp(font.family, "Arial") == 0 ? sans : narrow);
     // Pixel sizes keep the captions the same at every screen resolution.
     qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
-    qfont.setBold(font.bold);
-    // Impact is a heavy face; its narrow stand-in is drawn bold.
-    if (qstrcmp(font.family, "Impact") == 0) qfont.setBold(true);
+    qfont.setBold(font.bold || impact);
     return qfont;
 }
 
-void installFontSubstitutes()
+FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
+
+FontWarmUp::~FontWarmUp() { wait(); }
+
+void FontWarmUp::wait()
 {
-    // The old bitmap sans runs narrower than Arial at the same size: the
-    // narrow face keeps the long button captions ("Köpa brännare", "Gå till
-    // Huvudmeny") inside their buttons.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans Condensed")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Impact"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans Condensed")});
+    if (thread_.joinable()) thread_.join();
 }
 
 Form::Form(const char* name, const QString& caption, int width, int height, TitleBar titleBar)
@@ -57,7 +64,7 @@ Form::Form(const char* name, const QString& caption, int width, int height, Titl
     if (titleBar == TitleBar::CloseBox) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setFixedSize(twips(width), twips(height));
-    static const QIcon icon(QStringLiteral(":/assets/window_icon.png"));
+    static const QIcon icon(programPicture(QStringLiteral(":/assets/window_icon.png")));
     setWindowIcon(icon);
 }
 
@@ -103,19 +110,73 @@ void Form::paintEvent(QPaintEvent* event)
 }
 
 namespace {
-// Every picture file is decoded at most once per run.
+
+// The decoder a picture file's name calls for ("jpg" is JPEG).
+QByteArray formatOf(const QString& file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    return suffix == QLatin1String("jpg") ? QByteArray("jpeg") : suffix.toLatin1();
+}
+
+// Reads a picture with the decoder its name calls for: asking every image
+// plugin whether it knows the file would load them all. Only a file that is
+// not what its name says is then read by its content.
+QImage readPicture(const QString& file)
+{
+    QImageReader reader(file, formatOf(file));
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull()) image = QImageReader(file).read();
+    return image;
+}
+
+// The program's own pictures are compiled in twice: as their picture files
+// (":/assets/...") and decoded at build time by tools/decode_picture.cpp
+// (":/decoded/..."): a 16-byte header, "DBPX", width, height and format,
+// then the pixels as a pixmap holds them. Shown straight from the program's
+// memory, they need no decoder and no copy.
+QImage programImage(const QString& resource)
+{
+    QString decodedName = resource;
+    decodedName.replace(QLatin1String(":/assets/"), QLatin1String(":/decoded/"));
+    const QResource decoded(decodedName);
+    constexpr qint64 headerSize = 4 * sizeof(std::uint32_t);
+    if (decoded.isValid() && decoded.compressionAlgorithm() == QResource::NoCompression &&
+        decoded.size() >= headerSize) {
+        std::uint32_t header[4];
+        std::memcpy(header, decoded.data(), headerSize);
+        const qint64 width = header[1], height = header[2];
+        if (header[0] == 0x58504244u && decoded.size() == headerSize + width * height * 4) {
+            const uchar* pixels = decoded.data() + headerSize;
+            const QImage image(pixels, int(width), int(height), int(width) * 4, QImage::Format(header[3]));
+            // Pixels must lie on 32-bit boundaries to be shown in place.
+            return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? image : image.copy();
+        }
+    }
+    return readPicture(resource);
+}
+
+// Every picture file is decoded at most once per run, and a file that is
+// not there is not read.
 QPixmap cachedPicture(const QString& file)
 {
     static QHash<QString, QPixmap> cache;
-    const QString key = QFileInfo(file).absoluteFilePath();
+    const QFileInfo info(file);
+    const QString key = info.absoluteFilePath();
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
     QPixmap picture;
-    picture.load(file);
+    if (file.startsWith(QLatin1String(":/")))
+        picture = QPixmap::fromImage(programImage(file));
+    else if (info.exists())
+        picture = QPixmap::fromImage(readPicture(file));
     cache.insert(key, picture);
     return picture;
 }
+
 }  // namespace
+
+QPixmap programPicture(const QString& resource) { return cachedPicture(resource); }
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <thread>
 
 class QPainter;
 
@@ -31,8 +32,25 @@ inline Font msSans(double points, bool bold = false) { return {"MS Sans Serif", 
 inline Font arial(double points, bool bold = false) { return {"Arial", points, bold}; }
 inline Font impact(double points) { return {"Impact", points, false}; }
 QFont toQFont(const Font& font);
-// Maps the design families to installed fonts; called once at start-up.
-void installFontSubstitutes();
+
+// Loads the font configuration and caches on a second thread, while the
+// program makes its display connection; wait() before the first text is
+// laid out (the destructor waits too).
+class FontWarmUp {
+public:
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp&) = delete;
+    FontWarmUp& operator=(const FontWarmUp&) = delete;
+    void wait();
+
+private:
+    std::thread thread_;
+};
+
+// One of the program's own pictures (":/assets/menu_background.jpg"),
+// decoded once per run; shown without a decoder.
+QPixmap programPicture(const QString& resource);
 
 enum class TitleBar { None, CloseBox };
 

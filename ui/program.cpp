@@ -1,6 +1,5 @@
 #include "ui/program.h"
 
-#include "ui/controls.h"
 #include "ui/form1.h"
 
 void startProgram()
@@ -8,6 +7,5 @@ void startProgram()
     // The program's own pictures live in the game library, which is linked
     // statically: register them by name, or the linker drops them.
     Q_INIT_RESOURCE(assets);
-    ui::installFontSubstitutes();
     form1().Show();
 }

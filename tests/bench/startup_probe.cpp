@@ -1,5 +1,6 @@
 // Start-up probe: does what the game's main() does, and exits as soon as the
 // main menu is on screen, printing the peak memory in KiB.
+#include "ui/controls.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -11,7 +12,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The font set-up runs beside the display connection.
+    ui::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.wait();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     startProgram();
     for (QWidget* window : QApplication::topLevelWidgets()) {
