@@ -1,10 +1,11 @@
 // Build-time helper: decodes one of the program's own pictures (PNG or JPEG
 // in assets/) into the raw form the program shows without a decoder: a
 // 16-byte header ("DBPX", then width, height and QImage format as 32-bit
-// numbers in the machine's order) followed by the rows of 32-bit pixels, in
-// the very format a pixmap of the picture holds on screen (RGB32 when the
-// picture is opaque, premultiplied ARGB32 otherwise), decoded by the same
-// toolkit the program runs on.
+// numbers in the machine's order) followed by the rows of pixels, each row
+// padded to a multiple of 4 bytes. An opaque picture is stored in 24 bits
+// (RGB888), one with transparency as premultiplied ARGB32, the format a
+// pixmap of it holds; both give exactly the pixels the toolkit's own
+// decoder gives, decoded here by the same toolkit the program runs on.
 // Usage: decode_picture <picture> <output>
 #include <QFile>
 #include <QImage>
@@ -37,7 +38,8 @@ int main(int argc, char* argv[])
                 }
         }
     }
-    image = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image = image.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_ARGB32_Premultiplied);
+    const int bytesPerLine = (image.width() * image.depth() / 8 + 3) / 4 * 4;
 
     const std::uint32_t header[4] = {0x58504244u /* "DBPX" */, std::uint32_t(image.width()),
                                      std::uint32_t(image.height()), std::uint32_t(image.format())};
@@ -47,7 +49,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     out.write(reinterpret_cast<const char*>(header), sizeof header);
-    for (int y = 0; y < image.height(); ++y)
-        out.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    const QByteArray padding(bytesPerLine - image.width() * image.depth() / 8, '\0');
+    for (int y = 0; y < image.height(); ++y) {
+        out.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * image.depth() / 8);
+        out.write(padding);
+    }
     return out.flush() ? 0 : 1;
 }

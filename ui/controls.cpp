@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QResource>
+#include <QFile>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -16,6 +16,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
+#if defined(__ELF__)
+#include <link.h>
+#endif
 
 namespace ui {
 
@@ -130,28 +133,83 @@ QImage readPicture(const QString& file)
     return image;
 }
 
-// The program's own pictures are compiled in twice: as their picture files
-// (":/assets/...") and decoded at build time by tools/decode_picture.cpp
-// (":/decoded/..."): a 16-byte header, "DBPX", width, height and format,
-// then the pixels as a pixmap holds them. Shown straight from the program's
-// memory, they need no decoder and no copy.
+}  // namespace
+
+// The program's own pictures, decoded at build time (CMakeLists.txt writes
+// the table) by tools/decode_picture.cpp: a 16-byte header, "DBPX", width,
+// height and format, then the rows of pixels, each padded to 32 bits; an
+// opaque picture takes 24 bits a pixel.
+struct DecodedPicture {
+    const char* resource;
+    const unsigned char* begin;
+    const unsigned char* end;
+};
+extern const DecodedPicture decodedPictures[];
+extern const std::size_t decodedPictureCount;
+
+namespace {
+
+// Reads bytes compiled into the program from the program's file. Touching
+// them where the program is mapped would bring in whole stretches of the
+// file around them (the neighbouring pictures among them); read, they take
+// only the memory they are read into.
+bool readCompiledIn(const unsigned char* bytes, char* into, qint64 size)
+{
+#if defined(__ELF__)
+    struct Search {
+        quintptr address;
+        QString file;
+        qint64 offset = -1;
+    } search{reinterpret_cast<quintptr>(bytes), {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) -> int {
+            auto* wanted = static_cast<Search*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const auto& segment = info->dlpi_phdr[i];
+                const quintptr start = info->dlpi_addr + segment.p_vaddr;
+                if (segment.p_type != PT_LOAD || wanted->address < start ||
+                    wanted->address >= start + segment.p_filesz)
+                    continue;
+                wanted->file = info->dlpi_name && *info->dlpi_name
+                                   ? QFile::decodeName(info->dlpi_name)
+                                   : QStringLiteral("/proc/self/exe");
+                wanted->offset = qint64(wanted->address - start + segment.p_offset);
+                return 1;
+            }
+            return 0;
+        },
+        &search);
+    QFile file(search.file);
+    if (search.offset >= 0 && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+        file.seek(search.offset) && file.read(into, size) == size)
+        return true;
+#endif
+    std::memcpy(into, bytes, size_t(size));
+    return true;
+}
+
+// One of the program's own pictures, from its decoded copy when there is
+// one: no decoder, only a read.
 QImage programImage(const QString& resource)
 {
-    QString decodedName = resource;
-    decodedName.replace(QLatin1String(":/assets/"), QLatin1String(":/decoded/"));
-    const QResource decoded(decodedName);
-    constexpr qint64 headerSize = 4 * sizeof(std::uint32_t);
-    if (decoded.isValid() && decoded.compressionAlgorithm() == QResource::NoCompression &&
-        decoded.size() >= headerSize) {
+    for (std::size_t i = 0; i < decodedPictureCount; ++i) {
+        const DecodedPicture& picture = decodedPictures[i];
+        if (resource != QLatin1String(picture.resource)) continue;
         std::uint32_t header[4];
-        std::memcpy(header, decoded.data(), headerSize);
-        const qint64 width = header[1], height = header[2];
-        if (header[0] == 0x58504244u && decoded.size() == headerSize + width * height * 4) {
-            const uchar* pixels = decoded.data() + headerSize;
-            const QImage image(pixels, int(width), int(height), int(width) * 4, QImage::Format(header[3]));
-            // Pixels must lie on 32-bit boundaries to be shown in place.
-            return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? image : image.copy();
-        }
+        const qint64 size = picture.end - picture.begin;
+        if (size < qint64(sizeof header) ||
+            !readCompiledIn(picture.begin, reinterpret_cast<char*>(header), sizeof header))
+            break;
+        const auto format = QImage::Format(header[3]);
+        if (header[0] != 0x58504244u ||
+            (format != QImage::Format_RGB888 && format != QImage::Format_ARGB32_Premultiplied))
+            break;
+        QImage image(static_cast<int>(header[1]), static_cast<int>(header[2]), format);
+        if (image.isNull() || qint64(sizeof header) + image.sizeInBytes() != size) break;
+        if (!readCompiledIn(picture.begin + sizeof header, reinterpret_cast<char*>(image.bits()),
+                            image.sizeInBytes()))
+            break;
+        return image;
     }
     return readPicture(resource);
 }
@@ -167,7 +225,7 @@ QPixmap cachedPicture(const QString& file)
     if (found != cache.constEnd()) return *found;
     QPixmap picture;
     if (file.startsWith(QLatin1String(":/")))
-        picture = QPixmap::fromImage(programImage(file));
+        picture = QPixmap::fromImage(programImage(file), Qt::NoFormatConversion);
     else if (info.exists())
         picture = QPixmap::fromImage(readPicture(file));
     cache.insert(key, picture);
@@ -182,6 +240,21 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {
     setScaledContents(true);
     setTextFormat(Qt::PlainText);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    // A picture of the box's own size is drawn as it is: the label would
+    // first make a scaled copy of it in the screen's format.
+    const QPixmap shown = pixmap();
+    const QRect area = contentsRect();
+    if (!shown.isNull() && isEnabled() && shown.size() == area.size() &&
+        shown.devicePixelRatio() == 1.0 && devicePixelRatio() == 1.0) {
+        QPainter painter(this);
+        painter.drawPixmap(area.topLeft(), shown);
+        return;
+    }
+    QLabel::paintEvent(event);
 }
 
 void PictureBox::LoadPicture(const QString& gamePath)

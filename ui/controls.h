@@ -92,6 +92,9 @@ public:
     void clearPicture();
     QString picturePath() const { return picturePath_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QString picturePath_;
 };

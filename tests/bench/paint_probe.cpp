@@ -113,6 +113,7 @@ int main(int argc, char* argv[])
     waitpid(child, nullptr, 0);
     xcb_damage_destroy(connection, damage);
     xcb_disconnect(connection);
-    std::printf("%.2f %ld\n", millisecondsBetween(start, lastPaint), kib);
+    std::printf("%.2f %ld %.2f\n", millisecondsBetween(start, lastPaint), kib,
+                millisecondsBetween(start, mappedAt));
     return 0;
 }
