@@ -50,7 +50,7 @@ floor_ms=$(cut -d' ' -f1 "$work/floor" | median)
 game_kib=$(cut -d' ' -f2 "$work/game" | median)
 floor_kib=$(cut -d' ' -f2 "$work/floor" | median)
 # The ratio of each interleaved pair, and its median.
-paste -d' ' "$work/game" "$work/floor" | awk '{ print $1 / $3 }' >"$work/ratios"
+paste -d' ' "$work/game" "$work/floor" | awk '{ print $1 / $4 }' >"$work/ratios"
 pair_ratio=$(median <"$work/ratios")
 
 # Click to paint, every action of one game per run.

@@ -42,6 +42,8 @@ QString stillStatusText(int model)
 Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, TitleBar::None)
 {
     setBackground(programPicture(QStringLiteral(":/assets/game_background.png")));
+    // The game's message boxes appear over this screen.
+    services::prepareMessageBox();
     const Font status = impact(14.25);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;

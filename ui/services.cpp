@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -49,6 +50,20 @@ void messageBox(const QString& text)
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void prepareMessageBox()
+{
+    if (automation().messageBox) return;
+    // Late enough that the screen that asks for it is drawn and the player
+    // is reading it.
+    QTimer::singleShot(100, qApp, [] {
+        if (automation().messageBox) return;
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drankbaronen"),
+                        QStringLiteral("Du har nu 0 kr i Buffelns Maffia bank."), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.grab();
+    });
 }
 
 QString inputBox(const QString& prompt)

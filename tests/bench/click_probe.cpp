@@ -1,8 +1,10 @@
 // Click-to-paint latency of the player's actions: plays one game in the real
 // forms on the current platform (run it under Xvfb for a real X server) and
-// prints, for each action, the time from the click until every window on
-// screen is exposed and painted, one "<action>\t<ms>" line each. Message
+// prints, for each action, the time from the click until the last paint
+// that followed it (every window on screen exposed, and then nothing more
+// to do for a while), one "<action>\t<ms>" line each. Message
 // boxes are the real ones, answered with their OK button once painted.
+// The clicks come a quarter of a second apart, as a quick player's would.
 // Random draws are scripted (quiet days, a Monday with two bank messages);
 // the game runs in a scratch copy of the game folder beside this program.
 // Usage: click_probe [folder for a picture of every window after each action]
@@ -11,6 +13,7 @@
 #include "ui/services.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -36,31 +39,41 @@ std::deque<double> scriptedDraws;
 QString shotsFolder;
 int shotNumber = 0;
 
-void report(const QString& action)
+bool paintSeen = false;  // set by the answerer below on every paint
+
+void report(const QString& action, Clock::time_point at)
 {
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - clickedAt).count();
+    const double ms = std::chrono::duration<double, std::milli>(at - clickedAt).count();
     std::printf("%s\t%.3f\n", qPrintable(action), ms);
     std::fflush(stdout);
 }
 
-// Lets the program run until every window on screen is exposed, painted
-// and has nothing left to do.
-void settle()
+// Lets the program run until every window on screen is exposed and nothing
+// has happened for a while (a window uncovered by one that closes is
+// exposed again by the X server, a little later); returns when the last
+// paint in that time was done.
+Clock::time_point settle()
 {
-    QElapsedTimer guard;
-    guard.start();
+    constexpr auto quiet = std::chrono::milliseconds(8);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastPaint = start, lastEvent = start;
     for (;;) {
+        paintSeen = false;
         QCoreApplication::sendPostedEvents();
-        QApplication::processEvents();
-        bool waiting = false;
+        const bool busy = QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
+        const Clock::time_point now = Clock::now();
+        if (paintSeen) lastPaint = now;
+        if (busy || paintSeen) lastEvent = now;
+        bool exposed = true;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed()))
-                waiting = true;
-        if (!waiting || guard.elapsed() > 5000) break;
+                exposed = false;
+        if ((exposed && now - lastEvent >= quiet) || now - start > std::chrono::seconds(5)) break;
+        paintSeen = false;
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (paintSeen) lastPaint = lastEvent = Clock::now();
     }
-    QCoreApplication::sendPostedEvents();
-    QApplication::processEvents();
+    return lastPaint;
 }
 
 // Saves a picture of every window on screen, when asked to.
@@ -105,25 +118,31 @@ void act(const QString& action, const char* formName, const char* name)
     pendingAction = action;
     clickedAt = Clock::now();
     target->click();
-    settle();
+    const Clock::time_point painted = settle();
     if (!pendingAction.isEmpty())
         report(pendingAction == QLatin1String("OK on a message box") ? QStringLiteral("OK on the last message box")
-                                                                    : pendingAction);
+                                                                    : pendingAction,
+               painted);
     pendingAction.clear();
     shoot(action);
+    // The player looks at the screen for a moment before the next click.
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < 250) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// A message box is shown by exec(): once it is painted, the action that
-// brought it is reported and its OK button is clicked.
+// Notes every paint. A message box is shown by exec(): once it is painted,
+// the action that brought it is reported and its OK button is clicked.
 class BoxAnswerer : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Paint) paintSeen = true;
         if (event->type() == QEvent::Show)
             if (auto* box = qobject_cast<QMessageBox*>(watched))
                 QTimer::singleShot(0, box, [box] {
-                    settle();
-                    if (!pendingAction.isEmpty()) report(pendingAction);
+                    const Clock::time_point painted = settle();
+                    if (!pendingAction.isEmpty()) report(pendingAction, painted);
                     shoot(pendingAction);
                     pendingAction = QStringLiteral("OK on a message box");
                     clickedAt = Clock::now();
@@ -185,12 +204,11 @@ int main(int argc, char* argv[])
     application.installEventFilter(&answerer);
     // Waiting for window events never waits longer than this.
     QTimer heartbeat;
-    heartbeat.start(20);
+    heartbeat.start(2);
 
     clickedAt = Clock::now();
     startProgram();
-    settle();
-    report(QStringLiteral("Start: main menu (in process)"));
+    report(QStringLiteral("Start: main menu (in process)"), settle());
     shoot(QString());
 
     act(QStringLiteral("Main menu: Om spelet... (About)"), "Form1", "Command1");
@@ -223,6 +241,7 @@ int main(int argc, char* argv[])
 
     act(QStringLiteral("Spara spel"), "Form2", "Command25");
     for (int save = 1; save < 100; ++save) button("Form2", "Command25")->click();
+    settle();
     act(QStringLiteral("Game screen: Gå till Huvudmeny"), "Form2", "Command3");
     act(QStringLiteral("Main menu: Ladda spel (load dialog, 100 saves)"), "Form1", "Command4");
     act(QStringLiteral("Load dialog: Avsluta"), "Ladda", "Command2");
