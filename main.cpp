@@ -6,13 +6,14 @@
 
 int main(int argc, char* argv[])
 {
-    // The font set-up runs beside the display connection.
+    // Fontconfig sets itself up on a second thread while the display
+    // connection is made and the main menu is built and shown.
     ui::FontWarmUp fonts;
     QApplication application(argc, argv);
-    fonts.wait();
     application.setApplicationName(QStringLiteral("Drankbaronen"));
     // The game starts in the folder that holds the executable (bin/).
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     startProgram();
+    fonts.finish();  // before the main menu's first paint
     return application.exec();
 }

@@ -10,7 +10,7 @@ packages=(
     clang libclang-rt-14-dev
     librsvg2-bin imagemagick
     fontconfig fonts-liberation fonts-dejavu-core fonts-dejavu-extra
-    xvfb xauth xdotool x11-utils libxcb-damage0-dev
+    xvfb xauth xdotool x11-utils libxcb1-dev libxcb-damage0-dev libfontconfig-dev
 )
 
 missing=()

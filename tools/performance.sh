@@ -40,21 +40,26 @@ export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 
-# Start-up, interleaved: game, floor, game, floor, ...
+# Start-up, interleaved: game, floor, game, floor, ... A pair with a failed
+# run is left out (its error is in the log printed at the end).
+: >"$work/pairs"
 for _ in $(seq "$runs"); do
-    "$paint_probe" "$game" >>"$work/game" 2>/dev/null
-    "$paint_probe" "$floor" >>"$work/floor" 2>/dev/null
+    g=$("$paint_probe" "$game" 2>>"$work/errors") || continue
+    f=$("$paint_probe" "$floor" 2>>"$work/errors") || continue
+    echo "$g $f" >>"$work/pairs"
 done
-game_ms=$(cut -d' ' -f1 "$work/game" | median)
-floor_ms=$(cut -d' ' -f1 "$work/floor" | median)
-game_kib=$(cut -d' ' -f2 "$work/game" | median)
-floor_kib=$(cut -d' ' -f2 "$work/floor" | median)
+pairs=$(wc -l <"$work/pairs")
+game_ms=$(cut -d' ' -f1 "$work/pairs" | median)
+floor_ms=$(cut -d' ' -f4 "$work/pairs" | median)
+game_kib=$(cut -d' ' -f2 "$work/pairs" | median)
+floor_kib=$(cut -d' ' -f5 "$work/pairs" | median)
+game_map=$(cut -d' ' -f3 "$work/pairs" | median)
+floor_map=$(cut -d' ' -f6 "$work/pairs" | median)
 # The ratio of each interleaved pair, and its median.
-paste -d' ' "$work/game" "$work/floor" | awk '{ print $1 / $4 }' >"$work/ratios"
-pair_ratio=$(median <"$work/ratios")
+pair_ratio=$(awk '{ print $1 / $4 }' "$work/pairs" | median)
 
 # Click to paint, every action of one game per run.
-for _ in $(seq "$click_runs"); do "$click_probe" >>"$work/clicks" 2>/dev/null; done
+for _ in $(seq "$click_runs"); do "$click_probe" >>"$work/clicks" 2>>"$work/errors" || true; done
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # Instruction counts of start-up, offscreen (the probes exit once painted).
@@ -77,12 +82,14 @@ bench="$(QT_QPA_PLATFORM=offscreen "$game_bench" --benchmark_min_time=0.5 --benc
     echo "$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo), $(uname -sr), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6),"
     echo "Xvfb 1024 x 768 x 24. Load average $load_before before, $load_after after (other builds share the machine)."
     echo
-    echo "### Start-up to the painted main menu ($runs interleaved runs each, medians)"
+    echo "### Start-up to the painted main menu ($pairs interleaved pairs of runs, medians)"
     echo
     echo "| | Game | One-caption floor | Ratio |"
     echo "|---|---|---|---|"
     awk -v g="$game_ms" -v f="$floor_ms" -v r="$pair_ratio" 'BEGIN {
         printf "| Start to last paint (X DAMAGE) | %.1f ms | %.1f ms | %.2f (pairs: %.2f) |\n", g, f, g / f, r }'
+    awk -v g="$game_map" -v f="$floor_map" 'BEGIN {
+        printf "| Start to the window mapped | %.1f ms | %.1f ms | %.2f |\n", g, f, g / f }'
     awk -v g="$game_kib" -v f="$floor_kib" 'BEGIN {
         printf "| Peak memory a second after the map | %.1f MB | %.1f MB | %.2f |\n", g / 1024, f / 1024, g / f }'
     if [ -n "$game_ir" ] && [ -n "$floor_ir" ]; then
@@ -109,6 +116,7 @@ bench="$(QT_QPA_PLATFORM=offscreen "$game_bench" --benchmark_min_time=0.5 --benc
 } >"$work/table"
 
 cat "$work/table"
+if [ -s "$work/errors" ]; then echo; echo "Errors from the probes:"; sort "$work/errors" | uniq -c | grep -v XDG_RUNTIME_DIR || true; fi
 # Into docs/performance.md, between the markers.
 awk -v table="$work/table" '
     /<!-- figures begin -->/ { print; while ((getline line < table) > 0) print line; skip = 1; next }

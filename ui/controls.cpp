@@ -16,6 +16,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 #if defined(__ELF__)
 #include <link.h>
 #endif
@@ -50,11 +53,30 @@ QFont toQFont(const Font& font)
 
 FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
 
-FontWarmUp::~FontWarmUp() { wait(); }
-
-void FontWarmUp::wait()
+FontWarmUp::~FontWarmUp()
 {
     if (thread_.joinable()) thread_.join();
+}
+
+void FontWarmUp::finish()
+{
+#if QT_CONFIG(xcb)
+    // The windows just shown go out to the display now, so the server maps
+    // them while the fonts are made ready.
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        xcb_flush(x11->connection());
+#endif
+    if (thread_.joinable()) thread_.join();
+    // The fonts of every caption on show, loaded before the first paint.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (control->isVisible() && ((button && !button->text().isEmpty()) || (label && !label->text().isEmpty())))
+                (void)QFontMetrics(control->font()).height();
+        }
+    }
 }
 
 Form::Form(const char* name, const QString& caption, int width, int height, TitleBar titleBar)

@@ -34,15 +34,17 @@ inline Font impact(double points) { return {"Impact", points, false}; }
 QFont toQFont(const Font& font);
 
 // Loads the font configuration and caches on a second thread, while the
-// program makes its display connection; wait() before the first text is
-// laid out (the destructor waits too).
+// program makes its display connection and its first window. finish(),
+// once that window is shown and before its first paint, sends it to the
+// display, waits for the thread and loads the fonts of the captions on
+// show while the display maps the window.
 class FontWarmUp {
 public:
     FontWarmUp();
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
-    void wait();
+    void finish();
 
 private:
     std::thread thread_;

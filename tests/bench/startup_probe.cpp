@@ -12,12 +12,13 @@
 
 int main(int argc, char* argv[])
 {
-    // The font set-up runs beside the display connection.
+    // Fontconfig sets itself up on a second thread while the display
+    // connection is made and the main menu is built and shown.
     ui::FontWarmUp fonts;
     QApplication application(argc, argv);
-    fonts.wait();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     startProgram();
+    fonts.finish();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
         while (!window->windowHandle() || !window->windowHandle()->isExposed())
