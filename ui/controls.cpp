@@ -3,6 +3,7 @@
 #include "ui/services.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHash>
@@ -77,6 +78,51 @@ void FontWarmUp::finish()
                 (void)QFontMetrics(control->font()).height();
         }
     }
+}
+
+namespace {
+
+void prepareNextScreens()
+{
+    // Every font the screens are designed with: the first caption in each
+    // no longer waits for fontconfig to work out its rendering.
+    static const Font designed[] = {
+        msSans(8.25), msSans(8.25, true), msSans(9.75), msSans(9.75, true), msSans(12, true),
+        msSans(13.5),  msSans(13.5, true), msSans(18),   msSans(18, true),   msSans(24, true),
+        impact(14.25), arial(12, true),    arial(27.75, true)};
+    for (const Font& font : designed) (void)QFontMetrics(toQFont(font)).height();
+    // The JPEG decoder, loaded once for the portraits.
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader jpeg(&nothing, "jpeg");
+    jpeg.setAutoDetectImageFormat(false);
+    (void)jpeg.canRead();
+}
+
+class PointerWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter && !prepared_) {
+            prepared_ = true;
+            prepareNextScreens();
+        }
+        return false;
+    }
+
+private:
+    bool prepared_ = false;
+};
+
+}  // namespace
+
+void prepareWhenPointedAt(std::initializer_list<QWidget*> controls)
+{
+    static PointerWatch* watch = new PointerWatch(qApp);
+    for (QWidget* control : controls) control->installEventFilter(watch);
 }
 
 Form::Form(const char* name, const QString& caption, int width, int height, TitleBar titleBar)

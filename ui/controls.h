@@ -50,6 +50,12 @@ private:
     std::thread thread_;
 };
 
+// Readies what the next screens need first (the fonts of the designs and
+// the portraits' decoder) once the pointer first comes onto one of these
+// controls, that is, before the player clicks it. Nothing on screen changes
+// and no form is made; a click that comes first simply finds nothing ready.
+void prepareWhenPointedAt(std::initializer_list<QWidget*> controls);
+
 // One of the program's own pictures (":/assets/menu_background.jpg"),
 // decoded once per run; shown without a decoder.
 QPixmap programPicture(const QString& resource);

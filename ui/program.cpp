@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include "ui/controls.h"
 #include "ui/form1.h"
 
 void startProgram()
@@ -7,5 +8,8 @@ void startProgram()
     // The program's own pictures live in the game library, which is linked
     // statically: register them by name, or the linker drops them.
     Q_INIT_RESOURCE(assets);
-    form1().Show();
+    Form1& menu = form1();
+    menu.Show();
+    // A new game and a loaded one open the screens with the most to prepare.
+    ui::prepareWhenPointedAt({menu.Command3, menu.Command4});
 }

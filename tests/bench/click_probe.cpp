@@ -4,7 +4,8 @@
 // that followed it (every window on screen exposed, and then nothing more
 // to do for a while), one "<action>\t<ms>" line each. Message
 // boxes are the real ones, answered with their OK button once painted.
-// The clicks come a quarter of a second apart, as a quick player's would.
+// Clicks come a third of a second apart, as a quick player's would; on the
+// main menu the pointer comes onto the button a tenth of a second before.
 // Random draws are scripted (quiet days, a Monday with two bank messages);
 // the game runs in a scratch copy of the game folder beside this program.
 // Usage: click_probe [folder for a picture of every window after each action]
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QPixmap>
@@ -111,10 +113,27 @@ QAbstractButton* button(const char* formName, const char* name)
     return found;
 }
 
+// Lets the program run for a while, as it does between a player's moves.
+void pause(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // Clicks a button as a player does and reports when the screen is painted.
 void act(const QString& action, const char* formName, const char* name)
 {
     QAbstractButton* target = button(formName, name);
+    // On the main menu the pointer comes onto the button a moment before
+    // the click (the game readies the next screens then).
+    const bool pointed = QLatin1String(formName) == QLatin1String("Form1");
+    if (pointed) {
+        const QPointF inside(5, 5);
+        QEnterEvent enter(inside, target->mapTo(target->window(), inside), target->mapToGlobal(inside));
+        QCoreApplication::sendEvent(target, &enter);
+    }
+    pause(100);
     pendingAction = action;
     clickedAt = Clock::now();
     target->click();
@@ -124,11 +143,14 @@ void act(const QString& action, const char* formName, const char* name)
                                                                     : pendingAction,
                painted);
     pendingAction.clear();
+    if (pointed) {  // ...and moves on
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(target, &leave);
+        settle();
+    }
     shoot(action);
     // The player looks at the screen for a moment before the next click.
-    QElapsedTimer reading;
-    reading.start();
-    while (reading.elapsed() < 250) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    pause(250);
 }
 
 // Notes every paint. A message box is shown by exec(): once it is painted,
