@@ -116,7 +116,11 @@ bench="$(QT_QPA_PLATFORM=offscreen "$game_bench" --benchmark_min_time=0.5 --benc
 } >"$work/table"
 
 cat "$work/table"
-if [ -s "$work/errors" ]; then echo; echo "Errors from the probes:"; sort "$work/errors" | uniq -c | grep -v XDG_RUNTIME_DIR || true; fi
+if grep -qv XDG_RUNTIME_DIR "$work/errors" 2>/dev/null; then
+    echo
+    echo "Errors from the probes:"
+    grep -v XDG_RUNTIME_DIR "$work/errors" | sort | uniq -c
+fi
 # Into docs/performance.md, between the markers.
 awk -v table="$work/table" '
     /<!-- figures begin -->/ { print; while ((getline line < table) > 0) print line; skip = 1; next }

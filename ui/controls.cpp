@@ -65,7 +65,7 @@ void FontWarmUp::finish()
     // The windows just shown go out to the display now, so the server maps
     // them while the fonts are made ready.
     if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-        xcb_flush(x11->connection());
+        if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
 #endif
     if (thread_.joinable()) thread_.join();
     // The fonts of every caption on show, loaded before the first paint.
@@ -85,12 +85,25 @@ namespace {
 void prepareNextScreens()
 {
     // Every font the screens are designed with: the first caption in each
-    // no longer waits for fontconfig to work out its rendering.
+    // no longer waits for fontconfig to work out its rendering...
     static const Font designed[] = {
         msSans(8.25), msSans(8.25, true), msSans(9.75), msSans(9.75, true), msSans(12, true),
         msSans(13.5),  msSans(13.5, true), msSans(18),   msSans(18, true),   msSans(24, true),
         impact(14.25), arial(12, true),    arial(27.75, true)};
-    for (const Font& font : designed) (void)QFontMetrics(toQFont(font)).height();
+    // ...and their letters drawn once, as screens draw them (the glyph
+    // caches are shared by every window), with the toolkit's own font that
+    // a text box starts with.
+    static const QString letters = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖabcdefghijklmnopqrstuvwxyzåäö0123456789 .,:;!?%-");
+    QImage scratch(8, 8, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    for (const Font& font : designed) {
+        painter.setFont(toQFont(font));
+        painter.drawText(0, 0, letters);
+    }
+    painter.setFont(QGuiApplication::font());
+    painter.drawText(0, 0, letters);
+    painter.end();
     // The JPEG decoder, loaded once for the portraits.
     QBuffer nothing;
     nothing.open(QIODevice::ReadOnly);
