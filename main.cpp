@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 #include "ui/language.h"
+#include "ui/controls.h"
 #include "ui/program.h"
 #include "ui/services.h"
 
@@ -24,6 +25,9 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Fontconfig sets itself up on a second thread while the display
+    // connection is made and the main menu is built and shown.
+    ui::FontWarmUp fonts;
     QApplication application(argc, argv);
     // The player's own data goes to ~/.local/share/drankbaronen.
     application.setApplicationName(QStringLiteral("drankbaronen"));
@@ -51,5 +55,6 @@ int main(int argc, char* argv[])
         if (QFileInfo(installed).isDir()) services::setGameFolder(installed);
     }
     startProgram();
+    fonts.finish();  // before the main menu's first paint
     return application.exec();
 }

@@ -111,3 +111,21 @@ TEST_F(ProgramPictures, CompiledInPicturesReachTheScreens)
     EXPECT_EQ(background->pixmap().size(), QSize(800, 600));
     EXPECT_FALSE(form("Form1")->windowIcon().isNull());
 }
+
+// Each picture is read with the decoder its name calls for; a file of
+// another kind than its name says (a PNG saved as a portrait's .jpg) still
+// shows.
+TEST_F(ProgramPictures, APortraitOfAnotherKindThanItsNameStillShows)
+{
+    ASSERT_TRUE(QDir(gameFolder()).mkpath(QStringLiteral("logos/003")));
+    QImage png(163, 230, QImage::Format_RGB32);
+    png.fill(QColor(200, 30, 40));
+    ASSERT_TRUE(png.save(gameFolder() + QStringLiteral("/logos/003/003.jpg"), "PNG"));
+    start();
+    click("Form1", "Command3");
+    auto* portrait = control<QLabel>("Form3", "Image1");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->property("picturePath").toString(), QStringLiteral("logos\\003\\003.jpg"));
+    ASSERT_FALSE(portrait->pixmap().isNull());
+    EXPECT_EQ(portrait->pixmap().toImage().pixel(80, 110), qRgb(200, 30, 40));
+}

@@ -4,11 +4,26 @@
 
 #include "core/game_state.h"
 #include "ui/controls.h"
+#include "ui/program.h"
 
 #include <QApplication>
 #include <QDir>
 
 using Start = GameTest;
+
+// The start main() makes: fontconfig set up on a second thread, the main
+// menu built and shown, then the hand-over before the first paint, on
+// whatever platform the program runs (here one without an X server).
+TEST_F(Start, MainMenuComesUpWithTheFontSetUpBesideIt)
+{
+    ui::FontWarmUp fonts;
+    startProgram();
+    fonts.finish();
+    processEvents();
+    ASSERT_NE(form("Form1"), nullptr);
+    EXPECT_TRUE(form("Form1")->isVisible());
+    EXPECT_EQ(caption("Form1", "Command3"), QStringLiteral("Nytt spel"));
+}
 
 TEST_F(Start, MainMenuSetsTheStartUpDefaults)
 {

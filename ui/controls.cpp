@@ -4,14 +4,26 @@
 #include "ui/services.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
+#include <QFile>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fontconfig/fontconfig.h>
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+#if defined(__ELF__)
+#include <link.h>
+#endif
 
 namespace ui {
 
@@ -24,28 +36,107 @@ QRect place(int left, int top, int width, int height)
 
 QFont toQFont(const Font& font)
 {
-    QFont qfont(QString::fromLatin1(font.family));
+    // The design families by the installed fonts that stand for them, named
+    // directly so no substitute has to be looked up. The old bitmap sans
+    // runs narrower than Arial at the same size: the narrow face keeps the
+    // long button captions ("Köpa brännare", "Gå till Huvudmeny") inside
+    // their buttons. Impact is a heavy face; its narrow stand-in is drawn
+    // bold. DejaVu stands in where Liberation is missing.
+    static const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    static const QStringList narrow = {QStringLiteral("Liberation Sans Narrow"),
+                                       QStringLiteral("DejaVu Sans Condensed")};
+    const bool impact = qstrcmp(font.family, "Impact") == 0;
+    QFont qfont(qstrcmp(font.family, "Arial") == 0 ? sans : narrow);
     // Pixel sizes keep the captions the same at every screen resolution.
     qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
-    qfont.setBold(font.bold);
-    // Impact is a heavy face; its narrow stand-in is drawn bold.
-    if (qstrcmp(font.family, "Impact") == 0) qfont.setBold(true);
+    qfont.setBold(font.bold || impact);
     return qfont;
 }
 
-void installFontSubstitutes()
+FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
+
+FontWarmUp::~FontWarmUp()
 {
-    // The old bitmap sans runs narrower than Arial at the same size: the
-    // narrow face keeps the long button captions ("Köpa brännare", "Gå till
-    // Huvudmeny") inside their buttons.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans Condensed")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Impact"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans Condensed")});
+    if (thread_.joinable()) thread_.join();
+}
+
+void FontWarmUp::finish()
+{
+#if QT_CONFIG(xcb)
+    // The windows just shown go out to the display now, so the server maps
+    // them while the fonts are made ready.
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
+#endif
+    if (thread_.joinable()) thread_.join();
+    // The fonts of every caption on show, loaded before the first paint.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (control->isVisible() && ((button && !button->text().isEmpty()) || (label && !label->text().isEmpty())))
+                (void)QFontMetrics(control->font()).height();
+        }
+    }
+}
+
+namespace {
+
+void prepareNextScreens()
+{
+    // Every font the screens are designed with: the first caption in each
+    // no longer waits for fontconfig to work out its rendering...
+    static const Font designed[] = {
+        msSans(8.25), msSans(8.25, true), msSans(9.75), msSans(9.75, true), msSans(12, true),
+        msSans(13.5),  msSans(13.5, true), msSans(18),   msSans(18, true),   msSans(24, true),
+        impact(14.25), arial(12, true),    arial(27.75, true)};
+    // ...and their letters drawn once, as screens draw them (the glyph
+    // caches are shared by every window), with the toolkit's own font that
+    // a text box starts with.
+    static const QString letters = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖabcdefghijklmnopqrstuvwxyzåäö0123456789 .,:;!?%-");
+    QImage scratch(8, 8, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    for (const Font& font : designed) {
+        painter.setFont(toQFont(font));
+        painter.drawText(0, 0, letters);
+    }
+    painter.setFont(QGuiApplication::font());
+    painter.drawText(0, 0, letters);
+    painter.end();
+    // The JPEG decoder, loaded once for the portraits.
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader jpeg(&nothing, "jpeg");
+    jpeg.setAutoDetectImageFormat(false);
+    (void)jpeg.canRead();
+}
+
+class PointerWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter && !prepared_) {
+            prepared_ = true;
+            prepareNextScreens();
+        }
+        return false;
+    }
+
+private:
+    bool prepared_ = false;
+};
+
+}  // namespace
+
+void prepareWhenPointedAt(std::initializer_list<QWidget*> controls)
+{
+    static PointerWatch* watch = new PointerWatch(qApp);
+    for (QWidget* control : controls) control->installEventFilter(watch);
 }
 
 Form::Form(const char* name, const QString& caption, int width, int height, TitleBar titleBar)
@@ -58,7 +149,7 @@ Form::Form(const char* name, const QString& caption, int width, int height, Titl
     if (titleBar == TitleBar::CloseBox) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setFixedSize(twips(width), twips(height));
-    static const QIcon icon(QStringLiteral(":/assets/window_icon.png"));
+    static const QIcon icon(programPicture(QStringLiteral(":/assets/window_icon.png")));
     setWindowIcon(icon);
 }
 
@@ -122,24 +213,148 @@ void Form::paintEvent(QPaintEvent* event)
 }
 
 namespace {
-// Every picture file is decoded at most once per run.
+
+// The decoder a picture file's name calls for ("jpg" is JPEG).
+QByteArray formatOf(const QString& file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    return suffix == QLatin1String("jpg") ? QByteArray("jpeg") : suffix.toLatin1();
+}
+
+// Reads a picture with the decoder its name calls for: asking every image
+// plugin whether it knows the file would load them all. Only a file that is
+// not what its name says is then read by its content.
+QImage readPicture(const QString& file)
+{
+    QImageReader reader(file, formatOf(file));
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull()) image = QImageReader(file).read();
+    return image;
+}
+
+}  // namespace
+
+// The program's own pictures, decoded at build time (CMakeLists.txt writes
+// the table) by tools/decode_picture.cpp: a 16-byte header, "DBPX", width,
+// height and format, then the rows of pixels, each padded to 32 bits; an
+// opaque picture takes 24 bits a pixel.
+struct DecodedPicture {
+    const char* resource;
+    const unsigned char* begin;
+    const unsigned char* end;
+};
+extern const DecodedPicture decodedPictures[];
+extern const std::size_t decodedPictureCount;
+
+namespace {
+
+// Reads bytes compiled into the program from the program's file. Touching
+// them where the program is mapped would bring in whole stretches of the
+// file around them (the neighbouring pictures among them); read, they take
+// only the memory they are read into.
+bool readCompiledIn(const unsigned char* bytes, char* into, qint64 size)
+{
+#if defined(__ELF__)
+    struct Search {
+        quintptr address;
+        QString file;
+        qint64 offset = -1;
+    } search{reinterpret_cast<quintptr>(bytes), {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) -> int {
+            auto* wanted = static_cast<Search*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const auto& segment = info->dlpi_phdr[i];
+                const quintptr start = info->dlpi_addr + segment.p_vaddr;
+                if (segment.p_type != PT_LOAD || wanted->address < start ||
+                    wanted->address >= start + segment.p_filesz)
+                    continue;
+                wanted->file = info->dlpi_name && *info->dlpi_name
+                                   ? QFile::decodeName(info->dlpi_name)
+                                   : QStringLiteral("/proc/self/exe");
+                wanted->offset = qint64(wanted->address - start + segment.p_offset);
+                return 1;
+            }
+            return 0;
+        },
+        &search);
+    QFile file(search.file);
+    if (search.offset >= 0 && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+        file.seek(search.offset) && file.read(into, size) == size)
+        return true;
+#endif
+    std::memcpy(into, bytes, size_t(size));
+    return true;
+}
+
+// One of the program's own pictures, from its decoded copy when there is
+// one: no decoder, only a read.
+QImage programImage(const QString& resource)
+{
+    for (std::size_t i = 0; i < decodedPictureCount; ++i) {
+        const DecodedPicture& picture = decodedPictures[i];
+        if (resource != QLatin1String(picture.resource)) continue;
+        std::uint32_t header[4];
+        const qint64 size = picture.end - picture.begin;
+        if (size < qint64(sizeof header) ||
+            !readCompiledIn(picture.begin, reinterpret_cast<char*>(header), sizeof header))
+            break;
+        const auto format = QImage::Format(header[3]);
+        if (header[0] != 0x58504244u ||
+            (format != QImage::Format_RGB888 && format != QImage::Format_ARGB32_Premultiplied))
+            break;
+        QImage image(static_cast<int>(header[1]), static_cast<int>(header[2]), format);
+        if (image.isNull() || qint64(sizeof header) + image.sizeInBytes() != size) break;
+        if (!readCompiledIn(picture.begin + sizeof header, reinterpret_cast<char*>(image.bits()),
+                            image.sizeInBytes()))
+            break;
+        return image;
+    }
+    return readPicture(resource);
+}
+
+// Every picture file is decoded at most once per run, and a file that is
+// not there is not read.
 QPixmap cachedPicture(const QString& file)
 {
     static QHash<QString, QPixmap> cache;
-    const QString key = QFileInfo(file).absoluteFilePath();
+    const QFileInfo info(file);
+    const QString key = info.absoluteFilePath();
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
     QPixmap picture;
-    picture.load(file);
+    if (file.startsWith(QLatin1String(":/")))
+        picture = QPixmap::fromImage(programImage(file), Qt::NoFormatConversion);
+    else if (info.exists())
+        picture = QPixmap::fromImage(readPicture(file));
     cache.insert(key, picture);
     return picture;
 }
+
 }  // namespace
+
+QPixmap programPicture(const QString& resource) { return cachedPicture(resource); }
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {
     setScaledContents(true);
     setTextFormat(Qt::PlainText);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    // A picture of the box's own size is drawn as it is: the label would
+    // first make a scaled copy of it in the screen's format.
+    const QPixmap shown = pixmap();
+    const QRect area = contentsRect();
+    if (!shown.isNull() && isEnabled() && shown.size() == area.size() &&
+        shown.devicePixelRatio() == 1.0 && devicePixelRatio() == 1.0) {
+        QPainter painter(this);
+        painter.drawPixmap(area.topLeft(), shown);
+        return;
+    }
+    QLabel::paintEvent(event);
 }
 
 void PictureBox::LoadPicture(const QString& gamePath)

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <thread>
 
 class QPainter;
 
@@ -31,8 +32,33 @@ inline Font msSans(double points, bool bold = false) { return {"MS Sans Serif", 
 inline Font arial(double points, bool bold = false) { return {"Arial", points, bold}; }
 inline Font impact(double points) { return {"Impact", points, false}; }
 QFont toQFont(const Font& font);
-// Maps the design families to installed fonts; called once at start-up.
-void installFontSubstitutes();
+
+// Loads the font configuration and caches on a second thread, while the
+// program makes its display connection and its first window. finish(),
+// once that window is shown and before its first paint, sends it to the
+// display, waits for the thread and loads the fonts of the captions on
+// show while the display maps the window.
+class FontWarmUp {
+public:
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp&) = delete;
+    FontWarmUp& operator=(const FontWarmUp&) = delete;
+    void finish();
+
+private:
+    std::thread thread_;
+};
+
+// Readies what the next screens need first (the fonts of the designs and
+// the portraits' decoder) once the pointer first comes onto one of these
+// controls, that is, before the player clicks it. Nothing on screen changes
+// and no form is made; a click that comes first simply finds nothing ready.
+void prepareWhenPointedAt(std::initializer_list<QWidget*> controls);
+
+// One of the program's own pictures (":/assets/menu_background.jpg"),
+// decoded once per run; shown without a decoder.
+QPixmap programPicture(const QString& resource);
 
 enum class TitleBar { None, CloseBox };
 
@@ -78,6 +104,9 @@ public:
     void showResource(const QString& resource);
     void clearPicture();
     QString picturePath() const { return picturePath_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString picturePath_;

@@ -33,7 +33,7 @@ Form1::Form1() : Form("Form1", QStringLiteral("Drankbaronen"), 11985, 8415, Titl
     Command5->setGeometry(place(6360, 6120, 1695, 855));
     Command5->setFont(toQFont(arial(12, true)));
     Command5->setAutoDefault(false);
-    Command5->setDisabledPicture(QPixmap(QStringLiteral(":/assets/spela_vidare_disabled.png")));
+    Command5->setDisabledPicture(programPicture(QStringLiteral(":/assets/spela_vidare_disabled.png")));
     Command5->setEnabled(false);
     Command1 = addButton(this, "Command1", tr("Om spelet..."), place(4080, 7200, 1695, 855), arial(12, true));
     Command2 = addButton(this, "Command2", tr("Avsluta"), place(6360, 7200, 1695, 855), arial(12, true));

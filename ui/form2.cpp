@@ -35,7 +35,9 @@ bool form2Exists() { return instance != nullptr; }
 
 Form2::Form2() : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, TitleBar::None)
 {
-    setBackground(QPixmap(QStringLiteral(":/assets/game_background.png")));
+    setBackground(programPicture(QStringLiteral(":/assets/game_background.png")));
+    // The game's message boxes appear over this screen.
+    services::prepareMessageBox();
     const Font status = impact(14.25);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;

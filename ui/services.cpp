@@ -8,6 +8,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <chrono>
 #include <cstdlib>
 
 namespace services {
@@ -69,6 +71,20 @@ bool question(const QString& text)
     roomForTitle(box);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+void prepareMessageBox()
+{
+    if (automation().messageBox) return;
+    // Late enough that the screen that asks for it is drawn and the player
+    // is reading it.
+    QTimer::singleShot(100, qApp, [] {
+        if (automation().messageBox) return;
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Drankbaronen"),
+                        QStringLiteral("Du har nu 0 kr i Buffelns Maffia bank."), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.grab();
+    });
 }
 
 QString inputBox(const QString& prompt)

@@ -23,6 +23,10 @@ void setAutomation(Automation automation);  // an empty member keeps the real be
 
 // Modal box with the text and one OK button, titled "Drankbaronen".
 void messageBox(const QString& text);
+// Lays out and draws a message box once, unseen, a moment from now, so the
+// first real one appears as fast as the later ones (its fonts, icons and
+// layout are ready). Nothing while message boxes are scripted.
+void prepareMessageBox();
 // Modal prompt with a text field, OK and Cancel; "" on Cancel.
 QString inputBox(const QString& prompt);
 // Modal box with the text and the buttons "Ja" and "Nej", titled

@@ -1,5 +1,6 @@
 // Start-up probe: does what the game's main() does, and exits as soon as the
 // main menu is on screen, printing the peak memory in KiB.
+#include "ui/controls.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -11,9 +12,13 @@
 
 int main(int argc, char* argv[])
 {
+    // Fontconfig sets itself up on a second thread while the display
+    // connection is made and the main menu is built and shown.
+    ui::FontWarmUp fonts;
     QApplication application(argc, argv);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     startProgram();
+    fonts.finish();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
         while (!window->windowHandle() || !window->windowHandle()->isExposed())

@@ -1,0 +1,275 @@
+// Click-to-paint latency of the player's actions: plays one game in the real
+// forms on the current platform (run it under Xvfb for a real X server) and
+// prints, for each action, the time from the click until the last paint
+// that followed it (every window on screen exposed, and then nothing more
+// to do for a while), one "<action>\t<ms>" line each. Message
+// boxes are the real ones, answered with their OK button once painted.
+// Clicks come a third of a second apart, as a quick player's would; on the
+// main menu the pointer comes onto the button a tenth of a second before.
+// Random draws are scripted (quiet days, a Monday with two bank messages);
+// the game runs in a scratch copy of the game folder beside this program.
+// Usage: click_probe [folder for a picture of every window after each action]
+#include "core/game_state.h"
+#include "ui/program.h"
+#include "ui/services.h"
+
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point clickedAt;
+QString pendingAction;  // the action whose paint is still awaited
+std::deque<double> scriptedDraws;
+QString shotsFolder;
+int shotNumber = 0;
+
+bool paintSeen = false;  // set by the answerer below on every paint
+
+void report(const QString& action, Clock::time_point at)
+{
+    const double ms = std::chrono::duration<double, std::milli>(at - clickedAt).count();
+    std::printf("%s\t%.3f\n", qPrintable(action), ms);
+    std::fflush(stdout);
+}
+
+// Lets the program run until every window on screen is exposed and nothing
+// has happened for a while (a window uncovered by one that closes is
+// exposed again by the X server, a little later); returns when the last
+// paint in that time was done.
+Clock::time_point settle()
+{
+    constexpr auto quiet = std::chrono::milliseconds(8);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastPaint = start, lastEvent = start;
+    for (;;) {
+        paintSeen = false;
+        QCoreApplication::sendPostedEvents();
+        const bool busy = QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
+        const Clock::time_point now = Clock::now();
+        if (paintSeen) lastPaint = now;
+        if (busy || paintSeen) lastEvent = now;
+        bool exposed = true;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed()))
+                exposed = false;
+        if ((exposed && now - lastEvent >= quiet) || now - start > std::chrono::seconds(5)) break;
+        paintSeen = false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (paintSeen) lastPaint = lastEvent = Clock::now();
+    }
+    return lastPaint;
+}
+
+// Saves a picture of every window on screen, when asked to.
+void shoot(const QString& action)
+{
+    if (shotsFolder.isEmpty()) return;
+    ++shotNumber;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                      : window->objectName();
+        window->grab().save(QStringLiteral("%1/%2-%3.png")
+                                .arg(shotsFolder)
+                                .arg(shotNumber, 2, 10, QLatin1Char('0'))
+                                .arg(name));
+    }
+    Q_UNUSED(action);
+}
+
+QWidget* form(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name)) return window;
+    std::fprintf(stderr, "click_probe: no form %s\n", name);
+    std::exit(2);
+}
+
+QAbstractButton* button(const char* formName, const char* name)
+{
+    auto* found = form(formName)->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "click_probe: no button %s.%s\n", formName, name);
+        std::exit(2);
+    }
+    return found;
+}
+
+// Lets the program run for a while, as it does between a player's moves.
+void pause(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Clicks a button as a player does and reports when the screen is painted.
+void act(const QString& action, const char* formName, const char* name)
+{
+    QAbstractButton* target = button(formName, name);
+    // On the main menu the pointer comes onto the button a moment before
+    // the click (the game readies the next screens then).
+    const bool pointed = QLatin1String(formName) == QLatin1String("Form1");
+    if (pointed) {
+        const QPointF inside(5, 5);
+        QEnterEvent enter(inside, target->mapTo(target->window(), inside), target->mapToGlobal(inside));
+        QCoreApplication::sendEvent(target, &enter);
+    }
+    pause(100);
+    pendingAction = action;
+    clickedAt = Clock::now();
+    target->click();
+    const Clock::time_point painted = settle();
+    if (!pendingAction.isEmpty())
+        report(pendingAction == QLatin1String("OK on a message box") ? QStringLiteral("OK on the last message box")
+                                                                    : pendingAction,
+               painted);
+    pendingAction.clear();
+    if (pointed) {  // ...and moves on
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(target, &leave);
+        settle();
+    }
+    shoot(action);
+    // The player looks at the screen for a moment before the next click.
+    pause(250);
+}
+
+// Notes every paint. A message box is shown by exec(): once it is painted,
+// the action that brought it is reported and its OK button is clicked.
+class BoxAnswerer : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) paintSeen = true;
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                QTimer::singleShot(0, box, [box] {
+                    const Clock::time_point painted = settle();
+                    if (!pendingAction.isEmpty()) report(pendingAction, painted);
+                    shoot(pendingAction);
+                    pendingAction = QStringLiteral("OK on a message box");
+                    clickedAt = Clock::now();
+                    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                        ok->click();
+                    else
+                        box->accept();
+                });
+        return false;
+    }
+};
+
+// A scratch game folder: the built pictures, an empty saved-game folder.
+bool prepareFolder(const QTemporaryDir& scratch)
+{
+    const QDir built(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    QDir root(scratch.path());
+    for (const QString& folder : {QStringLiteral("logos"), QStringLiteral("brännare"), QStringLiteral("bilder")}) {
+        QDirIterator files(built.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = root.filePath(built.relativeFilePath(file));
+            root.mkpath(QFileInfo(target).path());
+            if (!QFile::copy(file, target)) return false;
+        }
+    }
+    return root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("sparade spel")) &&
+           QDir::setCurrent(root.filePath(QStringLiteral("bin")));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc > 1) {
+        shotsFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+        QDir().mkpath(shotsFolder);
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid() || !prepareFolder(scratch)) {
+        std::fprintf(stderr, "click_probe: cannot prepare a game folder\n");
+        return 2;
+    }
+    int saveNumber = 0;
+    services::Automation automation;
+    automation.draw = [] {
+        if (scriptedDraws.empty()) return 0.5;  // a quiet day: no bank event, no customer
+        const double next = scriptedDraws.front();
+        scriptedDraws.pop_front();
+        return next;
+    };
+    automation.inputBox = [&saveNumber](const QString&) {
+        return QStringLiteral("sparat spel %1").arg(++saveNumber, 3, 10, QLatin1Char('0'));
+    };
+    automation.endProgram = [] {};
+    services::setAutomation(automation);
+    BoxAnswerer answerer;
+    application.installEventFilter(&answerer);
+    // Waiting for window events never waits longer than this.
+    QTimer heartbeat;
+    heartbeat.start(2);
+
+    clickedAt = Clock::now();
+    startProgram();
+    report(QStringLiteral("Start: main menu (in process)"), settle());
+    shoot(QString());
+
+    act(QStringLiteral("Main menu: Om spelet... (About)"), "Form1", "Command1");
+    act(QStringLiteral("About: Tillbaka"), "About", "Command1");
+    act(QStringLiteral("Main menu: Nytt spel (identity screen)"), "Form1", "Command3");
+    act(QStringLiteral("Identity: Nästa"), "Form3", "Command1");
+    act(QStringLiteral("Identity: 1år"), "Form3", "Command3");
+    act(QStringLiteral("Identity: Klar (game screen)"), "Form3", "Command2");
+
+    const struct {
+        const char* button;
+        const char* name;
+    } panels[] = {{"Command5", "Köpa brännare"}, {"Command6", "Affär"},       {"Command7", "Mäsk"},
+                  {"Command8", "Bränna"},        {"Command9", "Sälja sprit"}, {"Command21", "Bank"}};
+    for (const auto& panel : panels)
+        act(QStringLiteral("Panel %1, first visit").arg(QString::fromUtf8(panel.name)), "Form2", panel.button);
+    for (const auto& panel : panels)
+        act(QStringLiteral("Panel %1, again").arg(QString::fromUtf8(panel.name)), "Form2", panel.button);
+
+    act(QStringLiteral("Bank panel: NeutralBanken (bank dialog)"), "Form2", "Command22");
+    act(QStringLiteral("Bank dialog: Avbryt"), "Banken", "Command2");
+
+    // Monday comes round after six quiet days; money in SmulleBanken and the
+    // mafia's bank, and a roll that doubles the first: two messages.
+    game.smulleBalance = 1000;
+    game.mafiaBalance = 1000;
+    for (int day = 0; day < 6; ++day) act(QStringLiteral("nästa dag"), "Form2", "Command10");
+    scriptedDraws = {0.675, 0.5};
+    act(QStringLiteral("nästa dag on a Monday (first bank message)"), "Form2", "Command10");
+
+    act(QStringLiteral("Spara spel"), "Form2", "Command25");
+    for (int save = 1; save < 100; ++save) button("Form2", "Command25")->click();
+    settle();
+    act(QStringLiteral("Game screen: Gå till Huvudmeny"), "Form2", "Command3");
+    act(QStringLiteral("Main menu: Ladda spel (load dialog, 100 saves)"), "Form1", "Command4");
+    act(QStringLiteral("Load dialog: Avsluta"), "Ladda", "Command2");
+    act(QStringLiteral("Main menu: Spela vidare (game screen)"), "Form1", "Command5");
+
+    game.day = 365;
+    act(QStringLiteral("nästa dag on the last day (end screen)"), "Form2", "Command10");
+    std::quick_exit(0);
+}
