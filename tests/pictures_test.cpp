@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -128,4 +129,38 @@ TEST_F(ProgramPictures, APortraitOfAnotherKindThanItsNameStillShows)
     EXPECT_EQ(portrait->property("picturePath").toString(), QStringLiteral("logos\\003\\003.jpg"));
     ASSERT_FALSE(portrait->pixmap().isNull());
     EXPECT_EQ(portrait->pixmap().toImage().pixel(80, 110), qRgb(200, 30, 40));
+}
+
+TEST(Pictures, AScreenAboveRatioOneGetsTheSharpCopies)
+{
+    const QDir folder(QString::fromUtf8(DRANKBARONEN_GAME_DIR));
+    struct Case {
+        QString file;
+        QSize size;
+    };
+    const Case cases[] = {
+        {folder.filePath(QStringLiteral("bilder/bank01.gif")), {137, 225}},
+        {folder.filePath(QStringLiteral("logos/003/003.jpg")), {163, 230}},
+        {QStringLiteral(":/assets/menu_background.jpg"), {800, 600}},
+        {QStringLiteral(":/assets/game_background.png"), {800, 600}},
+        {QStringLiteral(":/assets/spela_vidare_disabled.png"), {109, 53}},
+        {QStringLiteral(":/assets/customer.png"), {100, 152}},
+        {QStringLiteral(":/assets/window_icon.png"), {48, 48}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QPixmap plain = ui::pictureFor(c.file, 1.0);
+        EXPECT_EQ(plain.size(), c.size);
+        EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+        const QPixmap sharp = ui::pictureFor(c.file, 2.0);
+        EXPECT_EQ(sharp.size(), c.size * 2);
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+        EXPECT_EQ(sharp.deviceIndependentSize().toSize(), c.size);
+    }
+    // A picture without a sharp copy is shown as it is.
+    QTemporaryDir scratch;
+    const QString lone = scratch.filePath(QStringLiteral("ensam.jpg"));
+    ASSERT_TRUE(QImage(10, 10, QImage::Format_RGB32).save(lone, "jpeg"));
+    EXPECT_EQ(ui::pictureFor(lone, 2.0).size(), QSize(10, 10));
+    EXPECT_EQ(ui::pictureFor(lone, 2.0).devicePixelRatio(), 1.0);
 }

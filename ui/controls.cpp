@@ -320,7 +320,7 @@ QPixmap cachedPicture(const QString& file)
 {
     static QHash<QString, QPixmap> cache;
     const QFileInfo info(file);
-    const QString key = info.absoluteFilePath();
+    const QString key = file.startsWith(QLatin1String(":/")) ? file : info.absoluteFilePath();
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
     QPixmap picture;
@@ -332,9 +332,31 @@ QPixmap cachedPicture(const QString& file)
     return picture;
 }
 
+// The picture drawn at twice the size beside a file ("001@2x.gif").
+QString sharpFile(const QString& file)
+{
+    const qsizetype dot = file.lastIndexOf(u'.');
+    return dot < 0 ? QString() : file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
 }  // namespace
 
-QPixmap programPicture(const QString& resource) { return cachedPicture(resource); }
+QPixmap pictureFor(const QString& file, qreal ratio)
+{
+    if (ratio > 1.0) {
+        const QString sharp = sharpFile(file);
+        if (!sharp.isEmpty() && QFileInfo::exists(sharp)) {
+            QPixmap picture = cachedPicture(sharp);
+            if (!picture.isNull()) {
+                picture.setDevicePixelRatio(2.0);
+                return picture;
+            }
+        }
+    }
+    return cachedPicture(file);
+}
+
+QPixmap programPicture(const QString& resource) { return pictureFor(resource, qApp->devicePixelRatio()); }
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {
@@ -360,7 +382,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
 void PictureBox::LoadPicture(const QString& gamePath)
 {
     picturePath_ = gamePath;
-    const QPixmap picture = cachedPicture(services::localPath(gamePath));
+    const QPixmap picture = pictureFor(services::localPath(gamePath), devicePixelRatioF());
     if (picture.isNull())
         clear();
     else
@@ -370,7 +392,7 @@ void PictureBox::LoadPicture(const QString& gamePath)
 void PictureBox::showResource(const QString& resource)
 {
     picturePath_ = resource;
-    setPixmap(cachedPicture(resource));
+    setPixmap(pictureFor(resource, devicePixelRatioF()));
 }
 
 void PictureBox::clearPicture()

@@ -58,6 +58,10 @@ void prepareWhenPointedAt(std::initializer_list<QWidget*> controls);
 
 // One of the program's own pictures (":/assets/menu_background.jpg"),
 // decoded once per run; shown without a decoder.
+// A picture file (or one of the program's own, ":/assets/...") for a screen
+// of the device pixel ratio: above 1, the copy drawn at twice the size beside
+// it ("name@2x.ext"), when there is one, marked as such; else the picture.
+QPixmap pictureFor(const QString& file, qreal ratio);
 QPixmap programPicture(const QString& resource);
 
 enum class TitleBar { None, CloseBox };
