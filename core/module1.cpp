@@ -197,9 +197,4 @@ void setGameInProgress(bool value) { inProgress = value; }
 
 bool gameInProgress() { return inProgress; }
 
-long long totalWorth()
-{
-    return static_cast<long long>(game.money) + game.neutralBalance + game.smulleBalance + game.mafiaBalance;
-}
-
 }  // namespace rules

@@ -22,7 +22,4 @@ bool gameInProgress();
 // when empty) to the dealers: still, year, money, liquor, mash, dealers.
 void showStatus(const QString& stillLine);
 
-// The player's worth: money in hand and the three bank balances.
-long long totalWorth();
-
 }  // namespace rules

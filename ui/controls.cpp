@@ -344,14 +344,18 @@ QString sharpFile(const QString& file)
 QPixmap pictureFor(const QString& file, qreal ratio)
 {
     if (ratio > 1.0) {
-        const QString sharp = sharpFile(file);
-        if (!sharp.isEmpty() && QFileInfo::exists(sharp)) {
-            QPixmap picture = cachedPicture(sharp);
-            if (!picture.isNull()) {
-                picture.setDevicePixelRatio(2.0);
-                return picture;
-            }
+        // Marked once, when first read; a missing sharp copy is looked for once.
+        static QHash<QString, QPixmap> sharpCache;
+        const QString key = file.startsWith(QLatin1String(":/")) ? file : QFileInfo(file).absoluteFilePath();
+        auto found = sharpCache.constFind(key);
+        if (found == sharpCache.constEnd()) {
+            const QString sharp = sharpFile(file);
+            QPixmap picture;
+            if (!sharp.isEmpty() && QFileInfo::exists(sharp)) picture = cachedPicture(sharp);
+            if (!picture.isNull()) picture.setDevicePixelRatio(2.0);
+            found = sharpCache.insert(key, picture);
         }
+        if (!found->isNull()) return *found;
     }
     return cachedPicture(file);
 }

@@ -100,7 +100,6 @@ QString inputBox(const QString& prompt)
     return dialog.textValue();
 }
 
-double draw() { return rules::draw(); }
 
 void endProgram()
 {

@@ -1,8 +1,9 @@
 #pragma once
 // What the game needs of its windowing toolkit that is not a form: the
-// message box, the input box, the random draw, changing the current folder
-// and ending the program. Nothing else in the game shows a box, draws a
-// random number or ends the process.
+// message box, the question and input boxes, changing the current folder and
+// ending the program, and the place where a scripted random draw plugs into
+// the rules (core/random.h). Nothing else in the game shows a box or ends
+// the process.
 //
 // Tests and tools replace each service through setAutomation(); an empty
 // member keeps the real behaviour.
@@ -32,8 +33,6 @@ QString inputBox(const QString& prompt);
 // Modal box with the text and the buttons "Ja" and "Nej", titled
 // "Drankbaronen"; true for "Ja".
 bool question(const QString& text);
-// One random draw, uniform in [0, 1).
-double draw();
 // Ends the program at once.
 void endProgram();
 // Changes the current folder to a path relative to it (backslashes are
