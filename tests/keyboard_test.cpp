@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -247,6 +248,27 @@ TEST_F(Keyboard, TabFollowsReadingOrder)
             EXPECT_EQ(QApplication::focusWidget()->objectName(), c.order[i]) << "after " << i << " Tab";
         }
     }
+}
+
+// The button Tab reaches shows its focus frame on screen (a button given
+// the focus otherwise is not painted again: it looks as it did).
+TEST_F(Keyboard, TheButtonTabReachesShowsItsFocusOnScreen)
+{
+    start();
+    QWidget* menu = form("Form1");
+    menu->activateWindow();
+    processEvents();
+    const auto onScreen = [menu](const char* name) {
+        QWidget* button = control("Form1", name);
+        return menu->screen()->grabWindow(menu->winId()).copy(button->geometry()).toImage();
+    };
+    const QImage before = onScreen("Command4");
+    control("Form1", "Command3")->setFocus(Qt::MouseFocusReason);
+    processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), control("Form1", "Command4"));
+    EXPECT_FALSE(onScreen("Command4") == before);
 }
 
 TEST_F(Keyboard, NoCaptionGainsAnAmpersand)

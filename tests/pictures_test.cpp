@@ -113,6 +113,33 @@ TEST_F(ProgramPictures, CompiledInPicturesReachTheScreens)
     EXPECT_FALSE(form("Form1")->windowIcon().isNull());
 }
 
+// The program's own pictures, shown without a decoder, are exactly the
+// pixels of their files; the main menu's background on screen too, its flat
+// lower part filled rather than read.
+TEST_F(ProgramPictures, CompiledInPicturesShowTheirFilesPixelForPixel)
+{
+    start();
+    const char* own[] = {":/assets/menu_background.jpg", ":/assets/game_background.png",
+                         ":/assets/spela_vidare_disabled.png", ":/assets/customer.png",
+                         ":/assets/window_icon.png"};
+    for (const char* resource : own) {
+        SCOPED_TRACE(resource);
+        // As a pixmap holds them: premultiplied.
+        const QImage file =
+            QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = ui::programPicture(QString::fromLatin1(resource)).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(shown.size(), file.size());
+        EXPECT_TRUE(shown == file);
+    }
+    auto* background = form("Form1")->findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(background, nullptr);
+    const QImage drawn = background->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage file = QImage(QStringLiteral(":/assets/menu_background.jpg")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), file.size());
+    EXPECT_TRUE(drawn == file);
+}
+
 // Each picture is read with the decoder its name calls for; a file of
 // another kind than its name says (a PNG saved as a portrait's .jpg) still
 // shows.

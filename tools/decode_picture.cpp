@@ -1,8 +1,10 @@
 // Build-time helper: decodes one of the program's own pictures (PNG or JPEG
 // in assets/) into the raw form the program shows without a decoder: a
-// 16-byte header ("DBPX", then width, height and QImage format as 32-bit
-// numbers in the machine's order) followed by the rows of pixels, each row
-// padded to a multiple of 4 bytes. An opaque picture is stored in 24 bits
+// 24-byte header ("DBPX", then width, height, QImage format, the first of
+// the picture's last rows that are all one colour (the height when the last
+// row is not), and that colour as ARGB, as 32-bit numbers in the machine's
+// order) followed by the rows of pixels, each row padded to a multiple of 4
+// bytes. An opaque picture is stored in 24 bits
 // (RGB888), one with transparency as premultiplied ARGB32, the format a
 // pixmap of it holds; both give exactly the pixels the toolkit's own
 // decoder gives, decoded here by the same toolkit the program runs on.
@@ -41,8 +43,17 @@ int main(int argc, char* argv[])
     image = image.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_ARGB32_Premultiplied);
     const int bytesPerLine = (image.width() * image.depth() / 8 + 3) / 4 * 4;
 
-    const std::uint32_t header[4] = {0x58504244u /* "DBPX" */, std::uint32_t(image.width()),
-                                     std::uint32_t(image.height()), std::uint32_t(image.format())};
+    // The last rows that are all one colour: the program fills them with it
+    // instead of reading them.
+    const QRgb corner = image.pixel(0, image.height() - 1);
+    int flatFrom = image.height();
+    for (bool flat = true; flat && flatFrom > 0;) {
+        for (int x = 0; x < image.width() && flat; ++x) flat = image.pixel(x, flatFrom - 1) == corner;
+        if (flat) --flatFrom;
+    }
+    const std::uint32_t header[6] = {0x58504244u /* "DBPX" */, std::uint32_t(image.width()),
+                                     std::uint32_t(image.height()), std::uint32_t(image.format()),
+                                     std::uint32_t(flatFrom), std::uint32_t(corner)};
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "decode_picture: cannot write %s\n", argv[2]);

@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QFile>
+#include <QFocusEvent>
+#include <QStyle>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -22,7 +24,10 @@
 #include <xcb/xcb.h>
 #endif
 #if defined(__ELF__)
+#include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace ui {
@@ -236,9 +241,10 @@ QImage readPicture(const QString& file)
 }  // namespace
 
 // The program's own pictures, decoded at build time (CMakeLists.txt writes
-// the table) by tools/decode_picture.cpp: a 16-byte header, "DBPX", width,
-// height and format, then the rows of pixels, each padded to 32 bits; an
-// opaque picture takes 24 bits a pixel.
+// the table) by tools/decode_picture.cpp: a 24-byte header, "DBPX", width,
+// height, format, the first of the last rows that are all one colour and
+// that colour, then the rows of pixels, each padded to 32 bits; an opaque
+// picture takes 24 bits a pixel.
 struct DecodedPicture {
     const char* resource;
     const unsigned char* begin;
@@ -249,16 +255,38 @@ extern const std::size_t decodedPictureCount;
 
 namespace {
 
-// Reads bytes compiled into the program from the program's file. Touching
-// them where the program is mapped would bring in whole stretches of the
-// file around them (the neighbouring pictures among them); read, they take
-// only the memory they are read into.
-bool readCompiledIn(const unsigned char* bytes, char* into, qint64 size)
+// The last rows of one of the program's own pictures that are all one
+// colour, by the picture's cache key: a picture box fills them with that
+// colour instead of reading them, so they never have to be in memory.
+struct FlatRows {
+    int from = -1;
+    QRgb colour = 0;
+};
+
+QHash<qint64, FlatRows>& flatRows()
+{
+    static QHash<qint64, FlatRows> rows;
+    return rows;
+}
+
+// Maps bytes compiled into the program from the program's file, in a
+// mapping of their own. Touching them where the program is mapped would
+// bring in whole stretches of the file around them (the neighbouring
+// pictures among them); in their own mapping, only their own pages come in,
+// when they are first drawn, and many pages at a time: no copy, and none of
+// the page-by-page faults of memory read into.
+struct CompiledIn {
+    const unsigned char* bytes = nullptr;
+    void* mapping = nullptr;
+    std::size_t length = 0;
+};
+
+CompiledIn mapCompiledIn(const unsigned char* bytes, qint64 size)
 {
 #if defined(__ELF__)
     struct Search {
         quintptr address;
-        QString file;
+        QByteArray file;
         qint64 offset = -1;
     } search{reinterpret_cast<quintptr>(bytes), {}};
     dl_iterate_phdr(
@@ -270,46 +298,66 @@ bool readCompiledIn(const unsigned char* bytes, char* into, qint64 size)
                 if (segment.p_type != PT_LOAD || wanted->address < start ||
                     wanted->address >= start + segment.p_filesz)
                     continue;
-                wanted->file = info->dlpi_name && *info->dlpi_name
-                                   ? QFile::decodeName(info->dlpi_name)
-                                   : QStringLiteral("/proc/self/exe");
+                wanted->file = info->dlpi_name && *info->dlpi_name ? QByteArray(info->dlpi_name)
+                                                                    : QByteArray("/proc/self/exe");
                 wanted->offset = qint64(wanted->address - start + segment.p_offset);
                 return 1;
             }
             return 0;
         },
         &search);
-    QFile file(search.file);
-    if (search.offset >= 0 && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
-        file.seek(search.offset) && file.read(into, size) == size)
-        return true;
+    if (search.offset >= 0) {
+        const int file = ::open(search.file.constData(), O_RDONLY | O_CLOEXEC);
+        if (file >= 0) {
+            const qint64 page = ::sysconf(_SC_PAGESIZE);
+            const qint64 first = search.offset / page * page;
+            const std::size_t length = std::size_t(search.offset - first + size);
+            void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, file, first);
+            ::close(file);
+            if (mapping != MAP_FAILED)
+                return {static_cast<const unsigned char*>(mapping) + (search.offset - first), mapping, length};
+        }
+    }
 #endif
-    std::memcpy(into, bytes, size_t(size));
-    return true;
+    return {bytes, nullptr, 0};
+}
+
+void unmapCompiledIn(void* compiledIn)
+{
+    auto* mapped = static_cast<CompiledIn*>(compiledIn);
+    if (mapped->mapping) ::munmap(mapped->mapping, mapped->length);
+    delete mapped;
 }
 
 // One of the program's own pictures, from its decoded copy when there is
-// one: no decoder, only a read.
-QImage programImage(const QString& resource)
+// one: no decoder, only a mapping. An opaque picture whose last rows are
+// all one colour tells which rows and what colour.
+QImage programImage(const QString& resource, FlatRows* flat)
 {
     for (std::size_t i = 0; i < decodedPictureCount; ++i) {
         const DecodedPicture& picture = decodedPictures[i];
         if (resource != QLatin1String(picture.resource)) continue;
-        std::uint32_t header[4];
+        std::uint32_t header[6];
         const qint64 size = picture.end - picture.begin;
-        if (size < qint64(sizeof header) ||
-            !readCompiledIn(picture.begin, reinterpret_cast<char*>(header), sizeof header))
-            break;
+        if (size < qint64(sizeof header)) break;
+        auto* mapped = new CompiledIn(mapCompiledIn(picture.begin, size));
+        std::memcpy(header, mapped->bytes, sizeof header);
         const auto format = QImage::Format(header[3]);
+        const int width = static_cast<int>(header[1]);
+        const int height = static_cast<int>(header[2]);
+        const int depth = format == QImage::Format_RGB888 ? 24 : 32;
+        const qsizetype bytesPerLine = (qsizetype(width) * depth / 8 + 3) / 4 * 4;
         if (header[0] != 0x58504244u ||
-            (format != QImage::Format_RGB888 && format != QImage::Format_ARGB32_Premultiplied))
+            (format != QImage::Format_RGB888 && format != QImage::Format_ARGB32_Premultiplied) ||
+            width <= 0 || height <= 0 || qint64(sizeof header) + bytesPerLine * height != size) {
+            unmapCompiledIn(mapped);
             break;
-        QImage image(static_cast<int>(header[1]), static_cast<int>(header[2]), format);
-        if (image.isNull() || qint64(sizeof header) + image.sizeInBytes() != size) break;
-        if (!readCompiledIn(picture.begin + sizeof header, reinterpret_cast<char*>(image.bits()),
-                            image.sizeInBytes()))
-            break;
-        return image;
+        }
+        if (format == QImage::Format_RGB888 && header[4] < header[2])
+            *flat = {static_cast<int>(header[4]), QRgb(header[5])};
+        // The picture's pixels stay where they are mapped, read only.
+        return QImage(mapped->bytes + sizeof header, width, height, bytesPerLine, format, unmapCompiledIn,
+                      mapped);
     }
     return readPicture(resource);
 }
@@ -324,9 +372,11 @@ QPixmap cachedPicture(const QString& file)
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
     QPixmap picture;
-    if (file.startsWith(QLatin1String(":/")))
-        picture = QPixmap::fromImage(programImage(file), Qt::NoFormatConversion);
-    else if (info.exists())
+    if (file.startsWith(QLatin1String(":/"))) {
+        FlatRows flat;
+        picture = QPixmap::fromImage(programImage(file, &flat), Qt::NoFormatConversion);
+        if (flat.from >= 0 && !picture.isNull()) flatRows().insert(picture.cacheKey(), flat);
+    } else if (info.exists())
         picture = QPixmap::fromImage(readPicture(file));
     cache.insert(key, picture);
     return picture;
@@ -377,7 +427,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (!shown.isNull() && isEnabled() && shown.size() == area.size() &&
         shown.devicePixelRatio() == 1.0 && devicePixelRatio() == 1.0) {
         QPainter painter(this);
-        painter.drawPixmap(area.topLeft(), shown);
+        const FlatRows flat = flatRows().value(shown.cacheKey());
+        if (flat.from < 0) {
+            painter.drawPixmap(area.topLeft(), shown);
+        } else {
+            painter.drawPixmap(area.topLeft(), shown, QRect(0, 0, shown.width(), flat.from));
+            painter.fillRect(QRect(area.left(), area.top() + flat.from, shown.width(), shown.height() - flat.from),
+                             QColor::fromRgb(flat.colour));
+        }
         return;
     }
     QLabel::paintEvent(event);
@@ -413,6 +470,20 @@ void CaptionButton::paintEvent(QPaintEvent*)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     paintCaption(painter);
+}
+
+void CaptionButton::focusInEvent(QFocusEvent* event)
+{
+    // In the toolkit's own style a button shows focus only by the frame
+    // drawn after a move with the keyboard, or as a dialog's default: any
+    // other focus changes nothing on screen, and painting it again (with
+    // the picture under it) would only hold back the window's first paint.
+    const bool looksTheSame = style()->name() == QLatin1String("fusion") && !autoDefault() &&
+                              !isDefault() && !window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    if (looksTheSame)
+        event->accept();
+    else
+        QPushButton::focusInEvent(event);
 }
 
 void CaptionButton::paintCaption(QPainter& painter)

@@ -125,6 +125,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintCaption(QPainter& painter);
 };
 
