@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <functional>
 
 using Start = GameTest;
 
@@ -96,6 +98,32 @@ TEST_F(Start, CaptionsAlignAsDesigned)
         auto* label = control<QLabel>(c.form, c.label);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->alignment(), c.align);
+    }
+}
+
+// A button's caption is fitted to its button again whenever the caption,
+// the font or the size changes: it looks as a button made that way does.
+TEST(Captions, AChangedCaptionIsFittedAgain)
+{
+    QWidget form;
+    const QRect where(0, 0, 90, 40);
+    QPushButton* changed = ui::addButton(&form, "Command1", QStringLiteral("Nej"), where, ui::arial(12, true));
+    (void)changed->grab();  // painted, so its caption is fitted once
+    const struct {
+        const char* what;
+        std::function<void(QPushButton*)> change;
+    } cases[] = {
+        {"a longer caption", [](QPushButton* b) { b->setText(QStringLiteral("Gå till Huvudmeny nu")); }},
+        {"a narrower button", [](QPushButton* b) { b->resize(60, 40); }},
+        {"a larger font", [](QPushButton* b) { b->setFont(ui::toQFont(ui::arial(18, true))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(changed);
+        QWidget other;
+        QPushButton* fresh = ui::addButton(&other, "Command1", changed->text(), changed->geometry(), ui::arial(12, true));
+        fresh->setFont(changed->font());
+        EXPECT_TRUE(changed->grab().toImage() == fresh->grab().toImage());
     }
 }
 

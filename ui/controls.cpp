@@ -490,13 +490,20 @@ void CaptionButton::paintCaption(QPainter& painter)
 {
     const QRect area = rect().adjusted(3, 2, -3, -2);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    QFont captionFont = font();
-    for (int pixels = captionFont.pixelSize(); pixels > 7; --pixels) {
-        captionFont.setPixelSize(pixels);
-        const QRect needed = QFontMetrics(captionFont).boundingRect(area, flags, text());
-        if (needed.width() <= area.width() && needed.height() <= area.height()) break;
+    if (fitted_.text != text() || fitted_.room != area.size() || fitted_.font != font()) {
+        QFont captionFont = font();
+        // A caption that fits on one line as designed has nothing to wrap.
+        const QFontMetrics designed(captionFont);
+        const bool oneLine = !text().contains(u'\n') && designed.horizontalAdvance(text()) <= area.width() &&
+                             designed.height() <= area.height();
+        for (int pixels = captionFont.pixelSize(); !oneLine && pixels > 7; --pixels) {
+            captionFont.setPixelSize(pixels);
+            const QRect needed = QFontMetrics(captionFont).boundingRect(area, flags, text());
+            if (needed.width() <= area.width() && needed.height() <= area.height()) break;
+        }
+        fitted_ = {text(), area.size(), font(), captionFont};
     }
-    painter.setFont(captionFont);
+    painter.setFont(fitted_.fitted);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::ButtonText));
     painter.drawText(area, flags, text());

@@ -127,6 +127,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintCaption(QPainter& painter);
+
+private:
+    // The caption's font as last fitted, and the caption, room and font it
+    // was fitted to: worked out again only when one of them changes.
+    struct Fitted {
+        QString text;
+        QSize room;
+        QFont font;
+        QFont fitted;
+    };
+    Fitted fitted_;
 };
 
 // A command button that shows a picture of its own while disabled.
