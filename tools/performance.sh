@@ -57,6 +57,10 @@ game_map=$(cut -d' ' -f3 "$work/pairs" | median)
 floor_map=$(cut -d' ' -f6 "$work/pairs" | median)
 # The ratio of each interleaved pair, and its median.
 pair_ratio=$(awk '{ print $1 / $4 }' "$work/pairs" | median)
+# The middle half of the pairs' ratios: how much they spread on this machine.
+quartile() { sort -g | awk -v q="$1" '{ a[NR] = $1 } END { if (NR == 0) { print "nan"; exit } i = int(q * (NR - 1) + 1.5); print a[i] }'; }
+pair_low=$(awk '{ print $1 / $4 }' "$work/pairs" | quartile 0.25)
+pair_high=$(awk '{ print $1 / $4 }' "$work/pairs" | quartile 0.75)
 
 # Click to paint, every action of one game per run.
 for _ in $(seq "$click_runs"); do "$click_probe" >>"$work/clicks" 2>>"$work/errors" || true; done
@@ -86,8 +90,8 @@ bench="$(QT_QPA_PLATFORM=offscreen "$game_bench" --benchmark_min_time=0.5 --benc
     echo
     echo "| | Game | One-caption floor | Ratio |"
     echo "|---|---|---|---|"
-    awk -v g="$game_ms" -v f="$floor_ms" -v r="$pair_ratio" 'BEGIN {
-        printf "| Start to last paint (X DAMAGE) | %.1f ms | %.1f ms | %.2f (pairs: %.2f) |\n", g, f, g / f, r }'
+    awk -v g="$game_ms" -v f="$floor_ms" -v r="$pair_ratio" -v lo="$pair_low" -v hi="$pair_high" 'BEGIN {
+        printf "| Start to last paint (X DAMAGE) | %.1f ms | %.1f ms | %.2f (pairs: %.2f, middle half %.2f to %.2f) |\n", g, f, g / f, r, lo, hi }'
     awk -v g="$game_map" -v f="$floor_map" 'BEGIN {
         printf "| Start to the window mapped | %.1f ms | %.1f ms | %.2f |\n", g, f, g / f }'
     awk -v g="$game_kib" -v f="$floor_kib" 'BEGIN {
