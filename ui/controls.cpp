@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -312,7 +313,11 @@ CompiledIn mapCompiledIn(const unsigned char* bytes, qint64 size)
             const qint64 page = ::sysconf(_SC_PAGESIZE);
             const qint64 first = search.offset / page * page;
             const std::size_t length = std::size_t(search.offset - first + size);
-            void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, file, first);
+            // Never past the end of the file: reading there would end the program.
+            struct stat status {};
+            void* mapping = ::fstat(file, &status) == 0 && status.st_size >= search.offset + size
+                                ? ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, file, first)
+                                : MAP_FAILED;
             ::close(file);
             if (mapping != MAP_FAILED)
                 return {static_cast<const unsigned char*>(mapping) + (search.offset - first), mapping, length};
