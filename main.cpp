@@ -1,8 +1,9 @@
+#include "build_info.h"
 #include "ui/command_line.h"
+#include "ui/kit/warm_up.h"
 #include "ui/language.h"
-#include "ui/controls.h"
 #include "ui/program.h"
-#include "ui/services.h"
+#include "ui/kit/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,6 @@ int main(int argc, char* argv[])
         std::fputs(ui::readCommandLine(QCoreApplication::arguments()).error.toLocal8Bit().constData(), stderr);
         return 1;
     }
-    ui::setRequestedLanguage(options.language);
 
     // The game starts in the folder that holds the executable (bin/). A game
     // folder has the pictures beside bin/; an installed game keeps them in

@@ -3,8 +3,8 @@
 // on money put in through the dialog.
 #include "support/harness.h"
 
-#include "core/game_state.h"
-#include "ui/controls.h"
+#include "rules/game.h"
+#include "ui/kit/controls.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -89,7 +89,7 @@ TEST_F(Banking, PanelDescribesTheBanksAndSetsOnlyTheDepositButton)
     // pengar" is not its business.
     const std::pair<int, bool> cases[] = {{0, false}, {-5, false}, {1, true}};
     for (const auto& [money, depositOn] : cases) {
-        game.money = money;
+        currentGame().money = money;
         click("Form2", "Command21");
         EXPECT_EQ(enabled("Banken", "Command1"), depositOn) << money;
         EXPECT_TRUE(enabled("Banken", "Command5")) << money;
@@ -148,7 +148,7 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
     type("Banken", "Text1", QStringLiteral("123"));
     click("Banken", "Command2");
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(game.neutralBalance, 0);
+    EXPECT_EQ(currentGame().neutralBalance, 0);
     openBank("Command23");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(caption("Banken", "Text1"), QStringLiteral("123"));
@@ -157,10 +157,10 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
 TEST_F(BankDialog, BankButtonsWriteTheirBankAndReTargetTheOpenDialog)
 {
     startAtTheBank();
-    game.money = 7000;
-    game.neutralBalance = 0;
-    game.smulleBalance = 250;
-    game.mafiaBalance = -1;
+    currentGame().money = 7000;
+    currentGame().neutralBalance = 0;
+    currentGame().smulleBalance = 250;
+    currentGame().mafiaBalance = -1;
     struct Case { const char* button; const char* title; const char* picture; QString line; bool withdrawOn; };
     const Case cases[] = {
         {"Command23", "SmulleBanken", "bilder\\bank02.gif", QStringLiteral("Du har 250") + kSmulleLong, true},
@@ -189,7 +189,7 @@ TEST_F(BankDialog, BankButtonsWriteTheirBankAndReTargetTheOpenDialog)
     // choice, which also gives back both deposit buttons.
     click("Banken", "Command5");
     EXPECT_TRUE(depositPairOff());
-    game.money = 500;
+    currentGame().money = 500;
     EXPECT_EQ(caption("Banken", "Label3"), limit(0));
     openBank("Command23");
     EXPECT_EQ(caption("Banken", "Label3"), limit(500));
@@ -200,13 +200,13 @@ TEST_F(BankDialog, DepositTakesTheLocaleSeparatorAndRoundsHalfToEven)
 {
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     startAtTheBank();
-    game.money = 100;
+    currentGame().money = 100;
     openBank("Command22");
     EXPECT_TRUE(withdrawPairOff());
     deposit(QStringLiteral("2,5"));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.neutralBalance, 2);
-    EXPECT_EQ(game.money, 98);
+    EXPECT_EQ(currentGame().neutralBalance, 2);
+    EXPECT_EQ(currentGame().money, 98);
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("98"));
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 2") + kNeutralLong);
     EXPECT_EQ(caption("Banken", "Label3"), limit(98));
@@ -216,20 +216,20 @@ TEST_F(BankDialog, DepositTakesTheLocaleSeparatorAndRoundsHalfToEven)
     // A point is not this locale's separator.
     deposit(QStringLiteral("2.5"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Skriv Bara siffror!!")});
-    EXPECT_EQ(game.neutralBalance, 2);
-    EXPECT_EQ(game.money, 98);
+    EXPECT_EQ(currentGame().neutralBalance, 2);
+    EXPECT_EQ(currentGame().money, 98);
     EXPECT_EQ(caption("Banken", "Text1"), QString());
 }
 
 TEST_F(BankDialog, DepositingAllTheMoneyInHandOrNothing)
 {
     startAtTheBank();
-    game.smulleBalance = 250;
+    currentGame().smulleBalance = 250;
     openBank("Command23");
     deposit(QStringLiteral("7000"));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.money, 0);
-    EXPECT_EQ(game.smulleBalance, 7250);
+    EXPECT_EQ(currentGame().money, 0);
+    EXPECT_EQ(currentGame().smulleBalance, 7250);
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 7250") + kSmulleLong);
     EXPECT_EQ(caption("Banken", "Label3"), limit(0));
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
@@ -240,11 +240,11 @@ TEST_F(BankDialog, DepositingAllTheMoneyInHandOrNothing)
     // withdraw buttons, an empty one loses them.
     deposit(QStringLiteral("0"));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.smulleBalance, 7250);
+    EXPECT_EQ(currentGame().smulleBalance, 7250);
     EXPECT_TRUE(withdrawPairOn());
     openBank("Command24");
     deposit(QStringLiteral("0"));
-    EXPECT_EQ(game.mafiaBalance, 0);
+    EXPECT_EQ(currentGame().mafiaBalance, 0);
     EXPECT_TRUE(withdrawPairOff());
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
 }
@@ -253,7 +253,7 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
 {
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     startAtTheBank();
-    game.neutralBalance = 500;
+    currentGame().neutralBalance = 500;
     openBank("Command22");
     const QString line = caption("Banken", "Label2");
     const std::string tooLong(400, '9');  // beyond any number
@@ -279,8 +279,8 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
         click("Banken", c.button);
         EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(caption("Banken", "Text1"), QString::fromUtf8(c.textAfter));
-        EXPECT_EQ(game.money, 7000);
-        EXPECT_EQ(game.neutralBalance, 500);
+        EXPECT_EQ(currentGame().money, 7000);
+        EXPECT_EQ(currentGame().neutralBalance, 500);
         EXPECT_EQ(caption("Banken", "Label2"), line);
         EXPECT_EQ(caption("Banken", "Label3"), limit(7000));
         EXPECT_TRUE(depositPairOn());
@@ -291,13 +291,13 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
 TEST_F(BankDialog, WithdrawalFromTheMafiaBankEndsItsLineShort)
 {
     startAtTheBank();
-    game.mafiaBalance = 500;
+    currentGame().mafiaBalance = 500;
     openBank("Command24");
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 500") + kMafiaLong);
     withdraw(QStringLiteral("200"));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.mafiaBalance, 300);
-    EXPECT_EQ(game.money, 7200);
+    EXPECT_EQ(currentGame().mafiaBalance, 300);
+    EXPECT_EQ(currentGame().money, 7200);
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 300") + kMafiaShort);
     EXPECT_EQ(caption("Banken", "Label3"), limit(7200));
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7200"));
@@ -306,8 +306,8 @@ TEST_F(BankDialog, WithdrawalFromTheMafiaBankEndsItsLineShort)
 
     // Taking out the rest closes the withdraw buttons.
     withdraw(QStringLiteral("300"));
-    EXPECT_EQ(game.mafiaBalance, 0);
-    EXPECT_EQ(game.money, 7500);
+    EXPECT_EQ(currentGame().mafiaBalance, 0);
+    EXPECT_EQ(currentGame().money, 7500);
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
     EXPECT_TRUE(withdrawPairOff());
     EXPECT_TRUE(depositPairOn());
@@ -321,13 +321,13 @@ TEST_F(BankDialog, WithdrawalFromTheMafiaBankEndsItsLineShort)
 TEST_F(BankDialog, AllInAndAllOutAcrossTheBanks)
 {
     startAtTheBank();
-    game.neutralBalance = 1000;
-    game.smulleBalance = 250;
+    currentGame().neutralBalance = 1000;
+    currentGame().smulleBalance = 250;
     openBank("Command23");
     click("Banken", "Command5");
     // What the bank held stays; the money in hand comes on top.
-    EXPECT_EQ(game.smulleBalance, 7250);
-    EXPECT_EQ(game.money, 0);
+    EXPECT_EQ(currentGame().smulleBalance, 7250);
+    EXPECT_EQ(currentGame().money, 0);
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 7250 kr in satt i SmulleBanken."));
     EXPECT_EQ(caption("Banken", "Label3"), limit(0));
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
@@ -339,8 +339,8 @@ TEST_F(BankDialog, AllInAndAllOutAcrossTheBanks)
     EXPECT_TRUE(depositPairOff());
     EXPECT_TRUE(withdrawPairOn());
     click("Banken", "Command3");
-    EXPECT_EQ(game.neutralBalance, 0);
-    EXPECT_EQ(game.money, 1000);
+    EXPECT_EQ(currentGame().neutralBalance, 0);
+    EXPECT_EQ(currentGame().money, 1000);
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0 kr in satt i NeutralBanken."));
     EXPECT_EQ(caption("Banken", "Label3"), limit(1000));
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("1000"));
@@ -351,21 +351,21 @@ TEST_F(BankDialog, AllInAndAllOutAcrossTheBanks)
     // buttons too.
     openBank("Command23");
     click("Banken", "Command5");
-    EXPECT_EQ(game.smulleBalance, 8250);
+    EXPECT_EQ(currentGame().smulleBalance, 8250);
     EXPECT_TRUE(depositPairOff());
     withdraw(QStringLiteral("250"));
-    EXPECT_EQ(game.money, 250);
+    EXPECT_EQ(currentGame().money, 250);
     EXPECT_TRUE(depositPairOn());
 
     type("Banken", "Text1", QStringLiteral("99"));
     click("Banken", "Command3");
-    EXPECT_EQ(game.smulleBalance, 0);
-    EXPECT_EQ(game.money, 8250);
+    EXPECT_EQ(currentGame().smulleBalance, 0);
+    EXPECT_EQ(currentGame().money, 8250);
     EXPECT_EQ(caption("Banken", "Text1"), QString());
     openBank("Command24");
     click("Banken", "Command5");
-    EXPECT_EQ(game.mafiaBalance, 8250);
-    EXPECT_EQ(game.money, 0);
+    EXPECT_EQ(currentGame().mafiaBalance, 8250);
+    EXPECT_EQ(currentGame().money, 0);
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 8250") + kMafiaShort);
 }
 
@@ -373,51 +373,51 @@ TEST_F(BankDialog, SumsNeverPassTheLargestAmount)
 {
     constexpr int kMax = 2147483647;
     startAtTheBank();
-    game.neutralBalance = kMax - 647;
+    currentGame().neutralBalance = kMax - 647;
     openBank("Command22");
     // An amount the balance cannot hold goes to the error trap.
     deposit(QStringLiteral("1000"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Skriv Bara siffror!!")});
-    EXPECT_EQ(game.neutralBalance, kMax - 647);
-    EXPECT_EQ(game.money, 7000);
+    EXPECT_EQ(currentGame().neutralBalance, kMax - 647);
+    EXPECT_EQ(currentGame().money, 7000);
     EXPECT_EQ(caption("Banken", "Text1"), QString());
     // "Sätt in alla pengar" puts in what fits and leaves the rest in hand.
     click("Banken", "Command5");
-    EXPECT_EQ(game.neutralBalance, kMax);
-    EXPECT_EQ(game.money, 6353);
+    EXPECT_EQ(currentGame().neutralBalance, kMax);
+    EXPECT_EQ(currentGame().money, 6353);
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 2147483647 kr in satt i NeutralBanken."));
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("6353"));
     EXPECT_TRUE(depositPairOn());
 
     // A purse that cannot take the withdrawal refuses it.
     messages.clear();
-    game.money = kMax - 1000;
-    game.mafiaBalance = 7000;
+    currentGame().money = kMax - 1000;
+    currentGame().mafiaBalance = 7000;
     openBank("Command24");
     withdraw(QStringLiteral("1001"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Du kan inte ta ut mer pengar en du har.")});
-    EXPECT_EQ(game.money, kMax - 1000);
-    EXPECT_EQ(game.mafiaBalance, 7000);
+    EXPECT_EQ(currentGame().money, kMax - 1000);
+    EXPECT_EQ(currentGame().mafiaBalance, 7000);
     withdraw(QStringLiteral("1000"));
-    EXPECT_EQ(game.money, kMax);
-    EXPECT_EQ(game.mafiaBalance, 6000);
+    EXPECT_EQ(currentGame().money, kMax);
+    EXPECT_EQ(currentGame().mafiaBalance, 6000);
     // "Ta ut alla pengar" is refused the same way and changes nothing; a
     // balance that fits is taken out whole.
     messages.clear();
-    game.money = kMax - 1000;
+    currentGame().money = kMax - 1000;
     type("Banken", "Text1", QStringLiteral("12"));
     const QString line = caption("Banken", "Label2");
     click("Banken", "Command3");
     EXPECT_EQ(messages, QStringList{QStringLiteral("Du kan inte ta ut mer pengar en du har.")});
-    EXPECT_EQ(game.money, kMax - 1000);
-    EXPECT_EQ(game.mafiaBalance, 6000);
+    EXPECT_EQ(currentGame().money, kMax - 1000);
+    EXPECT_EQ(currentGame().mafiaBalance, 6000);
     EXPECT_EQ(caption("Banken", "Label2"), line);
     EXPECT_EQ(caption("Banken", "Text1"), QStringLiteral("12"));
     EXPECT_TRUE(withdrawPairOn());
-    game.money = kMax - 6000;
+    currentGame().money = kMax - 6000;
     click("Banken", "Command3");
-    EXPECT_EQ(game.money, kMax);
-    EXPECT_EQ(game.mafiaBalance, 0);
+    EXPECT_EQ(currentGame().money, kMax);
+    EXPECT_EQ(currentGame().mafiaBalance, 0);
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
     EXPECT_TRUE(withdrawPairOff());
 }
@@ -430,20 +430,20 @@ TEST_F(BankDialog, MondaySettlesTheMoneyPutInThroughTheDialog)
         openBank(bank);
         deposit(QStringLiteral("1000"));
     }
-    EXPECT_EQ(game.money, 4000);
+    EXPECT_EQ(currentGame().money, 4000);
     for (int day = 2; day <= 7; ++day) click("Form2", "Command10");
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Söndag"));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.neutralBalance, 1000);
+    EXPECT_EQ(currentGame().neutralBalance, 1000);
 
     draws({drawForFloor(40, 100), 0.4});  // no bank event; the mafia rate 0.21
     click("Form2", "Command10");
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
     EXPECT_EQ(messages, QStringList{QStringLiteral(
                             "Du har nu 1210 kr i Buffelns Maffia bank. räntan den här Måndagen är 21%.")});
-    EXPECT_EQ(game.neutralBalance, 1020);
-    EXPECT_EQ(game.smulleBalance, 1100);
-    EXPECT_EQ(game.mafiaBalance, 1210);
+    EXPECT_EQ(currentGame().neutralBalance, 1020);
+    EXPECT_EQ(currentGame().smulleBalance, 1100);
+    EXPECT_EQ(currentGame().mafiaBalance, 1210);
     // The open dialog still shows what it showed before the day passed.
     EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 1000") + kMafiaShort);
 
@@ -458,6 +458,6 @@ TEST_F(BankDialog, MondaySettlesTheMoneyPutInThroughTheDialog)
         EXPECT_EQ(caption("Banken", "Label2"), line);
         click("Banken", "Command3");
     }
-    EXPECT_EQ(game.money, 7330);
+    EXPECT_EQ(currentGame().money, 7330);
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7330"));
 }

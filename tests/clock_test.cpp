@@ -1,10 +1,10 @@
 // The game's clock: the fermentation queue, the day advance with its Monday
-// bank settlement, the year turn and the end of the game.
+// bank settlement, the year turn and the end of the currentGame().
 #include "support/harness.h"
 
-#include "core/calendar.h"
-#include "core/ferment_queue.h"
-#include "core/game_state.h"
+#include "rules/calendar.h"
+#include "rules/ferment_queue.h"
+#include "rules/game.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -35,7 +35,7 @@ protected:
     // game screen shows it.
     void setWeekday(const QString& weekday)
     {
-        calendar::setWeekday(weekday);
+        currentGame().weekday = weekday;
         control<QLabel>("Form2", "Label20")->setText(weekday);
     }
 };
@@ -47,21 +47,21 @@ TEST_F(Clock, AnEmptyQueueChangesNothing)
     startNewGame();
     days(3);
     EXPECT_TRUE(queueDays().isEmpty());
-    EXPECT_EQ(game.mash, 0);
+    EXPECT_EQ(currentGame().mash, 0);
 }
 
 TEST_F(Clock, OneBatchFinishesOnItsFourteenthTick)
 {
     startNewGame();
-    FermentQueue::Add(20);
+    rules::addBatch(currentGame(), 20);
     days(13);
     EXPECT_EQ(queueDays(), QStringList{"1"});
     EXPECT_EQ(queueLiters(), QStringList{"20"});
-    EXPECT_EQ(game.mash, 0);
+    EXPECT_EQ(currentGame().mash, 0);
     nextDay();
     EXPECT_TRUE(queueDays().isEmpty());
     EXPECT_TRUE(queueLiters().isEmpty());
-    EXPECT_EQ(game.mash, 20);
+    EXPECT_EQ(currentGame().mash, 20);
     EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("20"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(Clock, BatchesCountDownAsTheQueueRulesSay)
         SCOPED_TRACE(c.name);
         int lastTick = 0;
         for (const auto& check : c.checks) lastTick = std::max(lastTick, std::get<0>(check));
-        game.mash = 0;
+        currentGame().mash = 0;
         for (int tick = 0; tick <= lastTick; ++tick) {
             if (tick > 0) nextDay();
             for (const auto& [after, expectedDays, mash] : c.checks) {
@@ -111,26 +111,26 @@ TEST_F(Clock, BatchesCountDownAsTheQueueRulesSay)
                 SCOPED_TRACE(tick);
                 EXPECT_EQ(queueDays(), expectedDays);
                 EXPECT_EQ(queueLiters().size(), expectedDays.size());
-                EXPECT_EQ(game.mash, mash);
+                EXPECT_EQ(currentGame().mash, mash);
             }
             for (const auto& [before, liters] : c.batches)
-                if (before == tick) FermentQueue::Add(liters);
+                if (before == tick) rules::addBatch(currentGame(), liters);
         }
-        while (FermentQueue::Count() > 0) nextDay();  // empty for the next case
+        while (static_cast<int>(currentGame().queue.size()) > 0) nextDay();  // empty for the next case
     }
 }
 
 TEST_F(Clock, BatchesOutliveANewGame)
 {
     startNewGame();
-    FermentQueue::Add(20);
+    rules::addBatch(currentGame(), 20);
     days(5);
     click("Form2", "Command3");
     click("Form1", "Command3");
     click("Form3", "Command2");
     EXPECT_EQ(queueDays(), QStringList{"9"});
     days(9);
-    EXPECT_EQ(game.mash, 20);
+    EXPECT_EQ(currentGame().mash, 20);
 }
 
 TEST_F(Clock, TheWeekGoesRoundThroughTheMarker)
@@ -141,39 +141,39 @@ TEST_F(Clock, TheWeekGoesRoundThroughTheMarker)
         nextDay();
         EXPECT_EQ(caption("Form2", "Label20"), QString::fromUtf8(weekday));
     }
-    EXPECT_EQ(game.day, 9);
+    EXPECT_EQ(currentGame().day, 9);
     EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 9"));
 }
 
 TEST_F(Clock, AnUnknownWeekdayNeverChangesAndNoMondayComes)
 {
     startNewGame();
-    game.neutralBalance = 1000;
+    currentGame().neutralBalance = 1000;
     setWeekday(QString());
     days(10);
     EXPECT_EQ(caption("Form2", "Label20"), QString());
-    EXPECT_EQ(game.neutralBalance, 1000);
+    EXPECT_EQ(currentGame().neutralBalance, 1000);
 }
 
 TEST_F(Clock, TheYearTurnsAfterDay365)
 {
     startNewGame();
-    game.day = 365;
+    currentGame().day = 365;
     nextDay();
-    EXPECT_EQ(game.year, 2001);
-    EXPECT_EQ(game.day, 1);
+    EXPECT_EQ(currentGame().year, 2001);
+    EXPECT_EQ(currentGame().day, 1);
     EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: 2001"));
     EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
 
     // A day beyond the year (only a loaded game has one) never turns it.
-    game.day = 400;
+    currentGame().day = 400;
     nextDay();
-    EXPECT_EQ(game.day, 401);
-    EXPECT_EQ(game.year, 2001);
+    EXPECT_EQ(currentGame().day, 401);
+    EXPECT_EQ(currentGame().year, 2001);
     // The calendar stops at its limit instead of wrapping.
-    game.day = 32767;
+    currentGame().day = 32767;
     nextDay();
-    EXPECT_EQ(game.day, 32767);
+    EXPECT_EQ(currentGame().day, 32767);
 }
 
 struct MondayCase {
@@ -213,17 +213,17 @@ TEST_F(Clock, MondaySettlesTheBanks)
     startNewGame();
     for (const MondayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        game.neutralBalance = c.neutral;
-        game.smulleBalance = c.smulle;
-        game.mafiaBalance = c.mafia;
+        currentGame().neutralBalance = c.neutral;
+        currentGame().smulleBalance = c.smulle;
+        currentGame().mafiaBalance = c.mafia;
         setWeekday(QStringLiteral("Söndag"));
         messages.clear();
         nextDay(c.bankRoll, c.rateDraw);
         EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
-        EXPECT_EQ(game.bankRoll, c.bankRoll);
-        EXPECT_EQ(game.neutralBalance, c.expectNeutral);
-        EXPECT_EQ(game.smulleBalance, c.expectSmulle);
-        EXPECT_EQ(game.mafiaBalance, c.expectMafia);
+        EXPECT_EQ(currentGame().bankRoll, c.bankRoll);
+        EXPECT_EQ(currentGame().neutralBalance, c.expectNeutral);
+        EXPECT_EQ(currentGame().smulleBalance, c.expectSmulle);
+        EXPECT_EQ(currentGame().mafiaBalance, c.expectMafia);
         EXPECT_EQ(messages, c.expectMessages);
     }
 }
@@ -231,15 +231,15 @@ TEST_F(Clock, MondaySettlesTheBanks)
 TEST_F(Clock, OtherDaysOnlyDrawTheRolls)
 {
     startNewGame();
-    game.neutralBalance = 1000;
-    game.smulleBalance = 5000;
-    game.mafiaBalance = 1000;
+    currentGame().neutralBalance = 1000;
+    currentGame().smulleBalance = 5000;
+    currentGame().mafiaBalance = 1000;
     nextDay(28, 0.449);  // Monday to Tuesday: roll 28 would empty the mafia bank on a Monday
-    EXPECT_EQ(game.bankRoll, 28);
-    EXPECT_EQ(game.mafiaRate, core::Currency::fromRaw(2345));
-    EXPECT_EQ(game.neutralBalance, 1000);
-    EXPECT_EQ(game.smulleBalance, 5000);
-    EXPECT_EQ(game.mafiaBalance, 1000);
+    EXPECT_EQ(currentGame().bankRoll, 28);
+    EXPECT_EQ(currentGame().mafiaRate, rules::Currency::fromRaw(2345));
+    EXPECT_EQ(currentGame().neutralBalance, 1000);
+    EXPECT_EQ(currentGame().smulleBalance, 5000);
+    EXPECT_EQ(currentGame().mafiaBalance, 1000);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -258,13 +258,13 @@ TEST_F(Clock, EveryGameLengthEndsOnItsLastAdvance)
         click("Form1", "Command3");
         click("Form3", button);
         click("Form3", "Command2");
-        game.money = 12345 + years;
-        game.dealers = static_cast<std::int16_t>(years);
+        currentGame().money = 12345 + years;
+        currentGame().dealers = static_cast<std::int16_t>(years);
         for (int advance = 1; advance < 365 * years; ++advance) nextDay();
         ASSERT_TRUE(form("Form2")->isVisible());
         ASSERT_TRUE(form("slutet") == nullptr || !form("slutet")->isVisible());
         nextDay();
-        EXPECT_EQ(game.year, 2000 + years);
+        EXPECT_EQ(currentGame().year, 2000 + years);
         ASSERT_NE(form("slutet"), nullptr);
         EXPECT_TRUE(form("slutet")->isVisible());
         EXPECT_FALSE(form("Form2")->isVisible());
@@ -279,10 +279,10 @@ TEST_F(Clock, EveryGameLengthEndsOnItsLastAdvance)
 TEST_F(Clock, TheYear2005EndsAnyGameAndTheEndScreenEndsTheProgram)
 {
     startNewGame();
-    game.gameYears = 1;
-    game.year = 2004;
-    game.day = 365;
-    game.neutralBalance = 5000;  // money in the banks is not counted
+    currentGame().gameYears = 1;
+    currentGame().year = 2004;
+    currentGame().day = 365;
+    currentGame().neutralBalance = 5000;  // money in the banks is not counted
     nextDay();
     ASSERT_TRUE(form("slutet") && form("slutet")->isVisible());
     EXPECT_EQ(caption("slutet", "Label4"), QStringLiteral("7000"));

@@ -2,6 +2,7 @@
 // start), --lang is kept for the game, anything else is refused with a word
 // on the terminal. The toolkit's own options only count as ours before the
 // application object has taken them out.
+#include "build_info.h"
 #include "ui/command_line.h"
 
 #include <gtest/gtest.h>

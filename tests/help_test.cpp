@@ -2,9 +2,9 @@
 // screens and rolls here, and the help must say the same.
 #include "support/harness.h"
 
-#include "core/game_state.h"
-#include "core/recipe.h"
-#include "ui/help.h"
+#include "rules/game.h"
+#include "rules/recipe.h"
+#include "ui/help_window.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -62,15 +62,15 @@ TEST_F(HelpWindow, SaysWhatTheShopsTheMashRoomAndTheStillsSay)
     }
 
     // One batch: what the mash room makes of it, and how long it ferments.
-    game.sugar = recipe::kSugarPerBatch;
-    game.yeast = recipe::kYeastPerBatch;
+    currentGame().sugar = rules::recipe::kSugarPerBatch;
+    currentGame().yeast = rules::recipe::kYeastPerBatch;
     click("Form2", "Command7");
     const QString liters = firstNumber(caption("Form2", "Label24"));
     click("Form2", "Command16");
     const QString days = items("Form2", "List1").value(0);
     const QString batch = QStringLiteral("%1 hg socker och %2 paket jäst %3 liter mäsk. Mäsken jäser i %4 dagar")
-                              .arg(recipe::kSugarPerBatch)
-                              .arg(recipe::kYeastPerBatch)
+                              .arg(rules::recipe::kSugarPerBatch)
+                              .arg(rules::recipe::kYeastPerBatch)
                               .arg(liters, days);
     EXPECT_TRUE(help.contains(batch)) << batch.toStdString();
 }
@@ -83,10 +83,10 @@ TEST_F(HelpWindow, GivesTheDoubleChanceTheShareTheGameReallyWins)
     constexpr int kBets = 1000;
     int won = 0;
     for (int i = 0; i < kBets; ++i) {
-        game.liquor = 1;
+        currentGame().liquor = 1;
         draws({i / double(kBets)});
         click("Form2", "Command20");
-        if (game.liquor == 2) ++won;
+        if (currentGame().liquor == 2) ++won;
     }
     const QString share = QString::number(won * 100 / kBets) + QStringLiteral(" %");
     click("Form2", "Command26");

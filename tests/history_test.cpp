@@ -3,17 +3,17 @@
 // on the end screen.
 #include "support/harness.h"
 
-#include "core/game_state.h"
-#include "core/history.h"
-#include "saves/savefile.h"
-#include "ui/worth_chart.h"
+#include "rules/game.h"
+#include "rules/history.h"
+#include "rules/save_file.h"
+#include "ui/kit/worth_chart.h"
 
 #include <QDir>
 
-using saves::readSavedGame;
-using saves::SaveExtension;
-using saves::SaveRecord;
-using saves::writeSaveFile;
+using rules::saves::readSavedGame;
+using rules::saves::SaveExtension;
+using rules::saves::SaveRecord;
+using rules::saves::writeSaveFile;
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(SavedHistory, FollowsTheQueueAndReadsBack)
 {
     const QByteArray bytes = *writeSaveFile(someGame(), withHistory());
     EXPECT_TRUE(bytes.endsWith(" 0 \r\n 45 \r\n 30 \r\n 3 \r\n 7000 \r\n-12 \r\n 8589934588 \r\n"));
-    const std::optional<saves::SavedGame> back = readSavedGame(bytes);
+    const std::optional<rules::saves::SavedGame> back = readSavedGame(bytes);
     ASSERT_TRUE(back && back->extension);
     EXPECT_EQ(back->extension->history, withHistory().history);
 }
@@ -62,7 +62,7 @@ TEST(SavedHistory, OnlyAWholeHistoryReads)
         const char* what;
         QByteArray after;
         bool reads;
-        GameHistory history;
+        rules::GameHistory history;
     };
     const Case cases[] = {
         {"version 1: no history", v1, true, {}},
@@ -80,7 +80,7 @@ TEST(SavedHistory, OnlyAWholeHistoryReads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<saves::SavedGame> read = readSavedGame(records + c.after);
+        const std::optional<rules::saves::SavedGame> read = readSavedGame(records + c.after);
         ASSERT_EQ(read.has_value(), c.reads);
         if (!read) continue;
         ASSERT_TRUE(read->extension);
@@ -92,16 +92,16 @@ TEST(SavedHistory, OnlyAWholeHistoryReads)
 
 class History : public GameTest {
 protected:
-    std::vector<std::int64_t> days() const { return history::current().worth; }
+    std::vector<std::int64_t> days() const { return currentGame().history.worth; }
 };
 
 TEST_F(History, EveryDayKeepsMoneyAndTheThreeBanksAcrossAMondaySettlement)
 {
     startNewGame();
     ASSERT_TRUE(days().empty());
-    game.neutralBalance = 1000;
-    game.smulleBalance = 1000;
-    game.mafiaBalance = 1000;
+    currentGame().neutralBalance = 1000;
+    currentGame().smulleBalance = 1000;
+    currentGame().mafiaBalance = 1000;
     // A bank roll of 51 (no event), a mafia rate of 26 %, no customer.
     defaultDraw = 0.5;
     for (int i = 0; i < 7; ++i) click("Form2", "Command10");
@@ -111,8 +111,8 @@ TEST_F(History, EveryDayKeepsMoneyAndTheThreeBanksAcrossAMondaySettlement)
                                              7000 + 1020 + 1100 + 1260};
     EXPECT_EQ(days(), expected);
     // The money in hand counts as much as the banks.
-    game.money -= 500;
-    game.smulleBalance += 500;
+    currentGame().money -= 500;
+    currentGame().smulleBalance += 500;
     click("Form2", "Command10");
     EXPECT_EQ(days().back(), expected.back());
 }
@@ -121,17 +121,17 @@ TEST_F(History, LiquorMadeAndSoldAndTheDaysComeBackAfterASaveAndLoad)
 {
     startNewGame();
     defaultDraw = 0.5;  // street roll 8, no new dealer, 11 liters wanted
-    game.stillModel = 1;
-    game.mash = 40;
-    game.cabbage = 5;
+    currentGame().stillModel = 1;
+    currentGame().mash = 40;
+    currentGame().cabbage = 5;
     click("Form2", "Command8");
     click("Form2", "Command17");  // 20 liters of mash make 5 of liquor
     click("Form2", "Command9");
     click("Form2", "Command18");  // all 5 sold on the street
-    ASSERT_EQ(game.liquor, 0);
-    game.neutralBalance = 300;
+    ASSERT_EQ(currentGame().liquor, 0);
+    currentGame().neutralBalance = 300;
     click("Form2", "Command10");
-    const GameHistory played = history::current();
+    const rules::GameHistory played = currentGame().history;
     EXPECT_EQ(played.litersMade, 5);
     EXPECT_EQ(played.litersSold, 5);
     EXPECT_EQ(played.worth, (std::vector<std::int64_t>{7000, 7750, 8050}));
@@ -141,16 +141,16 @@ TEST_F(History, LiquorMadeAndSoldAndTheDaysComeBackAfterASaveAndLoad)
     // A new game starts with no history.
     click("Form2", "Command3");
     click("Form1", "Command3");
-    EXPECT_EQ(history::current(), GameHistory());
+    EXPECT_EQ(currentGame().history, rules::GameHistory());
     click("Form3", "Command2");
     click("Form2", "Command10");
     click("Form2", "Command3");
     click("Form1", "Command4");
     pick(QStringLiteral("historia"));
     click("Ladda", "Command1");
-    EXPECT_EQ(history::current(), played);
+    EXPECT_EQ(currentGame().history, played);
     click("Form2", "Command10");
-    EXPECT_EQ(history::current().worth.size(), 4u);
+    EXPECT_EQ(currentGame().history.worth.size(), 4u);
 }
 
 TEST_F(History, AGameFromAFileWithoutHistoryStartsItsHistoryAtTheLoad)
@@ -179,12 +179,12 @@ TEST_F(History, TheEndScreenReportsTheWholeYear)
     click("Form3", "Command3");  // one year
     click("Form3", "Command2");
     defaultDraw = 0.5;
-    game.smulleBalance = 1000;  // grows every Monday
-    game.liquor = 0;
+    currentGame().smulleBalance = 1000;  // grows every Monday
+    currentGame().liquor = 0;
     while (form("Form2")->isVisible()) click("Form2", "Command10");
     ASSERT_TRUE(form("slutet")->isVisible());
-    const std::int64_t worth = game.money + game.neutralBalance + game.smulleBalance + game.mafiaBalance;
-    EXPECT_GT(game.smulleBalance, 1000);
+    const std::int64_t worth = currentGame().money + currentGame().neutralBalance + currentGame().smulleBalance + currentGame().mafiaBalance;
+    EXPECT_GT(currentGame().smulleBalance, 1000);
     // The design's figures as before; the report below them.
     EXPECT_EQ(caption("slutet", "Label4"), QStringLiteral("7000"));
     EXPECT_EQ(caption("slutet", "Label7"), QString::number(worth) + QStringLiteral(" kr"));

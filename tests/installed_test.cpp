@@ -4,7 +4,7 @@
 // there.
 #include "support/harness.h"
 
-#include "ui/services.h"
+#include "ui/kit/services.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // in reading order, and no focus handed to "nästa dag" by surprise.
 #include "support/harness.h"
 
-#include "core/game_state.h"
-#include "saves/savefile.h"
+#include "rules/game.h"
+#include "rules/save_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,7 +15,7 @@ namespace {
 
 void putSave(const QString& path)
 {
-    saves::SaveRecord r;
+    rules::saves::SaveRecord r;
     r.identity = 4;
     r.playerName = QStringLiteral("Slukaren");
     r.money = 4444;
@@ -25,7 +25,7 @@ void putSave(const QString& path)
     r.savedWeekday = QStringLiteral("Fredag");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*saves::writeSaveFile(r));
+    file.write(*rules::saves::writeSaveFile(r));
 }
 
 }  // namespace
@@ -92,17 +92,17 @@ TEST_F(Keyboard, KeysDoWhatTheirButtonsDo)
 
     const Case cases[] = {
         {"Enter in the sugar box buys sugar", [&](Keyboard& t) { shop(t, "Text1", "60"); }, "Form2", "Text1",
-         Qt::Key_Return, none, [] { return game.sugar == 60 && game.money == 6880; }},
+         Qt::Key_Return, none, [] { return currentGame().sugar == 60 && currentGame().money == 6880; }},
         {"Enter in the yeast box buys yeast", [&](Keyboard& t) { shop(t, "Text2", "2"); }, "Form2", "Text2",
-         Qt::Key_Enter, none, [] { return game.yeast == 2; }},
+         Qt::Key_Enter, none, [] { return currentGame().yeast == 2; }},
         {"Enter in the cabbage box buys cabbage", [&](Keyboard& t) { shop(t, "Text3", "3"); }, "Form2", "Text3",
-         Qt::Key_Return, none, [] { return game.cabbage == 3; }},
+         Qt::Key_Return, none, [] { return currentGame().cabbage == 3; }},
         {"Enter in the bank's box deposits", bank, "Banken", "Text1", Qt::Key_Return, none,
-         [] { return game.neutralBalance == 100 && game.money == 6900; }},
+         [] { return currentGame().neutralBalance == 100 && currentGame().money == 6900; }},
         {"Escape in the bank is Avbryt", bank, "Banken", "Text1", Qt::Key_Escape, none,
-         [] { return !form("Banken")->isVisible() && game.neutralBalance == 0; }},
+         [] { return !form("Banken")->isVisible() && currentGame().neutralBalance == 0; }},
         {"Enter on a saved game loads it", loadList, "Ladda", "File1", Qt::Key_Return, none,
-         [] { return game.money == 4444 && form("Form2")->isVisible() && !form("Ladda")->isVisible(); }},
+         [] { return currentGame().money == 4444 && form("Form2")->isVisible() && !form("Ladda")->isVisible(); }},
         {"Escape closes the load dialog", loadList, "Ladda", "File1", Qt::Key_Escape, none, hidden("Ladda")},
         {"Escape closes About",
          [](Keyboard& t) { t.start(); click("Form1", "Command1"); }, "About", nullptr, Qt::Key_Escape, none,
@@ -119,10 +119,10 @@ TEST_F(Keyboard, KeysDoWhatTheirButtonsDo)
          hidden("Help")},
         {"Ctrl+N is the next day, even from a box",
          [&](Keyboard& t) { shop(t, "Text1", "5"); t.quietDays(); }, "Form2", "Text1", Qt::Key_N, Qt::ControlModifier,
-         [] { return game.day == 2 && caption("Form2", "Text1") == QStringLiteral("5"); }},
+         [] { return currentGame().day == 2 && caption("Form2", "Text1") == QStringLiteral("5"); }},
         {"N typed in a box is only a letter",
          [&](Keyboard& t) { shop(t, "Text1", ""); }, "Form2", "Text1", Qt::Key_N, none,
-         [] { return game.day == 1 && caption("Form2", "Text1") == QStringLiteral("n"); }},
+         [] { return currentGame().day == 1 && caption("Form2", "Text1") == QStringLiteral("n"); }},
         {"Ctrl+S saves", [](Keyboard& t) { t.startNewGame(); t.answers({QStringLiteral("snabb")}); }, "Form2", nullptr,
          Qt::Key_S, Qt::ControlModifier, [this] { return QFile::exists(saves() + QStringLiteral("snabb")); }},
         {"F2 opens the still shop", onGameScreen, "Form2", nullptr, Qt::Key_F2, none, title("R o s t p a n n a n")},
@@ -154,7 +154,7 @@ TEST_F(Keyboard, TheNextDayKeyWaitsWhileTheCustomerHoldsTheScreen)
     click("Form2", "Command10");
     ASSERT_FALSE(form("Form2")->isEnabled());
     press("Form2", nullptr, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(game.day, 2);
+    EXPECT_EQ(currentGame().day, 2);
 }
 
 TEST_F(Keyboard, ADoubleClickOnASavedGameLoadsIt)
@@ -171,7 +171,7 @@ TEST_F(Keyboard, ADoubleClickOnASavedGameLoadsIt)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where.center());
     processEvents();
-    EXPECT_EQ(game.money, 4444);
+    EXPECT_EQ(currentGame().money, 4444);
     EXPECT_TRUE(form("Form2")->isVisible());
 }
 
@@ -184,8 +184,8 @@ TEST_F(Keyboard, ADisabledOrHiddenButtonNeverHandsItsFocusToTheNextDay)
     const Case cases[] = {
         {"Starta jäsning after a start",
          [](Keyboard&) {
-             game.sugar = 60;
-             game.yeast = 1;
+             currentGame().sugar = 60;
+             currentGame().yeast = 1;
              click("Form2", "Command7");
              ASSERT_TRUE(enabled("Form2", "Command16"));
              press("Form2", "Command16", Qt::Key_Space);
@@ -208,7 +208,7 @@ TEST_F(Keyboard, ADisabledOrHiddenButtonNeverHandsItsFocusToTheNextDay)
         // Space where the focus now is costs no day.
         if (focus) QTest::keyClick(focus, Qt::Key_Space);
         processEvents();
-        EXPECT_EQ(game.day, 1);
+        EXPECT_EQ(currentGame().day, 1);
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(Keyboard, TabFollowsReadingOrder)
         {"the bank dialog, money in hand and in the bank",
          [](Keyboard& t) {
              t.startNewGame();
-             game.smulleBalance = 500;
+             currentGame().smulleBalance = 500;
              click("Form2", "Command21");
              click("Form2", "Command23");
          },

@@ -4,8 +4,8 @@
 // it saves stays Swedish whatever the language shown.
 #include "support/harness.h"
 
-#include "core/game_state.h"
-#include "saves/savefile.h"
+#include "rules/game.h"
+#include "rules/save_file.h"
 #include "ui/language.h"
 
 #include <QDir>
@@ -143,10 +143,10 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
     EXPECT_EQ(caption("Form2", "Label28"), text(t.bankLine));
     click("Form2", "Command23");
     EXPECT_EQ(caption("Banken", "Label1"), text(t.bankTitle));
-    game.money = 1000;
+    currentGame().money = 1000;
     type("Banken", "Text1", QStringLiteral("100"));
     click("Banken", "Command1");
-    EXPECT_EQ(game.smulleBalance, 100);
+    EXPECT_EQ(currentGame().smulleBalance, 100);
     click("Banken", "Command2");
 
     // The saved game keeps the Swedish weekday, in any language.
@@ -155,15 +155,15 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
     EXPECT_EQ(prompts, QStringList{text(t.savePrompt)});
     QFile saved(QDir(gameFolder()).filePath(QStringLiteral("sparade spel/språket")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const std::optional<saves::SavedGame> read = saves::readSavedGame(saved.readAll());
+    const std::optional<rules::saves::SavedGame> read = rules::saves::readSavedGame(saved.readAll());
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->record.savedWeekday, QStringLiteral("Tisdag"));
 
     // A game saved without a name loads as the game's own name for such a
     // player, shown in the language, kept in Swedish.
-    saves::SaveRecord nameless = read->record;
+    rules::saves::SaveRecord nameless = read->record;
     nameless.playerName.clear();
-    const std::optional<QByteArray> bytes = saves::writeSaveFile(nameless);
+    const std::optional<QByteArray> bytes = rules::saves::writeSaveFile(nameless);
     ASSERT_TRUE(bytes.has_value());
     QFile file(QDir(gameFolder()).filePath(QStringLiteral("sparade spel/namnlös")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -174,11 +174,11 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
     pick(QStringLiteral("namnlös"));
     click("Ladda", "Command1");
     EXPECT_TRUE(caption("Form2", "Label1").endsWith(text(t.noName))) << caption("Form2", "Label1").toStdString();
-    EXPECT_EQ(game.playerName, QStringLiteral("Anonym"));
+    EXPECT_EQ(currentGame().playerName, QStringLiteral("Anonym"));
 
     // The end screen names the player the same way.
-    game.gameYears = 1;
-    game.day = 365;
+    currentGame().gameYears = 1;
+    currentGame().day = 365;
     draws({0.5, 0.5, 0.5});
     click("Form2", "Command10");
     ASSERT_NE(form("slutet"), nullptr);

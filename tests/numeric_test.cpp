@@ -1,10 +1,10 @@
 // The number rules every handler relies on.
-#include "core/numeric.h"
+#include "rules/numeric.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace core;
+using namespace rules;
 
 TEST(Numeric, RoundsHalfToEvenIntoEachWidth)
 {

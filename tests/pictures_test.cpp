@@ -3,7 +3,7 @@
 // program's own pictures reach the screens.
 #include "support/harness.h"
 
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 
 #include <QDir>
 #include <QFileInfo>

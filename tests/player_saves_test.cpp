@@ -3,10 +3,10 @@
 // replaced, the file's extension, and the silent save of a game that is left.
 #include "support/harness.h"
 
-#include "core/ferment_queue.h"
-#include "core/game_state.h"
-#include "saves/save_folder.h"
-#include "saves/savefile.h"
+#include "rules/ferment_queue.h"
+#include "rules/game.h"
+#include "rules/save_folder.h"
+#include "rules/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +15,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using saves::readSavedGame;
-using saves::SavedBatch;
-using saves::SavedGame;
-using saves::SaveExtension;
-using saves::SaveRecord;
-using saves::writeSaveFile;
+using rules::saves::readSavedGame;
+using rules::saves::SavedBatch;
+using rules::saves::SavedGame;
+using rules::saves::SaveExtension;
+using rules::saves::SaveRecord;
+using rules::saves::writeSaveFile;
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(SaveExtension, FollowsTheSixteenRecordsAndReadsBack)
     EXPECT_EQ(back->record, someGame());
     EXPECT_EQ(back->extension, someExtension());
     // A reader of the sixteen records alone reads it as before.
-    EXPECT_EQ(saves::readSaveFile(*whole), someGame());
+    EXPECT_EQ(rules::saves::readSaveFile(*whole), someGame());
     // A file without the extension reads as sixteen records.
     const std::optional<SavedGame> old = readSavedGame(*plain);
     ASSERT_TRUE(old);
@@ -199,7 +199,7 @@ TEST_F(PlayerSaves, TheGameFolderKeepsItsSavesOnlyWhileTheyAreThePlayersAlone)
         save(QStringLiteral("spel"));
         EXPECT_TRUE(messages.isEmpty());
         const QString expected = (c.ownFolderUsed ? ownFolder() : personalFolder()) + QStringLiteral("/spel");
-        EXPECT_EQ(saves::readSaveFile(fileBytes(expected)), saves::saveRecordOf(game));
+        EXPECT_EQ(rules::saves::readSaveFile(fileBytes(expected)), rules::saves::saveRecordOf(currentGame()));
         EXPECT_EQ(modeOf(expected), 0600u);
         if (!c.ownFolderUsed) {
             EXPECT_EQ(modeOf(playerFolder()), 0700u);
@@ -226,7 +226,7 @@ TEST_F(PlayerSaves, TheLoadDialogListsTheFolderInUse)
     pick(QStringLiteral("mitt"));
     click("Ladda", "Command1");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.smulleBalance, 6251);
+    EXPECT_EQ(currentGame().smulleBalance, 6251);
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
 }
 
@@ -268,7 +268,7 @@ TEST_F(PlayerSaves, NoEntryInTheFolderIsWrittenThroughReadOrWaitedOn)
         EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
         EXPECT_TRUE(questions.isEmpty());
         // Nothing reads the player's save through it; nothing changed anywhere.
-        EXPECT_EQ(saves::readPlainFile(ownFolder(), QString::fromUtf8(c.name), 1 << 20), std::nullopt);
+        EXPECT_EQ(rules::saves::readPlainFile(ownFolder(), QString::fromUtf8(c.name), 1 << 20), std::nullopt);
         EXPECT_FALSE(QFileInfo(ownFolder() + u'/' + QString::fromUtf8(c.name)).isFile() &&
                      !QFileInfo(ownFolder() + u'/' + QString::fromUtf8(c.name)).isSymLink());
     }
@@ -310,7 +310,7 @@ TEST_F(PlayerSaves, ReplacingASaveAsksFirst)
     ASSERT_FALSE(first.isEmpty());
     EXPECT_TRUE(questions.isEmpty());  // a new name asks nothing
 
-    game.money = 1;
+    currentGame().money = 1;
     replies({false});
     save(QStringLiteral("test"));
     EXPECT_EQ(questions, QStringList{QStringLiteral(
@@ -322,7 +322,7 @@ TEST_F(PlayerSaves, ReplacingASaveAsksFirst)
     save(QStringLiteral("test"));
     EXPECT_EQ(questions.size(), 2);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(saves::readSaveFile(fileBytes(path))->money, 1);
+    EXPECT_EQ(rules::saves::readSaveFile(fileBytes(path))->money, 1);
 }
 
 // ---- The whole game in the file ------------------------------------------------
@@ -334,12 +334,12 @@ TEST_F(PlayerSaves, BanksLengthAndQueueComeBackAfterASave)
     click("Form3", "Command3");  // one year
     click("Form3", "Command2");
     defaultDraw = 0.5;
-    FermentQueue::Add(20);
+    rules::addBatch(currentGame(), 20);
     click("Form2", "Command10");
-    FermentQueue::Add(40);
-    game.neutralBalance = 100;
-    game.smulleBalance = 6251;
-    game.mafiaBalance = 300;
+    rules::addBatch(currentGame(), 40);
+    currentGame().neutralBalance = 100;
+    currentGame().smulleBalance = 6251;
+    currentGame().mafiaBalance = 300;
     const QStringList days = items("Form2", "List1");
     const QStringList liters = items("Form2", "List2");
     ASSERT_EQ(days, (QStringList{"13", "14"}));
@@ -352,22 +352,22 @@ TEST_F(PlayerSaves, BanksLengthAndQueueComeBackAfterASave)
     click("Form3", "Command2");
     click("Form2", "Command10");
     ASSERT_NE(items("Form2", "List1"), days);
-    ASSERT_EQ(game.smulleBalance, 0);
+    ASSERT_EQ(currentGame().smulleBalance, 0);
     click("Form2", "Command3");
     click("Form1", "Command4");
     pick(QStringLiteral("helt"));
     click("Ladda", "Command1");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.neutralBalance, 100);
-    EXPECT_EQ(game.smulleBalance, 6251);
-    EXPECT_EQ(game.mafiaBalance, 300);
-    EXPECT_EQ(game.gameYears, 1);
+    EXPECT_EQ(currentGame().neutralBalance, 100);
+    EXPECT_EQ(currentGame().smulleBalance, 6251);
+    EXPECT_EQ(currentGame().mafiaBalance, 300);
+    EXPECT_EQ(currentGame().gameYears, 1);
     EXPECT_EQ(items("Form2", "List1"), days);
     EXPECT_EQ(items("Form2", "List2"), liters);
     EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 2"));
 
     // A one-year game still ends when its year is up.
-    while (game.year < 2001 && form("Form2")->isVisible()) click("Form2", "Command10");
+    while (currentGame().year < 2001 && form("Form2")->isVisible()) click("Form2", "Command10");
     ASSERT_NE(form("slutet"), nullptr);
     EXPECT_TRUE(form("slutet")->isVisible());
 }
@@ -378,17 +378,17 @@ TEST_F(PlayerSaves, AMalformedExtensionChangesNothing)
     broken.chop(6);  // the last batch's liters are gone
     putFile(ownFolder() + QStringLiteral("/trasig"), broken);
     startNewGame();
-    FermentQueue::Add(20);
-    game.smulleBalance = 55;
+    rules::addBatch(currentGame(), 20);
+    currentGame().smulleBalance = 55;
     click("Form2", "Command3");
     click("Form1", "Command4");
-    const SaveRecord before = saves::saveRecordOf(game);
+    const SaveRecord before = rules::saves::saveRecordOf(currentGame());
     pick(QStringLiteral("trasig"));
     click("Ladda", "Command1");
     EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
-    EXPECT_EQ(saves::saveRecordOf(game), before);
-    EXPECT_EQ(game.smulleBalance, 55);
-    EXPECT_EQ(game.gameYears, 5);
+    EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), before);
+    EXPECT_EQ(currentGame().smulleBalance, 55);
+    EXPECT_EQ(currentGame().gameYears, 5);
     EXPECT_EQ(items("Form2", "List2"), QStringList{QStringLiteral("20")});
     EXPECT_TRUE(form("Ladda")->isVisible());
 }
@@ -431,10 +431,10 @@ TEST_F(PlayerSaves, EveryWayOfLeavingAGameKeepsIt)
         startNewGame();
         defaultDraw = 0.5;
         for (int i = 0; i < 3; ++i) click("Form2", "Command10");
-        game.smulleBalance = 77;
-        // The weekday runs on from game to game.
+        currentGame().smulleBalance = 77;
+        // The weekday runs on from game to currentGame().
         const QString weekday = caption("Form2", "Label20");
-        SaveRecord playing = saves::saveRecordOf(game);
+        SaveRecord playing = rules::saves::saveRecordOf(currentGame());
         playing.savedWeekday = weekday;
         c.leave(*this);
         EXPECT_EQ(programEnded, c.ends);
@@ -454,7 +454,7 @@ TEST_F(PlayerSaves, EveryWayOfLeavingAGameKeepsIt)
             click("Ladda", "Command1");
             EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 4"));
             EXPECT_EQ(caption("Form2", "Label20"), weekday);
-            EXPECT_EQ(game.smulleBalance, 77);
+            EXPECT_EQ(currentGame().smulleBalance, 77);
         }
         if (form("Form2")->isVisible()) click("Form2", "Command3");
     }
@@ -485,8 +485,8 @@ TEST_F(PlayerSaves, NothingIsKeptWhenNoGameIsInProgressOrItHasEnded)
     click("Form1", "Command3");
     click("Form3", "Command3");
     click("Form3", "Command2");
-    game.day = 365;
-    game.year = 2000;
+    currentGame().day = 365;
+    currentGame().year = 2000;
     draws({0.5, 0.5, 0.5});
     click("Form2", "Command10");
     ASSERT_TRUE(form("slutet")->isVisible());

@@ -2,9 +2,9 @@
 // distilling, played through the game screen's buttons.
 #include "support/harness.h"
 
-#include "core/ferment_queue.h"
+#include "rules/ferment_queue.h"
 
-#include "core/game_state.h"
+#include "rules/game.h"
 
 #include <QLocale>
 #include <limits>
@@ -34,11 +34,11 @@ protected:
     static void browseTo(int model)
     {
         click("Form2", "Command5");
-        for (int step = 0; step < 4 && game.stillBrowse != model; ++step) click("Form2", "Command11");
-        ASSERT_EQ(game.stillBrowse, model);
+        for (int step = 0; step < 4 && currentGame().stillBrowse != model; ++step) click("Form2", "Command11");
+        ASSERT_EQ(currentGame().stillBrowse, model);
     }
 
-    static void emptyQueue() { FermentQueue::Restore({}); }
+    static void emptyQueue() { currentGame().queue.clear(); }
 };
 
 struct ShopModel {
@@ -69,7 +69,7 @@ TEST_F(Production, StillShopShowsTheModelsInTurn)
     for (int step = 0; step < 8; ++step) {
         const ShopModel& model = kShopModels[step % 4];
         SCOPED_TRACE(model.title);
-        EXPECT_EQ(game.stillBrowse, step % 4 + 1);
+        EXPECT_EQ(currentGame().stillBrowse, step % 4 + 1);
         EXPECT_EQ(caption("Form2", "Label12"), text(model.title));
         EXPECT_EQ(caption("Form2", "Label13"), text(model.capacity));
         EXPECT_EQ(caption("Form2", "Label14"), text(model.uses));
@@ -83,7 +83,7 @@ TEST_F(Production, StillShopShowsTheModelsInTurn)
     browseTo(3);
     click("Form2", "Command7");
     click("Form2", "Command5");
-    EXPECT_EQ(game.stillBrowse, 3);
+    EXPECT_EQ(currentGame().stillBrowse, 3);
     EXPECT_EQ(caption("Form2", "Label12"), text(kShopModels[2].title));
     EXPECT_EQ(caption("Form2", "Label15"), text(kShopModels[2].price));
     EXPECT_EQ(picture(), text(kShopModels[2].picture));
@@ -94,15 +94,15 @@ TEST_F(Production, StillShopIgnoresANumberThatIsNoModel)
 {
     startNewGame();
     browseTo(2);
-    game.stillBrowse = 9;  // as a doctored saved game might leave it
+    currentGame().stillBrowse = 9;  // as a doctored saved game might leave it
     click("Form2", "Command11");
     EXPECT_EQ(caption("Form2", "Label12"), text(kShopModels[1].title));
     EXPECT_EQ(caption("Form2", "Label13"), text(kShopModels[1].capacity));
     EXPECT_EQ(picture(), text(kShopModels[1].picture));
     click("Form2", "Command12");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.money, 7000);
-    EXPECT_EQ(game.stillModel, 0);
+    EXPECT_EQ(currentGame().money, 7000);
+    EXPECT_EQ(currentGame().stillModel, 0);
 }
 
 TEST_F(Production, StillShopBuysWhenTheMoneyReachesThePrice)
@@ -131,25 +131,25 @@ TEST_F(Production, StillShopBuysWhenTheMoneyReachesThePrice)
     const std::int16_t uses[] = {0, 200, 250, 300, 400};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.money) + " kr, model " + std::to_string(c.model));
-        game.stillModel = static_cast<std::uint8_t>(c.owned);
-        game.stillUses = uses[c.owned];
-        game.money = c.money;
+        currentGame().stillModel = static_cast<std::uint8_t>(c.owned);
+        currentGame().stillUses = uses[c.owned];
+        currentGame().money = c.money;
         control<QLabel>("Form2", "Label7")->setText(QString::number(c.money));
         control<QLabel>("Form2", "Label10")->setText(text(c.owned ? "" : "Du har ingen brännare."));
         messages.clear();
         browseTo(c.model);
         click("Form2", "Command12");
         EXPECT_EQ(messages, QStringList{text(c.message)});
-        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(currentGame().money, c.moneyAfter);
         EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
-        EXPECT_EQ(game.stillModel, c.bought ? c.model : c.owned);
-        EXPECT_EQ(game.stillUses, uses[c.bought ? c.model : c.owned]);
+        EXPECT_EQ(currentGame().stillModel, c.bought ? c.model : c.owned);
+        EXPECT_EQ(currentGame().stillUses, uses[c.bought ? c.model : c.owned]);
         if (c.bought || !c.owned) {
             EXPECT_EQ(caption("Form2", "Label10"), text(c.status));
         }
         // Either way the shop closes, and a purchase leaves the model on show.
         EXPECT_TRUE(stillShopClosed());
-        EXPECT_EQ(game.stillBrowse, c.model);
+        EXPECT_EQ(currentGame().stillBrowse, c.model);
         EXPECT_TRUE(visible("Form2", "Command10"));
     }
 }
@@ -157,9 +157,9 @@ TEST_F(Production, StillShopBuysWhenTheMoneyReachesThePrice)
 TEST_F(Production, SupplyShopShowsStocksOnOpeningAndAfterItsOwnPurchase)
 {
     startNewGame();
-    game.sugar = 120;
-    game.yeast = 3;
-    game.cabbage = 7;
+    currentGame().sugar = 120;
+    currentGame().yeast = 3;
+    currentGame().cabbage = 7;
     type("Form2", "Text2", QStringLiteral("4"));  // typed earlier, kept on opening
     click("Form2", "Command6");
     EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 120 hg socker."));
@@ -168,8 +168,8 @@ TEST_F(Production, SupplyShopShowsStocksOnOpeningAndAfterItsOwnPurchase)
     EXPECT_EQ(caption("Form2", "Text2"), QStringLiteral("4"));
 
     // A purchase rewrites its own stock line only.
-    game.yeast = 5;
-    game.cabbage = 9;
+    currentGame().yeast = 5;
+    currentGame().cabbage = 9;
     type("Form2", "Text1", QStringLiteral("10"));
     click("Form2", "Command13");
     EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 130 hg socker."));
@@ -178,7 +178,7 @@ TEST_F(Production, SupplyShopShowsStocksOnOpeningAndAfterItsOwnPurchase)
     click("Form2", "Command14");
     EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 9 paket jäst."));
     EXPECT_EQ(caption("Form2", "Label23"), text("Du har 7 kg kål."));
-    EXPECT_EQ(game.money, 7000 - 20 - 80);
+    EXPECT_EQ(currentGame().money, 7000 - 20 - 80);
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("6900"));
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -232,12 +232,12 @@ TEST_F(Production, SupplyShopPurchases)
         {"Command13", "Text1", "Label21", "1073741823,5", kMax, 0, "", 0, 1073741824, "Du har 1073741824 hg socker."},
     };
     const QString huge = QString(400, u'9');
-    std::int32_t* stocks[] = {&game.sugar, &game.yeast, &game.cabbage};
+    std::int32_t* stocks[] = {&currentGame().sugar, &currentGame().yeast, &currentGame().cabbage};
     for (const Case& c : cases) {
         const QString typed = c.typed ? text(c.typed) : huge;
         SCOPED_TRACE(std::string(c.button) + " '" + typed.left(20).toStdString() + "'");
         std::int32_t& stock = *stocks[c.box[4] - '1'];
-        game.money = c.money;
+        currentGame().money = c.money;
         stock = c.stock;
         control<QLabel>("Form2", "Label7")->setText(QStringLiteral("before"));
         control<QLabel>("Form2", c.line)->setText(QStringLiteral("before"));
@@ -245,7 +245,7 @@ TEST_F(Production, SupplyShopPurchases)
         type("Form2", c.box, typed);
         click("Form2", c.button);
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
-        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(currentGame().money, c.moneyAfter);
         EXPECT_EQ(stock, c.stockAfter);
         EXPECT_EQ(caption("Form2", c.line), c.lineAfter ? text(c.lineAfter) : QStringLiteral("before"));
         EXPECT_EQ(caption("Form2", "Label7"),
@@ -278,24 +278,24 @@ TEST_F(Production, MashRoomWorksOutTheBatchAndStartsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sugar) + " hg, " + std::to_string(c.yeast) + " packs");
         emptyQueue();
-        game.sugar = c.sugar;
-        game.yeast = c.yeast;
+        currentGame().sugar = c.sugar;
+        currentGame().yeast = c.yeast;
         click("Form2", "Command7");
         EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra %1 liter mäsk.").arg(c.liters));
         EXPECT_EQ(enabled("Form2", "Command16"), c.liters >= 1);
         if (c.liters < 1) {
-            EXPECT_EQ(game.sugar, c.sugar);
-            EXPECT_EQ(game.yeast, c.yeast);
+            EXPECT_EQ(currentGame().sugar, c.sugar);
+            EXPECT_EQ(currentGame().yeast, c.yeast);
             continue;
         }
         click("Form2", "Command16");
-        EXPECT_EQ(game.sugar, c.sugarAfter);
-        EXPECT_EQ(game.yeast, c.yeastAfter);
+        EXPECT_EQ(currentGame().sugar, c.sugarAfter);
+        EXPECT_EQ(currentGame().yeast, c.yeastAfter);
         EXPECT_EQ(items("Form2", "List1"), QStringList{QStringLiteral("14")});
         EXPECT_EQ(items("Form2", "List2"), QStringList{QString::number(c.liters)});
         EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra 0 liter mäsk."));
         EXPECT_FALSE(enabled("Form2", "Command16"));
-        EXPECT_EQ(game.mash, 0);  // the mash arrives when the batch is done
+        EXPECT_EQ(currentGame().mash, 0);  // the mash arrives when the batch is done
     }
 }
 
@@ -303,8 +303,8 @@ TEST_F(Production, MashRoomWithAFullQueueKeepsTheStocks)
 {
     startNewGame();
     for (int batch = 1; batch <= 4; ++batch) {
-        game.sugar = 60 * batch;
-        game.yeast = batch;
+        currentGame().sugar = 60 * batch;
+        currentGame().yeast = batch;
         click("Form2", "Command7");
         click("Form2", "Command16");
     }
@@ -312,14 +312,14 @@ TEST_F(Production, MashRoomWithAFullQueueKeepsTheStocks)
               (QStringList{QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("80")}));
     EXPECT_TRUE(messages.isEmpty());
 
-    game.sugar = 600;
-    game.yeast = 10;
+    currentGame().sugar = 600;
+    currentGame().yeast = 10;
     click("Form2", "Command7");
     ASSERT_TRUE(enabled("Form2", "Command16"));
     click("Form2", "Command16");
     EXPECT_EQ(messages, QStringList{text("Du har inte platts att lagra mer mäsk.")});
-    EXPECT_EQ(game.sugar, 600);
-    EXPECT_EQ(game.yeast, 10);
+    EXPECT_EQ(currentGame().sugar, 600);
+    EXPECT_EQ(currentGame().yeast, 10);
     EXPECT_EQ(items("Form2", "List1").size(), 4);
     EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra 200 liter mäsk."));
     EXPECT_FALSE(enabled("Form2", "Command16"));
@@ -350,7 +350,7 @@ TEST_F(Production, DistillingPanelShowsTheOwnedStill)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
-        game.stillModel = static_cast<std::uint8_t>(c.model);
+        currentGame().stillModel = static_cast<std::uint8_t>(c.model);
         click("Form2", "Command8");
         EXPECT_EQ(caption("Form2", "Label12"), text(c.title));
         EXPECT_EQ(picture(), text(c.picture));
@@ -398,28 +398,28 @@ TEST_F(Production, DistillingRuns)
     for (const Case& c : cases) {
         SCOPED_TRACE("model " + std::to_string(c.model) + ", " + std::to_string(c.mash) + " l mash, " +
                      std::to_string(c.cabbage) + " kg cabbage");
-        game.stillModel = static_cast<std::uint8_t>(c.model);
-        game.mash = c.mash;
-        game.cabbage = c.cabbage;
-        game.liquor = c.liquor;
-        game.stillUses = 200;
+        currentGame().stillModel = static_cast<std::uint8_t>(c.model);
+        currentGame().mash = c.mash;
+        currentGame().cabbage = c.cabbage;
+        currentGame().liquor = c.liquor;
+        currentGame().stillUses = 200;
         control<QLabel>("Form2", "Label8")->setText(QStringLiteral("before"));
         control<QLabel>("Form2", "Label9")->setText(QStringLiteral("before"));
-        const int day = game.day;
+        const int day = currentGame().day;
         messages.clear();
         click("Form2", "Command8");
         click("Form2", "Command17");
         EXPECT_EQ(messages, c.message ? QStringList{text(c.message)} : QStringList{});
-        EXPECT_EQ(game.liquor, c.liquorAfter);
-        EXPECT_EQ(game.mash, c.mashAfter);
-        EXPECT_EQ(game.cabbage, c.cabbageAfter);
-        EXPECT_EQ(game.stillUses, 200);  // the still does not wear out
+        EXPECT_EQ(currentGame().liquor, c.liquorAfter);
+        EXPECT_EQ(currentGame().mash, c.mashAfter);
+        EXPECT_EQ(currentGame().cabbage, c.cabbageAfter);
+        EXPECT_EQ(currentGame().stillUses, 200);  // the still does not wear out
         if (c.message) {
-            EXPECT_EQ(game.day, day);
+            EXPECT_EQ(currentGame().day, day);
             EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("before"));
             EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("before"));
         } else {
-            EXPECT_EQ(game.day, day + 1);
+            EXPECT_EQ(currentGame().day, day + 1);
             EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: %1").arg(day + 1));
             EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
             EXPECT_EQ(caption("Form2", "Label9"), QString::number(c.mashAfter));
@@ -432,26 +432,26 @@ TEST_F(Production, DistillingWithoutAStillLeftOnScreen)
 {
     // The panel was left open when a new game took the still away.
     startNewGame();
-    game.stillModel = 1;
+    currentGame().stillModel = 1;
     click("Form2", "Command8");
     click("Form2", "Command3");
     click("Form1", "Command3");
     click("Form3", "Command2");
-    ASSERT_EQ(game.stillModel, 0);
+    ASSERT_EQ(currentGame().stillModel, 0);
     ASSERT_TRUE(visible("Form2", "Command17"));
 
-    game.mash = 100;
-    game.cabbage = 0;
+    currentGame().mash = 100;
+    currentGame().cabbage = 0;
     click("Form2", "Command17");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(game.mash, 100);
-    EXPECT_EQ(game.liquor, 0);
-    EXPECT_EQ(game.day, 1);
+    EXPECT_EQ(currentGame().mash, 100);
+    EXPECT_EQ(currentGame().liquor, 0);
+    EXPECT_EQ(currentGame().day, 1);
 
-    game.mash = 3;
+    currentGame().mash = 3;
     click("Form2", "Command17");
     EXPECT_EQ(messages, QStringList{text("Du har för lite mäsk för att bränna.")});
-    EXPECT_EQ(game.day, 1);
+    EXPECT_EQ(currentGame().day, 1);
 }
 
 TEST_F(Production, FromSevenThousandKronorToTheFirstLiquor)

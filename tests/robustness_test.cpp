@@ -4,7 +4,7 @@
 // docs/robustness.md lists the cases with the test that backs each.
 #include "support/harness.h"
 
-#include "core/game_state.h"
+#include "rules/game.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,20 +117,20 @@ TEST_F(Robustness, SupplyBoxesTakeOnlyPlainNumbers)
         {"3", "пять", "Använd bara siffror!!!", 7000, 0},
         {"3", "😀", "Använd bara siffror!!!", 7000, 0},
     };
-    std::int32_t* stocks[] = {&game.sugar, &game.yeast, &game.cabbage};
+    std::int32_t* stocks[] = {&currentGame().sugar, &currentGame().yeast, &currentGame().cabbage};
     for (const Case& c : cases) {
         const QString box = QStringLiteral("Text") + text(c.box);
         const QString button = QStringLiteral("Command1") + QString::number(2 + c.box[0] - '0');
         const QString amount = typed(c.typed);
         SCOPED_TRACE(box.toStdString() + " '" + amount.left(20).toStdString() + "'");
         std::int32_t& stock = *stocks[c.box[0] - '1'];
-        game.money = 7000;
+        currentGame().money = 7000;
         stock = 0;
         messages.clear();
         type("Form2", box.toLatin1(), amount);
         click("Form2", button.toLatin1());
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
-        EXPECT_EQ(game.money, c.moneyAfter);
+        EXPECT_EQ(currentGame().money, c.moneyAfter);
         EXPECT_EQ(stock, c.stockAfter);
         if (!*c.message) {
             EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
@@ -146,27 +146,27 @@ TEST_F(Robustness, TheDecimalSeparatorIsTheLocales)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     startNewGame();
-    game.money = 100;
+    currentGame().money = 100;
     click("Form2", "Command6");
     type("Form2", "Text1", QStringLiteral("2.5"));  // 5 kr, 2 hg (2.5 lies halfway)
     click("Form2", "Command13");
-    EXPECT_EQ(game.money, 95);
-    EXPECT_EQ(game.sugar, 2);
+    EXPECT_EQ(currentGame().money, 95);
+    EXPECT_EQ(currentGame().sugar, 2);
     type("Form2", "Text1", QStringLiteral("2,5"));
     click("Form2", "Command13");
-    EXPECT_EQ(game.money, 95);
-    EXPECT_EQ(game.sugar, 2);
+    EXPECT_EQ(currentGame().money, 95);
+    EXPECT_EQ(currentGame().sugar, 2);
 
     click("Form2", "Command21");
     click("Form2", "Command22");
     type("Banken", "Text1", QStringLiteral("2.5"));  // 2 kr into the bank, 92.5 -> 92 in hand
     click("Banken", "Command1");
-    EXPECT_EQ(game.neutralBalance, 2);
-    EXPECT_EQ(game.money, 92);
+    EXPECT_EQ(currentGame().neutralBalance, 2);
+    EXPECT_EQ(currentGame().money, 92);
     type("Banken", "Text1", QStringLiteral("2,5"));
     click("Banken", "Command4");
-    EXPECT_EQ(game.neutralBalance, 2);
-    EXPECT_EQ(game.money, 92);
+    EXPECT_EQ(currentGame().neutralBalance, 2);
+    EXPECT_EQ(currentGame().money, 92);
 
     EXPECT_EQ(messages, (QStringList{kOnlyDigitsShop, kOnlyDigitsBank}));
 }
@@ -216,15 +216,15 @@ TEST_F(Robustness, BankAmountTakesOnlyPlainNumbers)
     for (const Case& c : cases) {
         const QString amount = typed(c.typed);
         SCOPED_TRACE(std::string(c.button) + " '" + amount.left(20).toStdString() + "'");
-        game.money = 7000;
-        game.neutralBalance = 500;
+        currentGame().money = 7000;
+        currentGame().neutralBalance = 500;
         click("Form2", "Command22");  // reopens on the fresh figures
         messages.clear();
         type("Banken", "Text1", amount);
         click("Banken", c.button);
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
-        EXPECT_EQ(game.money, c.moneyAfter);
-        EXPECT_EQ(game.neutralBalance, c.balanceAfter);
+        EXPECT_EQ(currentGame().money, c.moneyAfter);
+        EXPECT_EQ(currentGame().neutralBalance, c.balanceAfter);
         if (!*c.message) {
             EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
         }
@@ -296,7 +296,7 @@ TEST_F(Robustness, SaveNamesOfEveryKind)
     for (const QString& name : {text("Ωmega"), text("a\nb"), QString(255, u'x')}) {
         SCOPED_TRACE(name.left(10).toStdString());
         messages.clear();
-        game.money = 1;
+        currentGame().money = 1;
         if (!form("Ladda")->isVisible()) {
             click("Form2", "Command3");
             click("Form1", "Command4");
@@ -304,7 +304,7 @@ TEST_F(Robustness, SaveNamesOfEveryKind)
         pick(name);
         click("Ladda", "Command1");
         EXPECT_TRUE(messages.isEmpty());
-        EXPECT_EQ(game.money, 7000);
+        EXPECT_EQ(currentGame().money, 7000);
         EXPECT_TRUE(form("Form2")->isVisible());
     }
 }
@@ -336,12 +336,12 @@ TEST_F(Robustness, FilesThatAreNoSavedGameChangeNothing)
     startNewGame();
     defaultDraw = 0.5;
     click("Form2", "Command10");
-    game.liquor = 12;
+    currentGame().liquor = 12;
     click("Form2", "Command3");
     click("Form1", "Command4");
     const auto fields = [] {
-        return std::tuple(game.identity, game.playerName, game.money, game.liquor, game.day, game.year,
-                          game.stillModel, game.savedWeekday);
+        return std::tuple(currentGame().identity, currentGame().playerName, currentGame().money, currentGame().liquor, currentGame().day, currentGame().year,
+                          currentGame().stillModel, currentGame().weekday);
     };
     const auto before = fields();
     const QString weekday = caption("Form2", "Label20");
@@ -364,7 +364,7 @@ TEST_F(Robustness, OddButReadableFilesLoadAsTheyRead)
     struct Case {
         const char* what;
         QByteArray bytes;
-        QString name;     // in GameState and on Form2's Label1
+        QString name;     // in the game and on Form2's Label1
         QString weekday;  // Label20
         int money;
         int day;
@@ -404,11 +404,11 @@ TEST_F(Robustness, OddButReadableFilesLoadAsTheyRead)
         pick(QStringLiteral("fil") + QString::number(n++));
         click("Ladda", "Command1");
         EXPECT_TRUE(messages.isEmpty());
-        EXPECT_EQ(game.playerName, c.name);
+        EXPECT_EQ(currentGame().playerName, c.name);
         EXPECT_EQ(caption("Form2", "Label1"), c.name);
         EXPECT_EQ(control<QLabel>("Form2", "Label1")->textFormat(), Qt::PlainText);
         EXPECT_EQ(caption("Form2", "Label20"), c.weekday);
-        EXPECT_EQ(game.money, c.money);
+        EXPECT_EQ(currentGame().money, c.money);
         EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: ") + QString::number(c.day));
         EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: ") + QString::number(c.year));
         ASSERT_TRUE(form("Form2")->isVisible());
@@ -445,8 +445,8 @@ TEST_F(Robustness, ADayAfterAnOddCalendar)
         click("Ladda", "Command1");
         click("Form2", "Command10");
         EXPECT_TRUE(messages.isEmpty());
-        EXPECT_EQ(game.day, c.dayAfter);
-        EXPECT_EQ(game.year, c.yearAfter);
+        EXPECT_EQ(currentGame().day, c.dayAfter);
+        EXPECT_EQ(currentGame().year, c.yearAfter);
         EXPECT_EQ(caption("Form2", "Label20"), text(c.weekdayAfter));
         EXPECT_TRUE(form("Form2")->isVisible());
     }

@@ -2,10 +2,10 @@
 // dialog of the main menu.
 #include "support/harness.h"
 
-#include "core/ferment_queue.h"
-#include "core/game_state.h"
-#include "saves/savefile.h"
-#include "ui/controls.h"
+#include "rules/ferment_queue.h"
+#include "rules/game.h"
+#include "rules/save_file.h"
+#include "ui/kit/controls.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,9 +15,9 @@
 #include <random>
 #include <sys/resource.h>
 
-using saves::readSaveFile;
-using saves::SaveRecord;
-using saves::writeSaveFile;
+using rules::saves::readSaveFile;
+using rules::saves::SaveRecord;
+using rules::saves::writeSaveFile;
 
 namespace {
 
@@ -258,12 +258,12 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     const QByteArray bytes = fileBytes(savePath(gameFolder(), QStringLiteral("test")));
     EXPECT_EQ(sixteenRecords(bytes), kFreshGameFile);
     // Then the extension: empty banks, five years, an empty queue.
-    const std::optional<saves::SavedGame> whole = saves::readSavedGame(bytes);
+    const std::optional<rules::saves::SavedGame> whole = rules::saves::readSavedGame(bytes);
     ASSERT_TRUE(whole && whole->extension);
-    EXPECT_EQ(*whole->extension, (saves::SaveExtension{0, 0, 0, 5, {}, {}}));
-    EXPECT_EQ(game.savedWeekday, QStringLiteral("Måndag"));
+    EXPECT_EQ(*whole->extension, (rules::saves::SaveExtension{0, 0, 0, 5, {}, {}}));
+    EXPECT_EQ(currentGame().weekday, QStringLiteral("Måndag"));
     EXPECT_EQ(QDir::currentPath(), before);
-    EXPECT_EQ(game.day, 1);  // a save takes no day
+    EXPECT_EQ(currentGame().day, 1);  // a save takes no day
 }
 
 TEST_F(Saving, SavingAgainReplacesTheFile)
@@ -274,7 +274,7 @@ TEST_F(Saving, SavingAgainReplacesTheFile)
     defaultDraw = 0.5;  // quiet days
     for (int i = 0; i < 5; ++i) click("Form2", "Command10");
     ASSERT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
-    game.money = -25;
+    currentGame().money = -25;
     answers({QStringLiteral("test")});
     replies({true});
     click("Form2", "Command25");
@@ -339,8 +339,8 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
     rlimit saved{};
     const Case cases[] = {
         {"a name the file cannot hold",
-         [] { game.playerName = QStringLiteral("Ωmega"); },
-         [] { game.playerName = QStringLiteral("Snok"); }},
+         [] { currentGame().playerName = QStringLiteral("Ωmega"); },
+         [] { currentGame().playerName = QStringLiteral("Snok"); }},
         {"the disk takes only ten bytes",
          [&saved] {
              std::signal(SIGXFSZ, SIG_IGN);
@@ -354,7 +354,7 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
-        game.money = 123;
+        currentGame().money = 123;
         c.breakIt();
         answers({QStringLiteral("test")});
         replies({true});
@@ -406,7 +406,7 @@ TEST_F(Loading, TheFreshGameFileLoadsAsTheFirstActionOfARun)
 {
     putSave(gameFolder(), QStringLiteral("test"), kFreshGameFile);
     start();
-    game.spareCount = 9;  // carried through files only: the file's 0 replaces it
+    currentGame().spareCount = 9;  // carried through files only: the file's 0 replaces it
     click("Form1", "Command4");
     QWidget* dialog = form("Ladda");
     ASSERT_NE(dialog, nullptr);
@@ -424,11 +424,11 @@ TEST_F(Loading, TheFreshGameFileLoadsAsTheFirstActionOfARun)
     EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("test"));
     click("Ladda", "Command1");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(saves::saveRecordOf(game), freshGame());
+    EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), freshGame());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(form("Form1")->isVisible());
     ASSERT_TRUE(form("Form2")->isVisible());
-    EXPECT_EQ(game.playerName, QStringLiteral("Snok"));
+    EXPECT_EQ(currentGame().playerName, QStringLiteral("Snok"));
     EXPECT_EQ(caption("Form2", "Label1"), QStringLiteral("Snok"));  // the screen's activation
     EXPECT_EQ(caption("Form2", "Label10"), QStringLiteral("Du har ingen brännare."));
     EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: 2000"));
@@ -476,8 +476,8 @@ TEST_F(Loading, WhatTheFileHoldsReachesTheGameScreen)
         pick(QString::number(n++));
         click("Ladda", "Command1");
         EXPECT_TRUE(messages.isEmpty());
-        EXPECT_EQ(game.playerName, QString::fromUtf8(c.name));
-        EXPECT_EQ(game.money, c.money);
+        EXPECT_EQ(currentGame().playerName, QString::fromUtf8(c.name));
+        EXPECT_EQ(currentGame().money, c.money);
         EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.money));
         EXPECT_EQ(caption("Form2", "Label10"), QString::fromUtf8(c.stillLine));
         EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
@@ -493,12 +493,12 @@ TEST_F(Loading, TheBonusNameCountsOnlyWhenTheLoadCreatesTheGameScreen)
     click("Form1", "Command4");
     pick(QStringLiteral("vindel"));
     click("Ladda", "Command1");
-    EXPECT_EQ(game.money, 17000);
+    EXPECT_EQ(currentGame().money, 17000);
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("17000"));
     click("Form2", "Command3");
     click("Form1", "Command4");
     click("Ladda", "Command1");  // the selection is kept
-    EXPECT_EQ(game.money, 7000);
+    EXPECT_EQ(currentGame().money, 7000);
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7000"));
 }
 
@@ -513,11 +513,11 @@ TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
     startNewGame();
     defaultDraw = 0.5;
     click("Form2", "Command10");
-    game.liquor = 12;
+    currentGame().liquor = 12;
     click("Form2", "Command3");
     click("Form1", "Command4");
     ASSERT_TRUE(QFile::remove(savePath(gameFolder(), QStringLiteral("borta"))));
-    const SaveRecord before = saves::saveRecordOf(game);
+    const SaveRecord before = rules::saves::saveRecordOf(currentGame());
     const QStringList labels = {"Label1", "Label7", "Label10", "Label19", "Label20", "Label30"};
     QStringList captions;
     for (const QString& label : labels) captions << caption("Form2", label.toLatin1());
@@ -527,7 +527,7 @@ TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
         pick(QString::fromUtf8(name));
         click("Ladda", "Command1");
         EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
-        EXPECT_EQ(saves::saveRecordOf(game), before);
+        EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), before);
         for (int i = 0; i < labels.size(); ++i)
             EXPECT_EQ(caption("Form2", labels[i].toLatin1()), captions[i]);
         EXPECT_TRUE(form("Ladda")->isVisible());
@@ -558,11 +558,11 @@ TEST_F(Loading, LoadingDuringAGameKeepsBanksQueueAndLength)
     click("Form3", "Command4");  // two years
     click("Form3", "Command2");
     defaultDraw = 0.5;
-    FermentQueue::Add(20);
+    rules::addBatch(currentGame(), 20);
     click("Form2", "Command10");
-    game.neutralBalance = 100;
-    game.smulleBalance = 200;
-    game.mafiaBalance = 300;
+    currentGame().neutralBalance = 100;
+    currentGame().smulleBalance = 200;
+    currentGame().mafiaBalance = 300;
     const QStringList days = items("Form2", "List1");
     const QStringList liters = items("Form2", "List2");
     ASSERT_EQ(days.size(), 1);
@@ -570,11 +570,11 @@ TEST_F(Loading, LoadingDuringAGameKeepsBanksQueueAndLength)
     click("Form1", "Command4");
     pick(QStringLiteral("test"));
     click("Ladda", "Command1");
-    EXPECT_EQ(game.day, 1);
-    EXPECT_EQ(game.gameYears, 2);
-    EXPECT_EQ(game.neutralBalance, 100);
-    EXPECT_EQ(game.smulleBalance, 200);
-    EXPECT_EQ(game.mafiaBalance, 300);
+    EXPECT_EQ(currentGame().day, 1);
+    EXPECT_EQ(currentGame().gameYears, 2);
+    EXPECT_EQ(currentGame().neutralBalance, 100);
+    EXPECT_EQ(currentGame().smulleBalance, 200);
+    EXPECT_EQ(currentGame().mafiaBalance, 300);
     EXPECT_EQ(items("Form2", "List1"), days);
     EXPECT_EQ(items("Form2", "List2"), liters);
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
@@ -623,17 +623,17 @@ TEST_F(Loading, ASavedGamePlaysOnAfterANewRun)
     click("Form3", "Command2");
     defaultDraw = 0.5;
     for (int i = 0; i < 3; ++i) click("Form2", "Command10");
-    game.money = 4321;
-    game.liquor = 17;
-    game.sugar = 50;
-    game.yeast = 2;
-    game.cabbage = 3;
-    game.stillModel = 2;
-    game.stillUses = 250;
+    currentGame().money = 4321;
+    currentGame().liquor = 17;
+    currentGame().sugar = 50;
+    currentGame().yeast = 2;
+    currentGame().cabbage = 3;
+    currentGame().stillModel = 2;
+    currentGame().stillUses = 250;
     answers({QStringLiteral("mitt spel")});
     click("Form2", "Command25");
     ASSERT_TRUE(messages.isEmpty());
-    const SaveRecord saved = saves::saveRecordOf(game);
+    const SaveRecord saved = rules::saves::saveRecordOf(currentGame());
     EXPECT_EQ(saved.savedWeekday, QStringLiteral("Torsdag"));
 
     // Another game in between, then back to the saved one.
@@ -645,7 +645,7 @@ TEST_F(Loading, ASavedGamePlaysOnAfterANewRun)
     click("Form1", "Command4");
     pick(QStringLiteral("mitt spel"));
     click("Ladda", "Command1");
-    EXPECT_EQ(saves::saveRecordOf(game), saved);
+    EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), saved);
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Torsdag"));
     EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 4"));
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("4321"));
@@ -653,6 +653,6 @@ TEST_F(Loading, ASavedGamePlaysOnAfterANewRun)
     EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
               QStringLiteral("logos\\002\\001.jpg"));
     click("Form2", "Command10");
-    EXPECT_EQ(game.day, 5);
+    EXPECT_EQ(currentGame().day, 5);
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Fredag"));
 }

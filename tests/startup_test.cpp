@@ -2,8 +2,9 @@
 // the game screen's frame and its panel switching.
 #include "support/harness.h"
 
-#include "core/game_state.h"
-#include "ui/controls.h"
+#include "rules/game.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/warm_up.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -34,15 +35,15 @@ TEST_F(Start, MainMenuSetsTheStartUpDefaults)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Drankbaronen"));
-    EXPECT_EQ(game.money, 7000);
-    EXPECT_EQ(game.day, 1);
-    EXPECT_EQ(game.year, 2000);
-    EXPECT_EQ(game.gameYears, 5);
-    EXPECT_EQ(game.identity, 1);
-    EXPECT_EQ(game.playerName, QStringLiteral("0"));
-    EXPECT_EQ(game.sugar, 0);
-    EXPECT_EQ(game.yeast, 0);
-    EXPECT_EQ(game.cabbage, 0);
+    EXPECT_EQ(currentGame().money, 7000);
+    EXPECT_EQ(currentGame().day, 1);
+    EXPECT_EQ(currentGame().year, 2000);
+    EXPECT_EQ(currentGame().gameYears, 5);
+    EXPECT_EQ(currentGame().identity, 1);
+    EXPECT_EQ(currentGame().playerName, QStringLiteral("0"));
+    EXPECT_EQ(currentGame().sugar, 0);
+    EXPECT_EQ(currentGame().yeast, 0);
+    EXPECT_EQ(currentGame().cabbage, 0);
     EXPECT_FALSE(enabled("Form1", "Command5"));
     EXPECT_EQ(caption("Form1", "Command3"), QStringLiteral("Nytt spel"));
     EXPECT_EQ(caption("Form1", "Command5"), QStringLiteral("Spela vidare"));
@@ -198,11 +199,11 @@ TEST_F(Start, LengthButtonsSetTheGameLength)
     for (const auto& [button, text, years] : lengths) {
         click("Form3", button);
         EXPECT_EQ(caption("Form3", "Label4"), QString::fromUtf8(text));
-        EXPECT_EQ(game.gameYears, years);
+        EXPECT_EQ(currentGame().gameYears, years);
     }
     click("Form3", "Command5");
     click("Form3", "Command2");
-    EXPECT_EQ(game.gameYears, 3);
+    EXPECT_EQ(currentGame().gameYears, 3);
 }
 
 TEST_F(Start, KlarShowsTheGameScreenOfTheChosenIdentity)
@@ -215,8 +216,8 @@ TEST_F(Start, KlarShowsTheGameScreenOfTheChosenIdentity)
     QWidget* screen = form("Form2");
     ASSERT_TRUE(screen && screen->isVisible());
     EXPECT_FALSE(form("Form3")->isVisible());
-    EXPECT_EQ(game.identity, 3);
-    EXPECT_EQ(game.playerName, QStringLiteral("Slukaren"));
+    EXPECT_EQ(currentGame().identity, 3);
+    EXPECT_EQ(currentGame().playerName, QStringLiteral("Slukaren"));
     EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
               QStringLiteral("logos\\001\\001.jpg"));
     EXPECT_EQ(caption("Form2", "Label1"), QStringLiteral("Slukaren"));
@@ -236,8 +237,8 @@ TEST_F(Start, FirstGameScreenShowsAFreshGame)
     EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: 2000"));
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
     EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
-    EXPECT_EQ(game.money, 7000);  // no bonus for a new game
-    EXPECT_EQ(game.stillBrowse, 1);
+    EXPECT_EQ(currentGame().money, 7000);  // no bonus for a new game
+    EXPECT_EQ(currentGame().stillBrowse, 1);
     // No panel open: Image2 visible and empty, every panel control hidden.
     EXPECT_TRUE(visible("Form2", "Image2"));
     EXPECT_TRUE(control("Form2", "Image2")->property("picturePath").toString().isEmpty());
@@ -331,10 +332,10 @@ TEST_F(Start, ASecondNewGameStartsFreshButKeepsTheCarryOvers)
     defaultDraw = 0.5;  // quiet days
     for (int i = 0; i < 3; ++i) click("Form2", "Command10");
     click("Form2", "Command9");
-    game.sugar = 100;
-    game.yeast = 3;
-    game.cabbage = 7;
-    game.spareCount = 9;
+    currentGame().sugar = 100;
+    currentGame().yeast = 3;
+    currentGame().cabbage = 7;
+    currentGame().spareCount = 9;
     click("Form2", "Command3");
     click("Form1", "Command3");
     // The identity screen starts over at identity 1, matching `identity`.
@@ -342,14 +343,14 @@ TEST_F(Start, ASecondNewGameStartsFreshButKeepsTheCarryOvers)
     EXPECT_EQ(control("Form3", "Image1")->property("picturePath").toString(),
               QStringLiteral("logos\\003\\003.jpg"));
     EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
-    EXPECT_EQ(game.gameYears, 5);
+    EXPECT_EQ(currentGame().gameYears, 5);
     click("Form3", "Command2");
-    EXPECT_EQ(game.playerName, QStringLiteral("Snok"));
-    EXPECT_EQ(game.sugar, 0);
-    EXPECT_EQ(game.yeast, 0);
-    EXPECT_EQ(game.cabbage, 0);
-    EXPECT_EQ(game.spareCount, 9);
-    EXPECT_EQ(game.day, 1);
+    EXPECT_EQ(currentGame().playerName, QStringLiteral("Snok"));
+    EXPECT_EQ(currentGame().sugar, 0);
+    EXPECT_EQ(currentGame().yeast, 0);
+    EXPECT_EQ(currentGame().cabbage, 0);
+    EXPECT_EQ(currentGame().spareCount, 9);
+    EXPECT_EQ(currentGame().day, 1);
     // The weekday and the open panel carry over; the day shown is the new one.
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Torsdag"));
     EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));

@@ -2,22 +2,22 @@
 // player's own folder, written whole and read safely.
 #include "support/harness.h"
 
-#include "core/game_state.h"
-#include "core/highscores.h"
-#include "saves/savefile.h"
-#include "ui/topplista.h"
+#include "rules/game.h"
+#include "rules/highscores.h"
+#include "rules/save_file.h"
+#include "ui/highscore_window.h"
 
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 
-using highscores::Lists;
+using rules::highscores::Lists;
 
 namespace {
 
-HighScore scored(std::int64_t worth, const char* name = "Snok")
+rules::HighScore scored(std::int64_t worth, const char* name = "Snok")
 {
-    HighScore entry;
+    rules::HighScore entry;
     entry.name = QString::fromUtf8(name);
     entry.identity = 1;
     entry.worth = worth;
@@ -29,7 +29,7 @@ HighScore scored(std::int64_t worth, const char* name = "Snok")
 std::vector<std::int64_t> worths(const Lists& lists, int years)
 {
     std::vector<std::int64_t> values;
-    for (const HighScore& entry : lists[highscores::listOf(years)]) values.push_back(entry.worth);
+    for (const rules::HighScore& entry : lists[rules::highscores::listOf(years)]) values.push_back(entry.worth);
     return values;
 }
 
@@ -76,24 +76,24 @@ TEST(HighScores, RanksCapsAtTenAndKeepsLengthsApart)
     Lists lists;
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.years << " years, " << step.worth << " kr");
-        EXPECT_EQ(highscores::enter(lists, step.years, scored(step.worth)), step.place);
+        EXPECT_EQ(rules::highscores::enter(lists, step.years, scored(step.worth)), step.place);
     }
     EXPECT_EQ(worths(lists, 1), (std::vector<std::int64_t>{99999, 9000, 8000, 7000, 7000, 5000, 6, 4, 3, 2}));
     EXPECT_EQ(worths(lists, 2), std::vector<std::int64_t>{100});
     EXPECT_EQ(worths(lists, 3), std::vector<std::int64_t>{-50});
     EXPECT_EQ(worths(lists, 5), (std::vector<std::int64_t>{200, 100}));
     // What the tenth place takes: one krona more than it has.
-    EXPECT_EQ(highscores::shortOfTenth(lists, 1, 0), 3);
-    EXPECT_EQ(highscores::shortOfTenth(lists, 2, 0), 0);
+    EXPECT_EQ(rules::highscores::shortOfTenth(lists, 1, 0), 3);
+    EXPECT_EQ(rules::highscores::shortOfTenth(lists, 2, 0), 0);
 }
 
 TEST(HighScores, TheFileReadsBackAndNothingButAWholeListReads)
 {
     Lists lists;
-    highscores::enter(lists, 1, scored(51133, "Tokhjärnan"));
-    highscores::enter(lists, 5, scored(-7, "Glappet"));
-    const QByteArray bytes = highscores::write(lists);
-    EXPECT_EQ(highscores::read(bytes), lists);
+    rules::highscores::enter(lists, 1, scored(51133, "Tokhjärnan"));
+    rules::highscores::enter(lists, 5, scored(-7, "Glappet"));
+    const QByteArray bytes = rules::highscores::write(lists);
+    EXPECT_EQ(rules::highscores::read(bytes), lists);
 
     const QByteArray header = "Drankbaronen topplista 1\n";
     const QByteArray line = "1\t500\t2\t1\t2026-12-13\tSnok\n";
@@ -121,15 +121,15 @@ TEST(HighScores, TheFileReadsBackAndNothingButAWholeListReads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(highscores::read(c.bytes).has_value(), c.reads);
+        EXPECT_EQ(rules::highscores::read(c.bytes).has_value(), c.reads);
     }
 }
 
 TEST(HighScores, ANameWithATabOrALineEndStaysOnItsLine)
 {
     Lists lists;
-    highscores::enter(lists, 2, scored(10, "Snok\tSlukaren\nigen"));
-    const std::optional<Lists> back = highscores::read(highscores::write(lists));
+    rules::highscores::enter(lists, 2, scored(10, "Snok\tSlukaren\nigen"));
+    const std::optional<Lists> back = rules::highscores::read(rules::highscores::write(lists));
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)[1].front().name, QStringLiteral("Snok Slukaren igen"));
 }
@@ -144,7 +144,7 @@ public:
     // A one-year game saved on its last day, with the money given.
     void putLastDay(const QString& name, std::int32_t money)
     {
-        saves::SaveRecord r;
+        rules::saves::SaveRecord r;
         r.identity = 2;
         r.playerName = name;
         r.money = money;
@@ -153,10 +153,10 @@ public:
         r.day = 365;
         r.year = 2000;
         r.savedWeekday = QStringLiteral("Tisdag");
-        saves::SaveExtension x;
+        rules::saves::SaveExtension x;
         x.gameYears = 1;
         x.smulleBalance = 1000;
-        putFile(gameFolder() + QStringLiteral("/sparade spel/") + name, *saves::writeSaveFile(r, x));
+        putFile(gameFolder() + QStringLiteral("/sparade spel/") + name, *rules::saves::writeSaveFile(r, x));
     }
 
     void loadAndFinish(const QString& name)
@@ -183,10 +183,10 @@ TEST_F(Topplist, AnEndedGameEntersAndTheListShowsItMarked)
     // The player's own file, the player's only.
     EXPECT_EQ(modeOf(listFile()), 0600u);
     EXPECT_EQ(modeOf(playerFolder()), 0700u);
-    const std::optional<Lists> stored = highscores::read(fileBytes(listFile()));
+    const std::optional<Lists> stored = rules::highscores::read(fileBytes(listFile()));
     ASSERT_TRUE(stored);
     ASSERT_EQ((*stored)[0].size(), 1u);
-    const HighScore& entry = (*stored)[0].front();
+    const rules::HighScore& entry = (*stored)[0].front();
     EXPECT_EQ(entry.name, QStringLiteral("Snok"));
     EXPECT_EQ(entry.identity, 2);
     EXPECT_EQ(entry.worth, 10082);
@@ -198,7 +198,7 @@ TEST_F(Topplist, AnEndedGameEntersAndTheListShowsItMarked)
     EXPECT_EQ(shown("List1").size(), 1);
     EXPECT_TRUE(shown("List1").first().startsWith(QStringLiteral("1. Snok  10082 kr  4 langare")));
     EXPECT_TRUE(shown("List2").isEmpty());
-    auto& window = static_cast<Topplista&>(*form("Topplista"));
+    auto& window = static_cast<ui::HighscoreWindow&>(*form("Topplista"));
     EXPECT_EQ(window.markedList(), 0);
     EXPECT_EQ(window.markedRow(), 0);
 }
@@ -222,7 +222,7 @@ TEST_F(Topplist, TwoGamesEndingInOneRunBothEnter)
     defaultDraw = 0.5;
     loadAndFinish(QStringLiteral("Slukaren"));
     EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
-    const std::optional<Lists> stored = highscores::read(fileBytes(listFile()));
+    const std::optional<Lists> stored = rules::highscores::read(fileBytes(listFile()));
     ASSERT_TRUE(stored);
     EXPECT_EQ(worths(*stored, 1), (std::vector<std::int64_t>{6000, 1100}));
 }
@@ -230,15 +230,15 @@ TEST_F(Topplist, TwoGamesEndingInOneRunBothEnter)
 TEST_F(Topplist, AFullListSaysHowFarTheGameWasFromTheTenth)
 {
     Lists lists;
-    for (int i = 0; i < 10; ++i) highscores::enter(lists, 1, scored(20000 + i));
-    putFile(listFile(), highscores::write(lists));
+    for (int i = 0; i < 10; ++i) rules::highscores::enter(lists, 1, scored(20000 + i));
+    putFile(listFile(), rules::highscores::write(lists));
     putLastDay(QStringLiteral("Snok"), 9000);
     start();
     defaultDraw = 0.5;
     loadAndFinish(QStringLiteral("Snok"));
     EXPECT_EQ(caption("slutet", "Label12"),
               QStringLiteral("Det fattades 10001 kr till tionde platsen i Topplista för 1 år."));
-    EXPECT_EQ(highscores::read(fileBytes(listFile())), lists);
+    EXPECT_EQ(rules::highscores::read(fileBytes(listFile())), lists);
 }
 
 TEST_F(Topplist, ABrokenListIsSetAsideAndANewOneBegins)

@@ -2,8 +2,8 @@
 // aggressive customer who may turn up at the end of any day.
 #include "support/harness.h"
 
-#include "core/game_state.h"
-#include "ui/services.h"
+#include "rules/game.h"
+#include "ui/kit/services.h"
 
 #include <cmath>
 #include <functional>
@@ -31,9 +31,9 @@ protected:
     {
         startNewGame();
         click("Form2", "Command9");
-        game.liquor = liquor;
-        game.money = money;
-        game.dealers = dealers;
+        currentGame().liquor = liquor;
+        currentGame().money = money;
+        currentGame().dealers = dealers;
     }
 
     // Brings the customer at the end of a "nästa dag".
@@ -65,7 +65,7 @@ TEST_F(Trade, SalesPanelOpensWithItsOwnTexts)
     for (const char* other : {"Command22", "Command23", "Command24", "Command17", "List1"})
         EXPECT_FALSE(visible("Form2", other)) << other;
     EXPECT_EQ(drawsTaken, 0);
-    EXPECT_EQ(game.day, 1);
+    EXPECT_EQ(currentGame().day, 1);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -93,20 +93,20 @@ TEST_F(Trade, StreetSaleOutcomes)
     defaultDraw = 0.5;  // quiet days
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game.liquor = c.liquor;
-        game.money = 7000;
-        game.dealers = 2;
-        game.day = 42;
+        currentGame().liquor = c.liquor;
+        currentGame().money = 7000;
+        currentGame().dealers = 2;
+        currentGame().day = 42;
         messages.clear();
         drawsTaken = 0;
         draws({roll(c.streetRoll, 15), roll(c.dealerRoll, 100), roll(c.liters, 20)});
         click("Form2", "Command18");
         EXPECT_EQ(messages, c.messages);
-        EXPECT_EQ(game.liquor, c.liquorAfter);
-        EXPECT_EQ(game.money, c.moneyAfter);
-        EXPECT_EQ(game.dealers, c.dealersAfter);
-        EXPECT_EQ(game.day, c.dayPasses ? 43 : 42);
-        EXPECT_EQ(caption("Form2", "Label19"), dayText(game.day));
+        EXPECT_EQ(currentGame().liquor, c.liquorAfter);
+        EXPECT_EQ(currentGame().money, c.moneyAfter);
+        EXPECT_EQ(currentGame().dealers, c.dealersAfter);
+        EXPECT_EQ(currentGame().day, c.dayPasses ? 43 : 42);
+        EXPECT_EQ(caption("Form2", "Label19"), dayText(currentGame().day));
         EXPECT_EQ(drawsTaken, c.dayPasses ? 6 : 3);
         if (c.liquor > 0) {
             EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
@@ -153,19 +153,19 @@ TEST_F(Trade, DealerSaleOutcomes)
     defaultDraw = 0.5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game.dealers = c.dealers;
-        game.liquor = c.liquor;
-        game.money = c.money;
-        game.day = 42;
+        currentGame().dealers = c.dealers;
+        currentGame().liquor = c.liquor;
+        currentGame().money = c.money;
+        currentGame().day = 42;
         messages.clear();
         drawsTaken = 0;
         draws({roll(c.streetRoll, 40), roll(c.dealerRoll, 100)});
         click("Form2", "Command19");
         EXPECT_EQ(messages, c.messages);
-        EXPECT_EQ(game.liquor, c.liquorAfter);
-        EXPECT_EQ(game.money, c.moneyAfter);
-        EXPECT_EQ(game.dealers, c.dealersAfter);
-        EXPECT_EQ(game.day, c.dayPasses ? 43 : 42);
+        EXPECT_EQ(currentGame().liquor, c.liquorAfter);
+        EXPECT_EQ(currentGame().money, c.moneyAfter);
+        EXPECT_EQ(currentGame().dealers, c.dealersAfter);
+        EXPECT_EQ(currentGame().day, c.dayPasses ? 43 : 42);
         EXPECT_EQ(drawsTaken, c.dayPasses ? 5 : 2);
         if (c.dayPasses) {
             EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
@@ -196,7 +196,7 @@ TEST_F(Trade, DoubleChanceOutcomes)
     useRealDraws(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game.liquor = c.liquor;
+        currentGame().liquor = c.liquor;
         form("Form2")->findChild<QLabel*>("Label8")->setText(QStringLiteral("before"));
         messages.clear();
         drawsTaken = 0;
@@ -204,18 +204,18 @@ TEST_F(Trade, DoubleChanceOutcomes)
         click("Form2", "Command20");
         EXPECT_EQ(messages, QStringList{c.message});
         EXPECT_EQ(label8AtMessage, QStringLiteral("before"));  // the label is written last
-        EXPECT_EQ(game.liquor, c.liquorAfter);
+        EXPECT_EQ(currentGame().liquor, c.liquorAfter);
         EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
         EXPECT_EQ(drawsTaken, 1);  // no day passes
     }
 
     // Two wins on the same day.
-    game.liquor = 12;
+    currentGame().liquor = 12;
     draws({drawFor(2, 10), drawFor(3, 10)});
     click("Form2", "Command20");
     click("Form2", "Command20");
-    EXPECT_EQ(game.liquor, 48);
-    EXPECT_EQ(game.day, 1);
+    EXPECT_EQ(currentGame().liquor, 48);
+    EXPECT_EQ(currentGame().day, 1);
     EXPECT_EQ(caption("Form2", "Label19"), dayText(1));
 }
 
@@ -226,31 +226,31 @@ TEST_F(Trade, SumsStopAtTheirFieldsLimits)
     defaultDraw = 0.5;
 
     // Street sale with money near the top and the last possible dealer.
-    game.liquor = 30;
-    game.money = maxI32 - 100;
-    game.dealers = 32767;
+    currentGame().liquor = 30;
+    currentGame().money = maxI32 - 100;
+    currentGame().dealers = 32767;
     draws({drawFor(3, 15), drawFor(1, 100), drawFor(12, 20)});
     click("Form2", "Command18");
-    EXPECT_EQ(game.money, maxI32);
-    EXPECT_EQ(game.dealers, 32767);
-    EXPECT_EQ(game.liquor, 18);
+    EXPECT_EQ(currentGame().money, maxI32);
+    EXPECT_EQ(currentGame().dealers, 32767);
+    EXPECT_EQ(currentGame().liquor, 18);
     EXPECT_EQ(caption("Form2", "Label11"), QStringLiteral("32767"));
 
     // Dealer sale by the largest network there can be.
-    game.liquor = 200000;
-    game.money = maxI32 - 1000;
+    currentGame().liquor = 200000;
+    currentGame().money = maxI32 - 1000;
     draws({drawFor(20, 40), drawFor(1, 100)});
     click("Form2", "Command19");
     EXPECT_EQ(messages.at(messages.size() - 2), QStringLiteral("Grattis Du har sålt 163835 liter sprit."));
-    EXPECT_EQ(game.liquor, 200000 - 163835);
-    EXPECT_EQ(game.money, maxI32);
-    EXPECT_EQ(game.dealers, 32767);
+    EXPECT_EQ(currentGame().liquor, 200000 - 163835);
+    EXPECT_EQ(currentGame().money, maxI32);
+    EXPECT_EQ(currentGame().dealers, 32767);
 
     // Doubling past the range.
-    game.liquor = 1073741824;
+    currentGame().liquor = 1073741824;
     draws({drawFor(1, 10)});
     click("Form2", "Command20");
-    EXPECT_EQ(game.liquor, maxI32);
+    EXPECT_EQ(currentGame().liquor, maxI32);
     EXPECT_EQ(caption("Form2", "Label8"), QString::number(maxI32));
 }
 
@@ -278,7 +278,7 @@ TEST_F(Trade, TheCustomerAfterAStreetSaleLocksTheGameScreenOnly)
     draws({drawFor(3, 15), drawFor(50, 100), drawFor(12, 20), 0.5, 0.5, drawFor(5, 250)});
     click("Form2", "Command18");
     EXPECT_EQ(messages, QStringList{"Grattis!! Du har sålt 12 Liter."});
-    EXPECT_EQ(game.day, 2);
+    EXPECT_EQ(currentGame().day, 2);
 
     QWidget* dialog = form("fara11");
     ASSERT_NE(dialog, nullptr);
@@ -300,7 +300,7 @@ TEST_F(Trade, TheCustomerAfterAStreetSaleLocksTheGameScreenOnly)
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_TRUE(form("About")->isEnabled());
     control<QPushButton>("Form2", "Command10")->click();  // ignored
-    EXPECT_EQ(game.day, 2);
+    EXPECT_EQ(currentGame().day, 2);
     click("About", "Command1");
     EXPECT_FALSE(form("About")->isVisible());
 }
@@ -315,15 +315,15 @@ TEST_F(Trade, GivingTheMoneyAwayKeepsTheBanks)
     startNewGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.money);
-        game.money = c.money;
-        game.neutralBalance = 5000;
+        currentGame().money = c.money;
+        currentGame().neutralBalance = 5000;
         meetTheCustomer();
         messages.clear();
         click("fara11", "Command1");
         EXPECT_EQ(messages, QStringList{c.message});
-        EXPECT_EQ(game.money, 0);
+        EXPECT_EQ(currentGame().money, 0);
         EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
-        EXPECT_EQ(game.neutralBalance, 5000);
+        EXPECT_EQ(currentGame().neutralBalance, 5000);
         EXPECT_TRUE(form("Form2")->isEnabled());
         EXPECT_TRUE(form("Form2")->isVisible());
         EXPECT_FALSE(form("fara11")->isVisible());
@@ -335,13 +335,13 @@ TEST_F(Trade, RunningEscapesOnAnyRollButFive)
     startNewGame();
     for (int value : {1, 4, 6, 11}) {
         SCOPED_TRACE(value);
-        game.money = 1200;
+        currentGame().money = 1200;
         meetTheCustomer();
         messages.clear();
         draws({roll(value, 10)});
         click("fara11", "Command2");
         EXPECT_EQ(messages, QStringList{kEscape});
-        EXPECT_EQ(game.money, 1200);
+        EXPECT_EQ(currentGame().money, 1200);
         EXPECT_TRUE(form("Form2")->isEnabled());
         EXPECT_TRUE(form("Form2")->isVisible());
         EXPECT_FALSE(form("fara11")->isVisible());
@@ -351,7 +351,7 @@ TEST_F(Trade, RunningEscapesOnAnyRollButFive)
 TEST_F(Trade, DeathSendsThePlayerToTheMainMenu)
 {
     startNewGame();
-    game.money = 1200;
+    currentGame().money = 1200;
     meetTheCustomer();
     draws({drawFor(5, 10)});
     click("fara11", "Command2");
@@ -361,7 +361,7 @@ TEST_F(Trade, DeathSendsThePlayerToTheMainMenu)
     EXPECT_TRUE(form("Form2")->isEnabled());
     EXPECT_TRUE(form("Form1")->isVisible());
     EXPECT_FALSE(enabled("Form1", "Command5"));
-    EXPECT_EQ(game.money, 1200);  // the game is lost, not reset
+    EXPECT_EQ(currentGame().money, 1200);  // the game is lost, not reset
 
     // A new game is played on a usable game screen.
     click("Form1", "Command3");
@@ -375,8 +375,8 @@ TEST_F(Trade, DeathSendsThePlayerToTheMainMenu)
 TEST_F(Trade, TheCustomerOnTheLastDayMeetsTheEndScreen)
 {
     startNewGame();
-    game.year = 2004;
-    game.day = 365;
+    currentGame().year = 2004;
+    currentGame().day = 365;
     meetTheCustomer();
     EXPECT_TRUE(form("slutet")->isVisible());
     EXPECT_FALSE(form("Form2")->isVisible());

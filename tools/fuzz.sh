@@ -13,7 +13,7 @@ cp -n tests/fuzz/corpus/* "$out/corpus/" 2>/dev/null || true
 # shellcheck disable=SC2046
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fPIC -I. \
     $(pkg-config --cflags Qt6Core) \
-    tests/fuzz/savefile_fuzz.cpp saves/savefile.cpp \
+    tests/fuzz/savefile_fuzz.cpp rules/*.cpp \
     $(pkg-config --libs Qt6Core) -o "$out/savefile_fuzz"
 "$out/savefile_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -artifact_prefix="$out/" "$out/corpus"

@@ -14,23 +14,11 @@
 # saves is installed.
 include(GNUInstallDirs)
 
-set(DRANKBARONEN_INSTALL_BINDIR games CACHE STRING
-    "Where the program is installed, below the prefix")
-set(DRANKBARONEN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/drankbaronen CACHE STRING
-    "Where the game's read-only pictures are installed, below the prefix")
 set(DRANKBARONEN_HOMEPAGE "https://drankbaronen.example/" CACHE STRING
     "The game's homepage (ends in /); the AppStream screenshots are its screenshots/ (docs/screenshots/)")
 set(DRANKBARONEN_MAINTAINER "Drankbaronen <drankbaronen@drankbaronen.example>" CACHE STRING
     "The Debian package's maintainer")
 
-# The installed program finds its data folder from its own place, so the
-# prefix may be chosen at install time.
-file(RELATIVE_PATH DRANKBARONEN_INSTALLED_DATA
-     /prefix/${DRANKBARONEN_INSTALL_BINDIR} /prefix/${DRANKBARONEN_INSTALL_DATADIR})
-target_compile_definitions(drankbaronen PRIVATE
-    DRANKBARONEN_VERSION="${PROJECT_VERSION}"
-    DRANKBARONEN_APP_ID="${DRANKBARONEN_APP_ID}"
-    DRANKBARONEN_INSTALLED_DATA="${DRANKBARONEN_INSTALLED_DATA}")
 
 # The files made at build time: the AppStream metadata and the manual page
 # with this version, the icon drawn at each size of the hicolor theme.

@@ -7,13 +7,14 @@
 //
 // Run it under a display (tools/screenshots.sh runs it under Xvfb, at
 // scale 1 and 2). The player's data goes to a scratch folder.
-#include "core/ferment_queue.h"
-#include "core/game_state.h"
-#include "core/highscores.h"
-#include "core/still_models.h"
-#include "ui/help.h"
+#include "rules/ferment_queue.h"
+#include "rules/recipe.h"
+#include "rules/game.h"
+#include "rules/highscores.h"
+#include "rules/still_models.h"
+#include "ui/navigator.h"
 #include "ui/program.h"
-#include "ui/services.h"
+#include "ui/kit/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,8 @@
 #include <random>
 
 namespace {
+
+using ui::currentGame;
 
 QWidget* form(const char* name)
 {
@@ -67,12 +70,12 @@ void playOneDay()
         click("fara11", "Command1");
         return;
     }
-    if (game.stillModel == 0 || (game.stillModel == 1 && game.money > 14000)) {
+    if (currentGame().stillModel == 0 || (currentGame().stillModel == 1 && currentGame().money > 14000)) {
         click("Form2", "Command5");
-        while (game.stillBrowse != game.stillModel + 1) click("Form2", "Command11");
+        while (currentGame().stillBrowse != currentGame().stillModel + 1) click("Form2", "Command11");
         click("Form2", "Command12");
     }
-    while (FermentQueue::Count() < FermentQueue::kMaxBatches && game.money > 400) {
+    while (static_cast<int>(currentGame().queue.size()) < rules::recipe::kMostBatches && currentGame().money > 400) {
         click("Form2", "Command6");
         type("Text1", QStringLiteral("60"));
         click("Form2", "Command13");
@@ -81,28 +84,28 @@ void playOneDay()
         click("Form2", "Command7");
         click("Form2", "Command16");
     }
-    const StillModel* still = stillModelRow(game.stillModel);
-    if (still && game.cabbage < still->cabbage) {
+    const rules::StillModel* still = rules::stillModelRow(currentGame().stillModel);
+    if (still && currentGame().cabbage < still->cabbage) {
         click("Form2", "Command6");
         type("Text3", QString::number(still->cabbage * 10));
         click("Form2", "Command15");
     }
-    if (game.money > 9000 && game.day % 7 == 3) {
+    if (currentGame().money > 9000 && currentGame().day % 7 == 3) {
         click("Form2", "Command21");
-        click("Form2", game.day % 2 ? "Command22" : "Command23");
-        form("Banken")->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::number(game.money - 4000));
+        click("Form2", currentGame().day % 2 ? "Command22" : "Command23");
+        form("Banken")->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::number(currentGame().money - 4000));
         click("Banken", "Command1");
         click("Banken", "Command2");
     }
-    const std::int16_t day = game.day;
-    if (still && game.mash >= 4 && game.cabbage >= still->cabbage) {
+    const std::int16_t day = currentGame().day;
+    if (still && currentGame().mash >= 4 && currentGame().cabbage >= still->cabbage) {
         click("Form2", "Command8");
         click("Form2", "Command17");
-    } else if (game.liquor > 0) {
+    } else if (currentGame().liquor > 0) {
         click("Form2", "Command9");
-        click("Form2", game.dealers > 0 && game.liquor >= 5 * game.dealers ? "Command19" : "Command18");
+        click("Form2", currentGame().dealers > 0 && currentGame().liquor >= 5 * currentGame().dealers ? "Command19" : "Command18");
     }
-    if (game.day == day && shown("Form2") && form("Form2")->isEnabled()) click("Form2", "Command10");
+    if (currentGame().day == day && shown("Form2") && form("Form2")->isEnabled()) click("Form2", "Command10");
 }
 
 }  // namespace
@@ -131,7 +134,7 @@ int main(int argc, char* argv[])
     services::setAutomation(automation);
 
     // Earlier games, so the list has something to beat.
-    highscores::Lists earlier;
+    rules::highscores::Lists earlier;
     const struct {
         int years;
         const char* name;
@@ -141,10 +144,10 @@ int main(int argc, char* argv[])
     } games[] = {{1, "Snok", 1, 48210, 3},     {1, "Glappet", 4, 23950, 1}, {1, "Slukaren", 3, 9120, 0},
                  {2, "Tokhjärnan", 2, 131400, 7}, {3, "Snok", 1, 402775, 12}, {5, "Glappet", 4, 1250600, 31}};
     for (const auto& g : games)
-        highscores::enter(earlier, g.years,
-                          HighScore{QString::fromUtf8(g.name), std::uint8_t(g.identity), g.worth,
+        rules::highscores::enter(earlier, g.years,
+                          rules::HighScore{QString::fromUtf8(g.name), std::uint8_t(g.identity), g.worth,
                                     std::int16_t(g.dealers), QDate(2026, 11, 20 + g.identity)});
-    highscores::store(earlier);
+    rules::highscores::store(earlier);
 
     startProgram();
     settle();
@@ -163,7 +166,7 @@ int main(int argc, char* argv[])
     ok = save(form("slutet"), output + QStringLiteral("/end-screen") + suffix + QStringLiteral(".png"));
     click("slutet", "Command2");
     ok = save(form("Topplista"), output + QStringLiteral("/topplista") + suffix + QStringLiteral(".png")) && ok;
-    OpenHelp();
+    ui::navigator().showHelp();
     settle();
     ok = save(form("Help"), output + QStringLiteral("/help") + suffix + QStringLiteral(".png")) && ok;
     std::quick_exit(ok ? 0 : 1);

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sv">
 <context>
-    <name>About</name>
-    <message>
-        <source>Ett spel av Drankbaronens utvecklare</source>
-        <translation>A game by the Drankbaronen developers</translation>
-    </message>
-    <message>
-        <source>Handling: Du spelar en arbetslös loser som försöker att komma upp sig i db träsket.</source>
-        <translation>Plot: You play an unemployed loser trying to make it big in the moonshine racket.</translation>
-    </message>
-    <message>
-        <source>Tillbaka</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>Bank</name>
     <message>
         <source>Skriv Bara siffror!!</source>
@@ -97,41 +82,6 @@
     <message>
         <source> Kr i Banken.</source>
         <translation> Kr in the Bank.</translation>
-    </message>
-</context>
-<context>
-    <name>Banken</name>
-    <message>
-        <source>Banken</source>
-        <translation>The Bank</translation>
-    </message>
-    <message>
-        <source>Du har 0 kr in satt i NeutralBanken.</source>
-        <translation>You have 0 kr put in NeutralBank.</translation>
-    </message>
-    <message>
-        <source>Du kan sätta in Max 3456kr hur mycket vill du sätta in.</source>
-        <translation>You can put in Max 3456kr how much do you want to put in.</translation>
-    </message>
-    <message>
-        <source>Sätt in Pengar</source>
-        <translation>Put in Money</translation>
-    </message>
-    <message>
-        <source>Ta ut pengar</source>
-        <translation>Take out money</translation>
-    </message>
-    <message>
-        <source>Sätt in alla pengar</source>
-        <translation>Put in all money</translation>
-    </message>
-    <message>
-        <source>Ta ut alla pengar</source>
-        <translation>Take out all money</translation>
-    </message>
-    <message>
-        <source>Avbryt</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -234,58 +184,501 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>Keys</name>
     <message>
-        <source>Nytt spel</source>
-        <translation>New game</translation>
+        <source>Sätter in summan i rutan (Enter i rutan).</source>
+        <translation>Deposits the amount in the box (Enter in the box).</translation>
     </message>
     <message>
-        <source>Spela vidare</source>
-        <translation>Continue</translation>
+        <source>Tar ut summan i rutan.</source>
+        <translation>Takes out the amount in the box.</translation>
     </message>
     <message>
-        <source>Om spelet...</source>
-        <translation>About...</translation>
+        <source>Sätter in alla pengar du har i handen.</source>
+        <translation>Deposits all the money in your hand.</translation>
+    </message>
+    <message>
+        <source>Tar ut allt du har i banken.</source>
+        <translation>Takes out everything you have in the bank.</translation>
+    </message>
+    <message>
+        <source>Stänger banken (Esc).</source>
+        <translation>Closes the bank (Esc).</translation>
+    </message>
+    <message>
+        <source>Laddar spelet som är markerat (Enter eller dubbelklick i listan).</source>
+        <translation>Loads the game picked in the list (Enter or a double-click in the list).</translation>
+    </message>
+    <message>
+        <source>Stänger utan att ladda (Esc).</source>
+        <translation>Closes without loading (Esc).</translation>
+    </message>
+    <message>
+        <source>Stänger rutan (Esc).</source>
+        <translation>Closes the window (Esc).</translation>
+    </message>
+</context>
+<context>
+    <name>Name</name>
+    <message>
+        <source>Anonym</source>
+        <translation>Anonymous</translation>
+    </message>
+</context>
+<context>
+    <name>Production</name>
+    <message>
+        <source> hg socker.</source>
+        <translation> hg of sugar.</translation>
+    </message>
+    <message>
+        <source>Skriv in hur många hg socker du vill köpa.</source>
+        <translation>Type in how many hg of sugar you want to buy.</translation>
+    </message>
+    <message>
+        <source> paket jäst.</source>
+        <translation> packs of yeast.</translation>
+    </message>
+    <message>
+        <source>Skriv in hur många paket jäst du vill köpa.</source>
+        <translation>Type in how many packs of yeast you want to buy.</translation>
+    </message>
+    <message>
+        <source> kg kål.</source>
+        <translation> kg of cabbage.</translation>
+    </message>
+    <message>
+        <source>Skriv in hur många kg kål du vill köpa.</source>
+        <translation>Type in how many kg of cabbage you want to buy.</translation>
+    </message>
+    <message>
+        <source>Du har för lite pengar....</source>
+        <translation>You have too little money....</translation>
+    </message>
+    <message>
+        <source>Sorry!! Du har för lite pengar...</source>
+        <translation>Sorry!! You have too little money...</translation>
+    </message>
+    <message>
+        <source>Använd bara siffror!!!</source>
+        <translation>Use only numbers!!!</translation>
+    </message>
+    <message>
+        <source>Du har inte platts att lagra mer mäsk.</source>
+        <translation>You dont have roomm to store more mash.</translation>
+    </message>
+    <message>
+        <source>Du har för lite mäsk för att bränna.</source>
+        <translation>You have too little mash to distil.</translation>
+    </message>
+    <message>
+        <source>Du har för lite kål.</source>
+        <translation>You have too little cabbage.</translation>
+    </message>
+    <message>
+        <source>Bränner 5 liter per dag.</source>
+        <translation>Distils 5 liters a day.</translation>
+    </message>
+    <message>
+        <source>Kan användas: 200 gånger</source>
+        <translation>Can be used: 200 times</translation>
+    </message>
+    <message>
+        <source>Pris: 2000 kr</source>
+        <translation>Price: 2000 kr</translation>
+    </message>
+    <message>
+        <source>Du har köpt en Rostpannan.</source>
+        <translation>You have bought a Rostpannan.</translation>
+    </message>
+    <message>
+        <source>Du har en brännare som håller 200 bränningar.</source>
+        <translation>You have a still that lasts 200 runs.</translation>
+    </message>
+    <message>
+        <source>Du har en brännare som bränner 5 liter per dag och håller 200 bränningar.</source>
+        <translation>You have a still that distils 5 liters a day and lasts 200 runs.</translation>
+    </message>
+    <message>
+        <source>Du kan bränna max 5 liter per dag.</source>
+        <translation>You can distil max 5 liters a day.</translation>
+    </message>
+    <message>
+        <source>Bränner 10 liter per dag.</source>
+        <translation>Distils 10 liters a day.</translation>
+    </message>
+    <message>
+        <source>Kan användas: 250 gånger</source>
+        <translation>Can be used: 250 times</translation>
+    </message>
+    <message>
+        <source>Pris: 8000 kr</source>
+        <translation>Price: 8000 kr</translation>
+    </message>
+    <message>
+        <source>Du har köpt en Pro Burner.</source>
+        <translation>You have bought a Pro Burner.</translation>
+    </message>
+    <message>
+        <source>Du har en brännare som håller 250 bränningar.</source>
+        <translation>You have a still that lasts 250 runs.</translation>
+    </message>
+    <message>
+        <source>Du har en brännare som bränner 10 liter per dag och håller 250 bränningar.</source>
+        <translation>You have a still that distils 10 liters a day and lasts 250 runs.</translation>
+    </message>
+    <message>
+        <source>Du kan bränna max 10 liter per dag.</source>
+        <translation>You can distil max 10 liters a day.</translation>
+    </message>
+    <message>
+        <source>Bränner 20 liter per dag.</source>
+        <translation>Distils 20 liters a day.</translation>
+    </message>
+    <message>
+        <source>Kan användas: 300 gånger</source>
+        <translation>Can be used: 300 times</translation>
+    </message>
+    <message>
+        <source>Pris: 20000 kr</source>
+        <translation>Price: 20000 kr</translation>
+    </message>
+    <message>
+        <source>Du har köpt en Speedi Active.</source>
+        <translation>You have bought a Speedi Active.</translation>
+    </message>
+    <message>
+        <source>Du har en brännare som håller 300 bränningar.</source>
+        <translation>You have a still that lasts 300 runs.</translation>
+    </message>
+    <message>
+        <source>Du har en brännare som bränner 20 liter per dag och håller 300 bränningar.</source>
+        <translation>You have a still that distils 20 liters a day and lasts 300 runs.</translation>
+    </message>
+    <message>
+        <source>Du kan bränna max 20 liter per dag.</source>
+        <translation>You can distil max 20 liters a day.</translation>
+    </message>
+    <message>
+        <source>Bränner 100 liter per dag.</source>
+        <translation>Distils 100 liters a day.</translation>
+    </message>
+    <message>
+        <source>Kan användas: 400 gånger</source>
+        <translation>Can be used: 400 times</translation>
+    </message>
+    <message>
+        <source>Pris: 200000 kr</source>
+        <translation>Price: 200000 kr</translation>
+    </message>
+    <message>
+        <source>Du har köpt en Big Mama.</source>
+        <translation>You have bought a Big Mama.</translation>
+    </message>
+    <message>
+        <source>Du har en brännare som håller 400 bränningar.</source>
+        <translation>You have a still that lasts 400 runs.</translation>
+    </message>
+    <message>
+        <source>Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.</source>
+        <translation>You have a still that distils 100 liters a day and lasts 400 runs.</translation>
+    </message>
+    <message>
+        <source>Du kan bränna max 100 liter per dag.</source>
+        <translation>You can distil max 100 liters a day.</translation>
+    </message>
+    <message>
+        <source>Du har ingen brännare.</source>
+        <translation>You have no still.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveGame</name>
+    <message>
+        <source>fel i data</source>
+        <translation>error in data</translation>
+    </message>
+    <message>
+        <source>Skriv in i vilket filnamn spelet ska sparas i.</source>
+        <translation>Type in the file name to save the game in.</translation>
+    </message>
+    <message>
+        <source>Det finns redan ett sparat spel som heter </source>
+        <translation>There is already a saved game called </translation>
+    </message>
+    <message>
+        <source>. Vill du ersätta det?</source>
+        <translation>. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>Trade</name>
+    <message>
+        <source> Du har fixat en ny langare.</source>
+        <translation> You have fixed yourself a new dealer.</translation>
+    </message>
+    <message>
+        <source>Grattis!! Du har sålt </source>
+        <translation>Congrats!! You have sold </translation>
+    </message>
+    <message>
+        <source> Liter.</source>
+        <translation> Liters.</translation>
+    </message>
+    <message>
+        <source>Oj!!! Polisen tar all din sprit.</source>
+        <translation>Oops!!! The police take all your booze.</translation>
+    </message>
+    <message>
+        <source>Du har ingen sprit!!!</source>
+        <translation>You have no booze!!!</translation>
+    </message>
+    <message>
+        <source>Grattis Du har sålt </source>
+        <translation>Congrats You have sold </translation>
+    </message>
+    <message>
+        <source> liter sprit.</source>
+        <translation> liters of booze.</translation>
+    </message>
+    <message>
+        <source>Du har sålt </source>
+        <translation>You have sold </translation>
+    </message>
+    <message>
+        <source> liter sprit</source>
+        <translation> liters of booze</translation>
+    </message>
+    <message>
+        <source>Oj!! Du mister all sprit plus hälften av alla pengarn.</source>
+        <translation>Oops!! You lose all the booze plus half of all the dough.</translation>
+    </message>
+    <message>
+        <source>Problem!! Du mister all sprit plus hälften av alla pengarn.</source>
+        <translation>Problem!! You lose all the booze plus half of all the dough.</translation>
+    </message>
+    <message>
+        <source>Du känner ingen langare.</source>
+        <translation>You dont know any dealers.</translation>
+    </message>
+    <message>
+        <source>Du har ingen sprit att sälja</source>
+        <translation>You have no booze to sell</translation>
+    </message>
+    <message>
+        <source>Grattis Du vann!!!</source>
+        <translation>Congrats You won!!!</translation>
+    </message>
+    <message>
+        <source>Loser!!!!</source>
+        <translation>Loser!!!!</translation>
+    </message>
+    <message>
+        <source>Du har ingen sprit att satsa.</source>
+        <translation>You have no booze to bet.</translation>
+    </message>
+    <message>
+        <source>Du ger bort </source>
+        <translation>You give away </translation>
+    </message>
+    <message>
+        <source> till den skabbiga kunden.</source>
+        <translation> to the scabby customer.</translation>
+    </message>
+    <message>
+        <source>OTUR!! Du blir huggen till döds av den aggressiva kunden.</source>
+        <translation>BAD LUCK!! You get stabbed to death by the aggressive customer.</translation>
+    </message>
+    <message>
+        <source>TUR!! Du sprang ifrån den aggressiva kunden.</source>
+        <translation>LUCKY!! You outran the aggressive customer.</translation>
+    </message>
+</context>
+<context>
+    <name>services</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nej</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>Ett spel av Drankbaronens utvecklare</source>
+        <translation>A game by the Drankbaronen developers</translation>
+    </message>
+    <message>
+        <source>Handling: Du spelar en arbetslös loser som försöker att komma upp sig i db träsket.</source>
+        <translation>Plot: You play an unemployed loser trying to make it big in the moonshine racket.</translation>
+    </message>
+    <message>
+        <source>Tillbaka</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BankDialog</name>
+    <message>
+        <source>Banken</source>
+        <translation>The Bank</translation>
+    </message>
+    <message>
+        <source>Du har 0 kr in satt i NeutralBanken.</source>
+        <translation>You have 0 kr put in NeutralBank.</translation>
+    </message>
+    <message>
+        <source>Du kan sätta in Max 3456kr hur mycket vill du sätta in.</source>
+        <translation>You can put in Max 3456kr how much do you want to put in.</translation>
+    </message>
+    <message>
+        <source>Sätt in Pengar</source>
+        <translation>Put in Money</translation>
+    </message>
+    <message>
+        <source>Ta ut pengar</source>
+        <translation>Take out money</translation>
+    </message>
+    <message>
+        <source>Sätt in alla pengar</source>
+        <translation>Put in all money</translation>
+    </message>
+    <message>
+        <source>Ta ut alla pengar</source>
+        <translation>Take out all money</translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CustomerDialog</name>
+    <message>
+        <source>Fara</source>
+        <translation>Danger</translation>
+    </message>
+    <message>
+        <source>En aggressiv kund kommer fram till dig och kräver alla pengar du har på dig.</source>
+        <translation>An aggressive customer walks up to you and demands all the money you have on you.</translation>
+    </message>
+    <message>
+        <source>Ge bort pengarna.</source>
+        <translation>Give away the money.</translation>
+    </message>
+    <message>
+        <source>Springa!!!</source>
+        <translation>Run!!!</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EndScreen</name>
+    <message>
+        <source>Grattis Du klarade dig till slutet</source>
+        <translation>Congrats You made it to the end</translation>
+    </message>
+    <message>
+        <source>Pengar:</source>
+        <translation>Money:</translation>
+    </message>
+    <message>
+        <source>Langare:</source>
+        <translation>Dealers:</translation>
     </message>
     <message>
         <source>Avsluta</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <source>Ladda spel</source>
-        <translation>Load game</translation>
+        <source>Totalt:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Bränt:</source>
+        <translation>Made:</translation>
+    </message>
+    <message>
+        <source>Sålt:</source>
+        <translation>Sold:</translation>
+    </message>
+    <message>
+        <source>Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften.</source>
+        <translation>Money and banks at the end of every day; the dashed lines are the new years.</translation>
     </message>
     <message>
         <source>Topplista</source>
         <translation>High Scores</translation>
     </message>
     <message>
-        <source>Börja ett nytt spel: välj person och hur många år.</source>
-        <translation>Start a new game: pick who you are and how many years.</translation>
+        <source>Visar Topplista med din plats markerad.</source>
+        <translation>Shows the High Scores with your place marked.</translation>
     </message>
     <message>
-        <source>Tillbaka till spelet du håller på med.</source>
-        <translation>Back to the game you are playing.</translation>
+        <source>Avslutar programmet.</source>
+        <translation>Quits the program.</translation>
     </message>
     <message>
-        <source>Ladda ett sparat spel.</source>
-        <translation>Load a saved game.</translation>
+        <source> kr</source>
+        <translation> kr</translation>
     </message>
     <message>
-        <source>Om spelet.</source>
-        <translation>About the game.</translation>
+        <source> liter sprit</source>
+        <translation> liters of booze</translation>
     </message>
     <message>
-        <source>Avsluta; ett spel som pågår sparas som Senast spelat.</source>
-        <translation>Quit; a game in progress is kept as Senast spelat.</translation>
+        <source> år</source>
+        <translation> years</translation>
     </message>
     <message>
-        <source>De tio bästa spelen för varje spellängd.</source>
-        <translation>The ten best games for each game length.</translation>
+        <source>Du kom på plats </source>
+        <translation>You came in at place </translation>
+    </message>
+    <message>
+        <source> i Topplista för </source>
+        <translation> in the High Scores for </translation>
+    </message>
+    <message>
+        <source>Det fattades </source>
+        <translation>You were </translation>
+    </message>
+    <message>
+        <source> kr till tionde platsen i Topplista för </source>
+        <translation> kr short of tenth place in the High Scores for </translation>
+    </message>
+    <message>
+        <source>Topplistan gick inte att läsa. Den har lagts undan som </source>
+        <translation>The high scores could not be read. They have been put aside as </translation>
+    </message>
+    <message>
+        <source> och en ny lista börjar.</source>
+        <translation> and a new list begins.</translation>
+    </message>
+    <message>
+        <source>Topplistan kunde inte sparas.</source>
+        <translation>The high scores could not be saved.</translation>
     </message>
 </context>
 <context>
-    <name>Form2</name>
+    <name>ui::GameScreen</name>
+    <message>
+        <source>B a n k e n</source>
+        <translation>T h e  B a n k</translation>
+    </message>
+    <message>
+        <source>D u  h a r  i n g e n  b r ä n n a r e ! !</source>
+        <translation>Y o u  h a v e  n o  s t i l l ! !</translation>
+    </message>
     <message>
         <source>v ä l k o m m e n  t i l l  D B  S p e l e t</source>
         <translation>w e l c o m e  t o  t h e  D B  G a m e</translation>
@@ -451,62 +844,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation>Save game</translation>
     </message>
     <message>
-        <source>År: </source>
-        <translation>Year: </translation>
-    </message>
-    <message>
-        <source>Du är på dag: </source>
-        <translation>You are on day: </translation>
-    </message>
-    <message>
-        <source>Namn: </source>
-        <translation>Name: </translation>
-    </message>
-    <message>
-        <source>Du har </source>
-        <translation>You have </translation>
-    </message>
-    <message>
-        <source>Du kan göra </source>
-        <translation>You can make </translation>
-    </message>
-    <message>
-        <source> liter mäsk.</source>
-        <translation> liters of mash.</translation>
-    </message>
-    <message>
-        <source>D u  h a r  i n g e n  b r ä n n a r e ! !</source>
-        <translation>Y o u  h a v e  n o  s t i l l ! !</translation>
-    </message>
-    <message>
-        <source>M ä s k  R u m m e t</source>
-        <translation>T h e  M a s h  R o o m</translation>
-    </message>
-    <message>
-        <source>B u f f e l n s  A f f är</source>
-        <translation>T h e  B u f f a l o &apos; s  S h op</translation>
-    </message>
-    <message>
-        <source>S ä l j a  s p r i t</source>
-        <translation>S e l l  b o o z e</translation>
-    </message>
-    <message>
-        <source>Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter.</source>
-        <translation>You can sell max 15 liters between Sunday -Thursday on Friday and Saturday you can sell max 25liters.</translation>
-    </message>
-    <message>
-        <source>Langarna tar max 5 liter som dom köper för 100kr litern.</source>
-        <translation>The dealers take max 5 liters which they buy for 100kr a liter.</translation>
-    </message>
-    <message>
-        <source>Dubbel Chansen här har du ca 50 % chans att dubbla antal liter sprit som du har.</source>
-        <translation>Double Chance here you have about 50 % chance to double the liters of booze you have.</translation>
-    </message>
-    <message>
-        <source>B a n k e n</source>
-        <translation>T h e  B a n k</translation>
-    </message>
-    <message>
         <source>Brännarbutiken: köp en brännare att bränna sprit med.</source>
         <translation>The still shop: buy a still to make booze with.</translation>
     </message>
@@ -554,48 +891,57 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source>Om spelet.</source>
         <translation>About the game.</translation>
     </message>
+    <message>
+        <source>År: </source>
+        <translation>Year: </translation>
+    </message>
+    <message>
+        <source>Du är på dag: </source>
+        <translation>You are on day: </translation>
+    </message>
+    <message>
+        <source>M ä s k  R u m m e t</source>
+        <translation>T h e  M a s h  R o o m</translation>
+    </message>
+    <message>
+        <source>S ä l j a  s p r i t</source>
+        <translation>S e l l  b o o z e</translation>
+    </message>
+    <message>
+        <source>Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter.</source>
+        <translation>You can sell max 15 liters between Sunday -Thursday on Friday and Saturday you can sell max 25liters.</translation>
+    </message>
+    <message>
+        <source>Langarna tar max 5 liter som dom köper för 100kr litern.</source>
+        <translation>The dealers take max 5 liters which they buy for 100kr a liter.</translation>
+    </message>
+    <message>
+        <source>Dubbel Chansen här har du ca 50 % chans att dubbla antal liter sprit som du har.</source>
+        <translation>Double Chance here you have about 50 % chance to double the liters of booze you have.</translation>
+    </message>
+    <message>
+        <source>B u f f e l n s  A f f är</source>
+        <translation>T h e  B u f f a l o &apos; s  S h op</translation>
+    </message>
+    <message>
+        <source>Namn: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Du har </source>
+        <translation>You have </translation>
+    </message>
+    <message>
+        <source>Du kan göra </source>
+        <translation>You can make </translation>
+    </message>
+    <message>
+        <source> liter mäsk.</source>
+        <translation> liters of mash.</translation>
+    </message>
 </context>
 <context>
-    <name>Form3</name>
-    <message>
-        <source>Identitet inställningar</source>
-        <translation>Identity settings</translation>
-    </message>
-    <message>
-        <source>Namn:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Nästa</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Klar</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>Hur länge vill du spela.</source>
-        <translation>How long do you want to play.</translation>
-    </message>
-    <message>
-        <source>1år</source>
-        <translation>1yr</translation>
-    </message>
-    <message>
-        <source>2år</source>
-        <translation>2yr</translation>
-    </message>
-    <message>
-        <source>3år</source>
-        <translation>3yr</translation>
-    </message>
-    <message>
-        <source>5år</source>
-        <translation>5yr</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
+    <name>ui::HelpWindow</name>
     <message>
         <source>Målet</source>
         <translation>The goal</translation>
@@ -840,254 +1186,7 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     </message>
 </context>
 <context>
-    <name>Keys</name>
-    <message>
-        <source>Sätter in summan i rutan (Enter i rutan).</source>
-        <translation>Deposits the amount in the box (Enter in the box).</translation>
-    </message>
-    <message>
-        <source>Tar ut summan i rutan.</source>
-        <translation>Takes out the amount in the box.</translation>
-    </message>
-    <message>
-        <source>Sätter in alla pengar du har i handen.</source>
-        <translation>Deposits all the money in your hand.</translation>
-    </message>
-    <message>
-        <source>Tar ut allt du har i banken.</source>
-        <translation>Takes out everything you have in the bank.</translation>
-    </message>
-    <message>
-        <source>Stänger banken (Esc).</source>
-        <translation>Closes the bank (Esc).</translation>
-    </message>
-    <message>
-        <source>Laddar spelet som är markerat (Enter eller dubbelklick i listan).</source>
-        <translation>Loads the game picked in the list (Enter or a double-click in the list).</translation>
-    </message>
-    <message>
-        <source>Stänger utan att ladda (Esc).</source>
-        <translation>Closes without loading (Esc).</translation>
-    </message>
-    <message>
-        <source>Stänger rutan (Esc).</source>
-        <translation>Closes the window (Esc).</translation>
-    </message>
-</context>
-<context>
-    <name>Ladda</name>
-    <message>
-        <source>Ladda spel</source>
-        <translation>Load game</translation>
-    </message>
-    <message>
-        <source>Ladda Spel</source>
-        <translation>Load Game</translation>
-    </message>
-    <message>
-        <source>Avsluta</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Något är fel!!!!!!!!!</source>
-        <translation>Something is wrong!!!!!!!!!</translation>
-    </message>
-</context>
-<context>
-    <name>Name</name>
-    <message>
-        <source>Anonym</source>
-        <translation>Anonymous</translation>
-    </message>
-</context>
-<context>
-    <name>Production</name>
-    <message>
-        <source> hg socker.</source>
-        <translation> hg of sugar.</translation>
-    </message>
-    <message>
-        <source>Skriv in hur många hg socker du vill köpa.</source>
-        <translation>Type in how many hg of sugar you want to buy.</translation>
-    </message>
-    <message>
-        <source> paket jäst.</source>
-        <translation> packs of yeast.</translation>
-    </message>
-    <message>
-        <source>Skriv in hur många paket jäst du vill köpa.</source>
-        <translation>Type in how many packs of yeast you want to buy.</translation>
-    </message>
-    <message>
-        <source> kg kål.</source>
-        <translation> kg of cabbage.</translation>
-    </message>
-    <message>
-        <source>Skriv in hur många kg kål du vill köpa.</source>
-        <translation>Type in how many kg of cabbage you want to buy.</translation>
-    </message>
-    <message>
-        <source>Du har för lite pengar....</source>
-        <translation>You have too little money....</translation>
-    </message>
-    <message>
-        <source>Sorry!! Du har för lite pengar...</source>
-        <translation>Sorry!! You have too little money...</translation>
-    </message>
-    <message>
-        <source>Använd bara siffror!!!</source>
-        <translation>Use only numbers!!!</translation>
-    </message>
-    <message>
-        <source>Du har inte platts att lagra mer mäsk.</source>
-        <translation>You dont have roomm to store more mash.</translation>
-    </message>
-    <message>
-        <source>Du har för lite mäsk för att bränna.</source>
-        <translation>You have too little mash to distil.</translation>
-    </message>
-    <message>
-        <source>Du har för lite kål.</source>
-        <translation>You have too little cabbage.</translation>
-    </message>
-    <message>
-        <source>Bränner 5 liter per dag.</source>
-        <translation>Distils 5 liters a day.</translation>
-    </message>
-    <message>
-        <source>Kan användas: 200 gånger</source>
-        <translation>Can be used: 200 times</translation>
-    </message>
-    <message>
-        <source>Pris: 2000 kr</source>
-        <translation>Price: 2000 kr</translation>
-    </message>
-    <message>
-        <source>Du har köpt en Rostpannan.</source>
-        <translation>You have bought a Rostpannan.</translation>
-    </message>
-    <message>
-        <source>Du har en brännare som håller 200 bränningar.</source>
-        <translation>You have a still that lasts 200 runs.</translation>
-    </message>
-    <message>
-        <source>Du har en brännare som bränner 5 liter per dag och håller 200 bränningar.</source>
-        <translation>You have a still that distils 5 liters a day and lasts 200 runs.</translation>
-    </message>
-    <message>
-        <source>Du kan bränna max 5 liter per dag.</source>
-        <translation>You can distil max 5 liters a day.</translation>
-    </message>
-    <message>
-        <source>Bränner 10 liter per dag.</source>
-        <translation>Distils 10 liters a day.</translation>
-    </message>
-    <message>
-        <source>Kan användas: 250 gånger</source>
-        <translation>Can be used: 250 times</translation>
-    </message>
-    <message>
-        <source>Pris: 8000 kr</source>
-        <translation>Price: 8000 kr</translation>
-    </message>
-    <message>
-        <source>Du har köpt en Pro Burner.</source>
-        <translation>You have bought a Pro Burner.</translation>
-    </message>
-    <message>
-        <source>Du har en brännare som håller 250 bränningar.</source>
-        <translation>You have a still that lasts 250 runs.</translation>
-    </message>
-    <message>
-        <source>Du har en brännare som bränner 10 liter per dag och håller 250 bränningar.</source>
-        <translation>You have a still that distils 10 liters a day and lasts 250 runs.</translation>
-    </message>
-    <message>
-        <source>Du kan bränna max 10 liter per dag.</source>
-        <translation>You can distil max 10 liters a day.</translation>
-    </message>
-    <message>
-        <source>Bränner 20 liter per dag.</source>
-        <translation>Distils 20 liters a day.</translation>
-    </message>
-    <message>
-        <source>Kan användas: 300 gånger</source>
-        <translation>Can be used: 300 times</translation>
-    </message>
-    <message>
-        <source>Pris: 20000 kr</source>
-        <translation>Price: 20000 kr</translation>
-    </message>
-    <message>
-        <source>Du har köpt en Speedi Active.</source>
-        <translation>You have bought a Speedi Active.</translation>
-    </message>
-    <message>
-        <source>Du har en brännare som håller 300 bränningar.</source>
-        <translation>You have a still that lasts 300 runs.</translation>
-    </message>
-    <message>
-        <source>Du har en brännare som bränner 20 liter per dag och håller 300 bränningar.</source>
-        <translation>You have a still that distils 20 liters a day and lasts 300 runs.</translation>
-    </message>
-    <message>
-        <source>Du kan bränna max 20 liter per dag.</source>
-        <translation>You can distil max 20 liters a day.</translation>
-    </message>
-    <message>
-        <source>Bränner 100 liter per dag.</source>
-        <translation>Distils 100 liters a day.</translation>
-    </message>
-    <message>
-        <source>Kan användas: 400 gånger</source>
-        <translation>Can be used: 400 times</translation>
-    </message>
-    <message>
-        <source>Pris: 200000 kr</source>
-        <translation>Price: 200000 kr</translation>
-    </message>
-    <message>
-        <source>Du har köpt en Big Mama.</source>
-        <translation>You have bought a Big Mama.</translation>
-    </message>
-    <message>
-        <source>Du har en brännare som håller 400 bränningar.</source>
-        <translation>You have a still that lasts 400 runs.</translation>
-    </message>
-    <message>
-        <source>Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.</source>
-        <translation>You have a still that distils 100 liters a day and lasts 400 runs.</translation>
-    </message>
-    <message>
-        <source>Du kan bränna max 100 liter per dag.</source>
-        <translation>You can distil max 100 liters a day.</translation>
-    </message>
-    <message>
-        <source>Du har ingen brännare.</source>
-        <translation>You have no still.</translation>
-    </message>
-</context>
-<context>
-    <name>SaveGame</name>
-    <message>
-        <source>fel i data</source>
-        <translation>error in data</translation>
-    </message>
-    <message>
-        <source>Skriv in i vilket filnamn spelet ska sparas i.</source>
-        <translation>Type in the file name to save the game in.</translation>
-    </message>
-    <message>
-        <source>Det finns redan ett sparat spel som heter </source>
-        <translation>There is already a saved game called </translation>
-    </message>
-    <message>
-        <source>. Vill du ersätta det?</source>
-        <translation>. Do you want to replace it?</translation>
-    </message>
-</context>
-<context>
-    <name>Topplista</name>
+    <name>ui::HighscoreWindow</name>
     <message>
         <source>Topplista</source>
         <translation>High Scores</translation>
@@ -1138,211 +1237,112 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     </message>
 </context>
 <context>
-    <name>Trade</name>
+    <name>ui::IdentityScreen</name>
     <message>
-        <source> Du har fixat en ny langare.</source>
-        <translation> You have fixed yourself a new dealer.</translation>
+        <source>Identitet inställningar</source>
+        <translation>Identity settings</translation>
     </message>
     <message>
-        <source>Grattis!! Du har sålt </source>
-        <translation>Congrats!! You have sold </translation>
+        <source>Namn:</source>
+        <translation>Name:</translation>
     </message>
     <message>
-        <source> Liter.</source>
-        <translation> Liters.</translation>
+        <source>Nästa</source>
+        <translation>Next</translation>
     </message>
     <message>
-        <source>Oj!!! Polisen tar all din sprit.</source>
-        <translation>Oops!!! The police take all your booze.</translation>
+        <source>Klar</source>
+        <translation>Done</translation>
     </message>
     <message>
-        <source>Du har ingen sprit!!!</source>
-        <translation>You have no booze!!!</translation>
+        <source>Hur länge vill du spela.</source>
+        <translation>How long do you want to play.</translation>
     </message>
     <message>
-        <source>Grattis Du har sålt </source>
-        <translation>Congrats You have sold </translation>
+        <source>1år</source>
+        <translation>1yr</translation>
     </message>
     <message>
-        <source> liter sprit.</source>
-        <translation> liters of booze.</translation>
+        <source>2år</source>
+        <translation>2yr</translation>
     </message>
     <message>
-        <source>Du har sålt </source>
-        <translation>You have sold </translation>
+        <source>3år</source>
+        <translation>3yr</translation>
     </message>
     <message>
-        <source> liter sprit</source>
-        <translation> liters of booze</translation>
-    </message>
-    <message>
-        <source>Oj!! Du mister all sprit plus hälften av alla pengarn.</source>
-        <translation>Oops!! You lose all the booze plus half of all the dough.</translation>
-    </message>
-    <message>
-        <source>Problem!! Du mister all sprit plus hälften av alla pengarn.</source>
-        <translation>Problem!! You lose all the booze plus half of all the dough.</translation>
-    </message>
-    <message>
-        <source>Du känner ingen langare.</source>
-        <translation>You dont know any dealers.</translation>
-    </message>
-    <message>
-        <source>Du har ingen sprit att sälja</source>
-        <translation>You have no booze to sell</translation>
-    </message>
-    <message>
-        <source>Grattis Du vann!!!</source>
-        <translation>Congrats You won!!!</translation>
-    </message>
-    <message>
-        <source>Loser!!!!</source>
-        <translation>Loser!!!!</translation>
-    </message>
-    <message>
-        <source>Du har ingen sprit att satsa.</source>
-        <translation>You have no booze to bet.</translation>
-    </message>
-    <message>
-        <source>Du ger bort </source>
-        <translation>You give away </translation>
-    </message>
-    <message>
-        <source> till den skabbiga kunden.</source>
-        <translation> to the scabby customer.</translation>
-    </message>
-    <message>
-        <source>OTUR!! Du blir huggen till döds av den aggressiva kunden.</source>
-        <translation>BAD LUCK!! You get stabbed to death by the aggressive customer.</translation>
-    </message>
-    <message>
-        <source>TUR!! Du sprang ifrån den aggressiva kunden.</source>
-        <translation>LUCKY!! You outran the aggressive customer.</translation>
+        <source>5år</source>
+        <translation>5yr</translation>
     </message>
 </context>
 <context>
-    <name>fara11</name>
+    <name>ui::LoadDialog</name>
     <message>
-        <source>Fara</source>
-        <translation>Danger</translation>
+        <source>Ladda spel</source>
+        <translation>Load game</translation>
     </message>
     <message>
-        <source>En aggressiv kund kommer fram till dig och kräver alla pengar du har på dig.</source>
-        <translation>An aggressive customer walks up to you and demands all the money you have on you.</translation>
+        <source>Ladda Spel</source>
+        <translation>Load Game</translation>
     </message>
     <message>
-        <source>Ge bort pengarna.</source>
-        <translation>Give away the money.</translation>
+        <source>Avsluta</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>Springa!!!</source>
-        <translation>Run!!!</translation>
-    </message>
-</context>
-<context>
-    <name>services</name>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nej</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Avbryt</source>
-        <translation>Cancel</translation>
+        <source>Något är fel!!!!!!!!!</source>
+        <translation>Something is wrong!!!!!!!!!</translation>
     </message>
 </context>
 <context>
-    <name>slutet</name>
+    <name>ui::MainMenu</name>
     <message>
-        <source>Grattis Du klarade dig till slutet</source>
-        <translation>Congrats You made it to the end</translation>
+        <source>Nytt spel</source>
+        <translation>New game</translation>
     </message>
     <message>
-        <source>Pengar:</source>
-        <translation>Money:</translation>
+        <source>Spela vidare</source>
+        <translation>Continue</translation>
     </message>
     <message>
-        <source>Langare:</source>
-        <translation>Dealers:</translation>
+        <source>Om spelet...</source>
+        <translation>About...</translation>
     </message>
     <message>
         <source>Avsluta</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <source>Totalt:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Bränt:</source>
-        <translation>Made:</translation>
-    </message>
-    <message>
-        <source>Sålt:</source>
-        <translation>Sold:</translation>
-    </message>
-    <message>
-        <source>Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften.</source>
-        <translation>Money and banks at the end of every day; the dashed lines are the new years.</translation>
+        <source>Ladda spel</source>
+        <translation>Load game</translation>
     </message>
     <message>
         <source>Topplista</source>
         <translation>High Scores</translation>
     </message>
     <message>
-        <source>Visar Topplista med din plats markerad.</source>
-        <translation>Shows the High Scores with your place marked.</translation>
+        <source>Börja ett nytt spel: välj person och hur många år.</source>
+        <translation>Start a new game: pick who you are and how many years.</translation>
     </message>
     <message>
-        <source>Avslutar programmet.</source>
-        <translation>Quits the program.</translation>
+        <source>Tillbaka till spelet du håller på med.</source>
+        <translation>Back to the game you are playing.</translation>
     </message>
     <message>
-        <source> kr</source>
-        <translation> kr</translation>
+        <source>Ladda ett sparat spel.</source>
+        <translation>Load a saved game.</translation>
     </message>
     <message>
-        <source> liter sprit</source>
-        <translation> liters of booze</translation>
+        <source>Om spelet.</source>
+        <translation>About the game.</translation>
     </message>
     <message>
-        <source> år</source>
-        <translation> years</translation>
+        <source>Avsluta; ett spel som pågår sparas som Senast spelat.</source>
+        <translation>Quit; a game in progress is kept as Senast spelat.</translation>
     </message>
     <message>
-        <source>Du kom på plats </source>
-        <translation>You came in at place </translation>
-    </message>
-    <message>
-        <source> i Topplista för </source>
-        <translation> in the High Scores for </translation>
-    </message>
-    <message>
-        <source>Det fattades </source>
-        <translation>You were </translation>
-    </message>
-    <message>
-        <source> kr till tionde platsen i Topplista för </source>
-        <translation> kr short of tenth place in the High Scores for </translation>
-    </message>
-    <message>
-        <source>Topplistan gick inte att läsa. Den har lagts undan som </source>
-        <translation>The high scores could not be read. They have been put aside as </translation>
-    </message>
-    <message>
-        <source> och en ny lista börjar.</source>
-        <translation> and a new list begins.</translation>
-    </message>
-    <message>
-        <source>Topplistan kunde inte sparas.</source>
-        <translation>The high scores could not be saved.</translation>
+        <source>De tio bästa spelen för varje spellängd.</source>
+        <translation>The ten best games for each game length.</translation>
     </message>
 </context>
 </TS>

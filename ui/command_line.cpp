@@ -1,17 +1,13 @@
 #include "ui/command_line.h"
 
+#include "build_info.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace ui {
 namespace {
-
-QString& storedLanguage()
-{
-    static QString language;
-    return language;
-}
 
 QString helpText()
 {
@@ -73,9 +69,5 @@ CommandLine readCommandLine(const QStringList& arguments)
     }
     return result;
 }
-
-void setRequestedLanguage(const QString& language) { storedLanguage() = language; }
-
-QString requestedLanguage() { return storedLanguage(); }
 
 }  // namespace ui

@@ -21,9 +21,4 @@ struct CommandLine {
 // the application object has taken its options out.
 CommandLine readCommandLine(const QStringList& arguments);
 
-// The language asked for with --lang ("sv" or "en"), empty when the system
-// decides. Kept for the rest of the program to read.
-void setRequestedLanguage(const QString& language);
-QString requestedLanguage();
-
 }  // namespace ui

@@ -1,28 +1,20 @@
 #include "ui/game_display.h"
 
-#include "bank/banken.h"
-#include "core/banks.h"
-#include "core/calendar.h"
-#include "core/display.h"
-#include "core/ferment_queue.h"
-#include "core/game_state.h"
-#include "core/still_models.h"
-#include "core/translation.h"
-#include "trade/fara11.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/services.h"
-#include "ui/slutet.h"
-
-using core::numberToText;
+#include "rules/bank_rules.h"
+#include "rules/game.h"
+#include "rules/still_models.h"
+#include "rules/translation.h"
+#include "ui/game_screen/bank_dialog.h"
+#include "ui/game_screen/game_screen.h"
+#include "ui/kit/services.h"
 
 namespace ui {
 namespace {
 
+using rules::numberToText;
+
 // Writes one list of the queue, changing only the items that differ.
-void showColumn(QListWidget& list, const std::vector<FermentQueue::Batch>& batches,
-                long long FermentQueue::Batch::*value)
+void showColumn(QListWidget& list, const std::vector<rules::Batch>& batches, long long rules::Batch::*value)
 {
     const int n = static_cast<int>(batches.size());
     while (list.count() > n) delete list.takeItem(list.count() - 1);
@@ -38,120 +30,115 @@ void showColumn(QListWidget& list, const std::vector<FermentQueue::Batch>& batch
 
 // Where each good shows on the supply shop: its amount box and its stock line.
 struct GoodOnShow {
-    QLineEdit* Form2::*amountBox;
-    QLabel* Form2::*stockLine;
+    QLineEdit* GameScreen::*amountBox;
+    QLabel* GameScreen::*stockLine;
 };
 constexpr GoodOnShow kOnShow[] = {
-    {&Form2::Text1, &Form2::Label21},  // sugar
-    {&Form2::Text2, &Form2::Label22},  // yeast
-    {&Form2::Text3, &Form2::Label23},  // cabbage
-};
-
-class GameDisplay : public rules::Display {
-public:
-    void message(const QString& text) override { services::messageBox(text); }
-
-    void showNameWithHeading() override { form2().Label1->setText(Form2::tr("Namn: ") + core::shown("Name", game.playerName)); }
-    void showPortrait(const QString& picture) override
-    {
-        if (picture.isEmpty())
-            form2().Image1->clearPicture();
-        else
-            form2().Image1->LoadPicture(picture);
-    }
-    void showStillLine(const QString& text) override { form2().Label10->setText(core::shown("Production", text)); }
-    void showYear() override { form2().showYear(); }
-    void showDay() override { form2().showDay(); }
-    void showWeekday() override { form2().Label20->setText(core::shown("Calendar", calendar::weekday())); }
-    void showMoney() override { form2().Label7->setText(numberToText(game.money)); }
-    void showLiquor() override { form2().Label8->setText(numberToText(game.liquor)); }
-    void showMash() override { form2().Label9->setText(numberToText(game.mash)); }
-    void showDealers() override { form2().Label11->setText(numberToText(game.dealers)); }
-    void showQueue() override
-    {
-        // The game screen shows the queue from its creation on.
-        if (!form2Exists()) return;
-        showColumn(*form2().List1, FermentQueue::Batches(), &FermentQueue::Batch::daysLeft);
-        showColumn(*form2().List2, FermentQueue::Batches(), &FermentQueue::Batch::liters);
-    }
-
-    void showNewIdentityScreen() override
-    {
-        Form3& identity = form3();
-        identity.Label4->setText(Form3::tr("5år"));
-        // The identity on show matches identity 1.
-        identity.showIdentity(1);
-    }
-    void showEndScreen() override
-    {
-        slutet& end = slutetForm();
-        end.Load();  // the figures of the game that has just ended
-        end.showReport();
-        end.Show();
-        form2().Hide();
-    }
-    void openDanger() override
-    {
-        fara11Form().Show();
-        form2().setEnabled(false);
-    }
-    void closeDanger() override
-    {
-        form2().setEnabled(true);
-        fara11Form().Hide();
-    }
-    void dangerDeath() override
-    {
-        fara11Form().Hide();
-        form2().setEnabled(true);
-        form2().Hide();
-        form1().Show();
-        form1().Command5->setEnabled(false);
-    }
-
-    void showStillOnShow(const StillModel& model) override
-    {
-        Form2& screen = form2();
-        screen.Image2->LoadPicture(model.picture);
-        screen.Label12->setText(model.shopTitle);
-        screen.Label13->setText(core::shown("Production", model.capacityText));
-        screen.Label14->setText(core::shown("Production", model.usesText));
-        screen.Label15->setText(core::shown("Production", model.priceText));
-    }
-    void closeStillShop() override
-    {
-        Form2& screen = form2();
-        for (QWidget* control : {static_cast<QWidget*>(screen.Command11), static_cast<QWidget*>(screen.Command12),
-                                 static_cast<QWidget*>(screen.Label12), static_cast<QWidget*>(screen.Label13),
-                                 static_cast<QWidget*>(screen.Label14), static_cast<QWidget*>(screen.Label15),
-                                 static_cast<QWidget*>(screen.Image2)})
-            control->hide();
-    }
-    void showStock(GoodIndex good) override
-    {
-        (form2().*kOnShow[good].stockLine)->setText(Form2::tr("Du har ") + numberToText(game.*goods()[good].stock) +
-                                          core::shown("Production", goods()[good].unitText));
-    }
-    void clearAmount(GoodIndex good) override { (form2().*kOnShow[good].amountBox)->clear(); }
-    void showYield() override
-    {
-        form2().Label24->setText(Form2::tr("Du kan göra ") + numberToText(game.mashYield) +
-                                 Form2::tr(" liter mäsk."));
-    }
-
-    void showBalanceLine(const QString& text) override { banken().Label2->setText(text); }
-    void showLimitLine() override { banken().Label3->setText(limitLine(game.money)); }
-    void setWithdrawPair(bool enabled) override { banken().setWithdrawPair(enabled); }
-    void setDepositPair(bool enabled) override { banken().setDepositPair(enabled); }
-    void clearBankAmount() override { banken().Text1->clear(); }
+    {&GameScreen::Text1, &GameScreen::Label21},  // sugar
+    {&GameScreen::Text2, &GameScreen::Label22},  // yeast
+    {&GameScreen::Text3, &GameScreen::Label23},  // cabbage
 };
 
 }  // namespace
 
-void installGameDisplay()
+void GameDisplay::message(const QString& text) { services::messageBox(text); }
+
+void GameDisplay::showNameWithHeading()
 {
-    static GameDisplay screens;
-    rules::setDisplay(&screens);
+    windows_.gameScreen().Label1->setText(GameScreen::tr("Namn: ") + rules::shown("Name", windows_.game().playerName));
 }
+
+void GameDisplay::showPortrait(const QString& picture)
+{
+    if (picture.isEmpty())
+        windows_.gameScreen().Image1->clearPicture();
+    else
+        windows_.gameScreen().Image1->LoadPicture(picture);
+}
+
+void GameDisplay::showStillLine(const QString& text)
+{
+    windows_.gameScreen().Label10->setText(rules::shown("Production", text));
+}
+
+void GameDisplay::showYear() { windows_.gameScreen().showYear(); }
+
+void GameDisplay::showDay() { windows_.gameScreen().showDay(); }
+
+void GameDisplay::showWeekday()
+{
+    windows_.gameScreen().Label20->setText(rules::shown("Calendar", windows_.game().weekday));
+}
+
+void GameDisplay::showMoney() { windows_.gameScreen().Label7->setText(numberToText(windows_.game().money)); }
+
+void GameDisplay::showLiquor() { windows_.gameScreen().Label8->setText(numberToText(windows_.game().liquor)); }
+
+void GameDisplay::showMash() { windows_.gameScreen().Label9->setText(numberToText(windows_.game().mash)); }
+
+void GameDisplay::showDealers() { windows_.gameScreen().Label11->setText(numberToText(windows_.game().dealers)); }
+
+void GameDisplay::showQueue()
+{
+    // The game screen shows the queue from its creation on.
+    if (!windows_.hasGameScreen()) return;
+    showColumn(*windows_.gameScreen().List1, windows_.game().queue, &rules::Batch::daysLeft);
+    showColumn(*windows_.gameScreen().List2, windows_.game().queue, &rules::Batch::liters);
+}
+
+void GameDisplay::showNewIdentityScreen() { windows_.showNewIdentityScreen(); }
+
+void GameDisplay::showEndScreen() { windows_.showEndScreen(); }
+
+void GameDisplay::openDanger() { windows_.openCustomer(); }
+
+void GameDisplay::closeDanger() { windows_.closeCustomer(); }
+
+void GameDisplay::dangerDeath() { windows_.customerKilled(); }
+
+void GameDisplay::showStillOnShow(const rules::StillModel& model)
+{
+    GameScreen& screen = windows_.gameScreen();
+    screen.Image2->LoadPicture(model.picture);
+    screen.Label12->setText(model.shopTitle);
+    screen.Label13->setText(rules::shown("Production", model.capacityText));
+    screen.Label14->setText(rules::shown("Production", model.usesText));
+    screen.Label15->setText(rules::shown("Production", model.priceText));
+}
+
+void GameDisplay::closeStillShop()
+{
+    GameScreen& screen = windows_.gameScreen();
+    for (QWidget* control : std::initializer_list<QWidget*>{screen.Command11, screen.Command12, screen.Label12,
+                                                            screen.Label13, screen.Label14, screen.Label15,
+                                                            screen.Image2})
+        control->hide();
+}
+
+void GameDisplay::showStock(rules::GoodIndex good)
+{
+    const rules::Good& row = rules::goods()[good];
+    (windows_.gameScreen().*kOnShow[good].stockLine)
+        ->setText(GameScreen::tr("Du har ") + numberToText(windows_.game().*row.stock) +
+                  rules::shown("Production", row.unitText));
+}
+
+void GameDisplay::clearAmount(rules::GoodIndex good) { (windows_.gameScreen().*kOnShow[good].amountBox)->clear(); }
+
+void GameDisplay::showYield()
+{
+    windows_.gameScreen().Label24->setText(GameScreen::tr("Du kan göra ") + numberToText(windows_.game().mashYield) +
+                                           GameScreen::tr(" liter mäsk."));
+}
+
+void GameDisplay::showBalanceLine(const QString& text) { windows_.bankDialog().Label2->setText(text); }
+
+void GameDisplay::showLimitLine() { windows_.bankDialog().Label3->setText(rules::limitLine(windows_.game().money)); }
+
+void GameDisplay::setWithdrawPair(bool enabled) { windows_.bankDialog().setWithdrawPair(enabled); }
+
+void GameDisplay::setDepositPair(bool enabled) { windows_.bankDialog().setDepositPair(enabled); }
+
+void GameDisplay::clearBankAmount() { windows_.bankDialog().Text1->clear(); }
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #include "ui/keyboard.h"
 
-#include "ui/controls.h"
-#include "ui/help.h"
+#include "ui/game_screen/keys.h"
+#include "ui/kit/controls.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -24,7 +24,7 @@ void press(QPushButton* button)
         button->click();
 }
 
-void bind(Form& form, const QKeySequence& key, std::function<void()> action)
+void bindKey(Form& form, const QKeySequence& key, std::function<void()> action)
 {
     auto* shortcut = new QShortcut(key, &form);
     QObject::connect(shortcut, &QShortcut::activated, &form, std::move(action));
@@ -34,7 +34,7 @@ void bindButton(Form& form, const QKeySequence& key, const char* button)
 {
     QPushButton* target = named<QPushButton>(form, button);
     if (!target) return;
-    bind(form, key, [target] { press(target); });
+    bindKey(form, key, [target] { press(target); });
 }
 
 // Enter in the box presses the button.
@@ -46,7 +46,7 @@ void enterPresses(Form& form, const char* box, const char* button)
     QObject::connect(edit, &QLineEdit::returnPressed, target, [target] { press(target); });
 }
 
-void escapeCloses(Form& form) { bind(form, QKeySequence(Qt::Key_Escape), [&form] { form.Hide(); }); }
+void escapeCloses(Form& form) { bindKey(form, QKeySequence(Qt::Key_Escape), [&form] { form.Hide(); }); }
 
 // Says what the button is for, and its key, unless it already says so.
 void explain(Form& form, const char* button, const QString& text)
@@ -57,11 +57,9 @@ void explain(Form& form, const char* button, const QString& text)
 
 }  // namespace
 
-QKeySequence panelKey(int index) { return QKeySequence(Qt::Key_F2 + index); }
-
-void attachKeys(Form& form)
+void attachKeys(Form& form, std::function<void()> openHelp)
 {
-    bind(form, QKeySequence(Qt::Key_F1), [] { OpenHelp(); });
+    bindKey(form, QKeySequence(Qt::Key_F1), std::move(openHelp));
 
     const QString name = form.objectName();
     if (name == QLatin1String("Form2")) {

@@ -9,21 +9,15 @@
 //
 // The keys are bound by the controls' names, once, when a form is first
 // shown; a key presses its button only while the button could be clicked.
+// The game screen's keys themselves are in ui/game_screen/keys.h.
 
-#include <QKeySequence>
+#include <functional>
 
 namespace ui {
 
 class Form;
 
-void attachKeys(Form& form);
-
-// The keys, for tooltips and the help.
-inline const QKeySequence kNextDayKey{Qt::CTRL | Qt::Key_N};
-inline const QKeySequence kSaveKey{Qt::CTRL | Qt::Key_S};
-// The panel buttons' names, in the order of their keys F2 to F7.
-inline constexpr const char* kPanelButtons[] = {"Command5", "Command6", "Command7",
-                                                "Command8", "Command9", "Command21"};
-QKeySequence panelKey(int index);  // F2 + index
+// Binds the keys of the form; F1 calls openHelp.
+void attachKeys(Form& form, std::function<void()> openHelp);
 
 }  // namespace ui

@@ -1,6 +1,20 @@
 #pragma once
+// The program as tests and tools drive it.
+
+namespace rules {
+class Game;
+}
 
 // Does what main() does once the application object exists and the folder
 // is chosen: creates and shows the main menu. Uses the current folder as it
 // finds it and does not enter the event loop.
 void startProgram();
+
+namespace ui {
+
+// The running game, the one the screens show and the rules play. A test
+// arranges a situation by setting its fields (currentGame().money = 1234)
+// and reads them back the same way.
+rules::Game& currentGame();
+
+}  // namespace ui

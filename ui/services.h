@@ -1,54 +1,6 @@
 #pragma once
-// What the game needs of its windowing toolkit that is not a form: the
-// message box, the question and input boxes, changing the current folder and
-// ending the program, and the place where a scripted random draw plugs into
-// the rules (core/random.h). Nothing else in the game shows a box or ends
-// the process.
-//
-// Tests and tools replace each service through setAutomation(); an empty
-// member keeps the real behaviour.
+// The automation interface: the message, input and question boxes, the
+// random draws and the end of the program, each replaceable by a test or a
+// tool (services::setAutomation). The services live in the widget kit.
 
-#include <QString>
-#include <functional>
-
-namespace services {
-
-struct Automation {
-    std::function<void(const QString& text)> messageBox;     // instead of the modal message box
-    std::function<QString(const QString& prompt)> inputBox;  // instead of the modal input box; "" is Cancel
-    std::function<double()> draw;                             // instead of one random draw, in [0, 1)
-    std::function<void()> endProgram;                         // instead of ending the process
-    std::function<bool(const QString& text)> question;        // instead of a modal Ja/Nej box; true is Ja
-};
-void setAutomation(Automation automation);  // an empty member keeps the real behaviour
-
-// Modal box with the text and one OK button, titled "Drankbaronen".
-void messageBox(const QString& text);
-// Lays out and draws a message box once, unseen, a moment from now, so the
-// first real one appears as fast as the later ones (its fonts, icons and
-// layout are ready). Nothing while message boxes are scripted.
-void prepareMessageBox();
-// Modal prompt with a text field, OK and Cancel; "" on Cancel.
-QString inputBox(const QString& prompt);
-// Modal box with the text and the buttons "Ja" and "Nej", titled
-// "Drankbaronen"; true for "Ja".
-bool question(const QString& text);
-// Ends the program at once.
-void endProgram();
-// Changes the current folder to a path relative to it (backslashes are
-// folder separators). False when the folder cannot be entered.
-bool changeFolder(const QString& relativePath);
-
-
-// The program's one move from bin/ into the game folder, made at most once
-// per run by the first screen that needs the pictures or the saves: to the
-// parent of bin/, or to the folder set before (an installed game keeps its
-// read-only data apart from the program).
-void enterGameFolderOnce();
-void setGameFolder(const QString& absolutePath);
-bool gameFolderEntered();
-
-// A path of the game (backslash-separated) as a path of this system.
-QString localPath(const QString& gamePath);
-
-}  // namespace services
+#include "ui/kit/services.h"

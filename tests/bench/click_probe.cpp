@@ -9,9 +9,9 @@
 // Random draws are scripted (quiet days, a Monday with two bank messages);
 // the game runs in a scratch copy of the game folder beside this program.
 // Usage: click_probe [folder for a picture of every window after each action]
-#include "core/game_state.h"
+#include "rules/game.h"
 #include "ui/program.h"
-#include "ui/services.h"
+#include "ui/kit/services.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -255,8 +255,8 @@ int main(int argc, char* argv[])
 
     // Monday comes round after six quiet days; money in SmulleBanken and the
     // mafia's bank, and a roll that doubles the first: two messages.
-    game.smulleBalance = 1000;
-    game.mafiaBalance = 1000;
+    ui::currentGame().smulleBalance = 1000;
+    ui::currentGame().mafiaBalance = 1000;
     for (int day = 0; day < 6; ++day) act(QStringLiteral("nästa dag"), "Form2", "Command10");
     scriptedDraws = {0.675, 0.5};
     act(QStringLiteral("nästa dag on a Monday (first bank message)"), "Form2", "Command10");
@@ -269,7 +269,7 @@ int main(int argc, char* argv[])
     act(QStringLiteral("Load dialog: Avsluta"), "Ladda", "Command2");
     act(QStringLiteral("Main menu: Spela vidare (game screen)"), "Form1", "Command5");
 
-    game.day = 365;
+    ui::currentGame().day = 365;
     act(QStringLiteral("nästa dag on the last day (end screen)"), "Form2", "Command10");
     std::quick_exit(0);
 }

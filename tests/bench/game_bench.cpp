@@ -1,13 +1,14 @@
 // Cost of the game's day advance over a whole five-year game and of a panel
 // switch, headless. No picture is loaded and no file is touched by the day
 // step; a panel's picture is decoded once and then taken from the cache.
-#include "core/game_state.h"
-#include "core/module1.h"
-#include "ui/form2.h"
+#include "rules/game.h"
+#include "rules/game_rules.h"
+#include "ui/game_screen/game_screen.h"
+#include "ui/navigator.h"
 
 #include <QPushButton>
 #include "ui/program.h"
-#include "ui/services.h"
+#include "ui/kit/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using ui::currentGame;
 
 void prepareGame()
 {
@@ -27,18 +30,18 @@ void prepareGame()
     automation.endProgram = [] {};
     services::setAutomation(automation);
     startProgram();
-    ResetGame();
+    rules::newGame(currentGame());
 }
 
 void FiveYearGame(benchmark::State& state)
 {
     for (auto _ : state) {
-        game.day = 1;
-        game.year = 2000;
-        game.gameYears = 5;
-        game.neutralBalance = game.smulleBalance = game.mafiaBalance = 100000;
-        for (int advance = 0; advance < 5 * 365; ++advance) AdvanceDay();
-        benchmark::DoNotOptimize(game.year);
+        currentGame().day = 1;
+        currentGame().year = 2000;
+        currentGame().gameYears = 5;
+        currentGame().neutralBalance = currentGame().smulleBalance = currentGame().mafiaBalance = 100000;
+        for (int advance = 0; advance < 5 * 365; ++advance) rules::nextDay(currentGame());
+        benchmark::DoNotOptimize(currentGame().year);
     }
     state.SetItemsProcessed(state.iterations() * 5 * 365);
     state.SetLabel("items = day advances");
@@ -49,7 +52,7 @@ BENCHMARK(FiveYearGame)->Unit(benchmark::kMillisecond);
 // click really switches.
 void PanelSwitch(benchmark::State& state)
 {
-    Form2& screen = form2();
+    ui::GameScreen& screen = ui::navigator().gameScreen();
     QPushButton* panels[] = {screen.Command6, screen.Command9, screen.Command7, screen.Command21};
     int next = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // Start-up probe: does what the game's main() does, and exits as soon as the
 // main menu is on screen, printing the peak memory in KiB.
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/warm_up.h"
 #include "ui/program.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Fuzz target over the saved-game reader: any bytes either read as a whole
 // saved game (with or without the game's extension) or are rejected; a file
 // that reads, written again, reads back the same.
-#include "saves/savefile.h"
+#include "rules/save_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      static_cast<qsizetype>(size));
     // The sixteen records alone read whenever the whole game does.
-    const auto record = saves::readSaveFile(bytes);
-    const auto saved = saves::readSavedGame(bytes);
+    const auto record = rules::saves::readSaveFile(bytes);
+    const auto saved = rules::saves::readSavedGame(bytes);
     if (saved && !(record && *record == saved->record)) std::abort();
     if (!saved) return 0;
-    const auto written = saved->extension ? saves::writeSaveFile(saved->record, *saved->extension)
-                                          : saves::writeSaveFile(saved->record);
+    const auto written = saved->extension ? rules::saves::writeSaveFile(saved->record, *saved->extension)
+                                          : rules::saves::writeSaveFile(saved->record);
     if (written) {
-        const auto again = saves::readSavedGame(*written);
+        const auto again = rules::saves::readSavedGame(*written);
         if (!again || !(*again == *saved)) std::abort();
     }
     return 0;

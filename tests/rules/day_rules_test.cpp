@@ -7,12 +7,12 @@
 
 TEST_F(Rules, ADayAsksForItsLinesInTheDaysOrder)
 {
-    calendar::setWeekday(QStringLiteral("Tisdag"));
+    game.weekday = QStringLiteral("Tisdag");
     draws({0.5, 0.5, 0.5});  // bank roll, mafia rate, the customer
-    AdvanceDay();
+    rules::nextDay(game);
     EXPECT_EQ(shown.seen, (QStringList{"queue", "day", "weekday", "mash", "year", "day"}));
     EXPECT_EQ(game.day, 2);
-    EXPECT_EQ(calendar::weekday(), QStringLiteral("Onsdag"));
+    EXPECT_EQ(game.weekday, QStringLiteral("Onsdag"));
 }
 
 TEST_F(Rules, TheWeekGoesRoundThroughItsMarkerDay)
@@ -20,12 +20,12 @@ TEST_F(Rules, TheWeekGoesRoundThroughItsMarkerDay)
     const char* week[] = {"Måndag", "Tisdag", "Onsdag", "Torsdag", "Fredag", "Lördag", "Söndag", "Måndag"};
     quiet = true;
     for (int i = 1; i < 8; ++i) {
-        AdvanceDay();
-        EXPECT_EQ(calendar::weekday(), QString::fromUtf8(week[i]));
+        rules::nextDay(game);
+        EXPECT_EQ(game.weekday, QString::fromUtf8(week[i]));
     }
-    calendar::setWeekday(QStringLiteral("Fredagen"));  // no day of the week: it stays
-    AdvanceDay();
-    EXPECT_EQ(calendar::weekday(), QStringLiteral("Fredagen"));
+    game.weekday = QStringLiteral("Fredagen");  // no day of the week: it stays
+    rules::nextDay(game);
+    EXPECT_EQ(game.weekday, QStringLiteral("Fredagen"));
 }
 
 TEST_F(Rules, TheMondaySettlement)
@@ -57,12 +57,12 @@ TEST_F(Rules, TheMondaySettlement)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shown.seen.clear();
-        calendar::setWeekday(QStringLiteral("Söndag"));
+        game.weekday = QStringLiteral("Söndag");
         game.neutralBalance = c.neutral;
         game.smulleBalance = c.smulle;
         game.mafiaBalance = c.mafia;
         draws({drawForFloor(c.bankRoll, 100), c.rateDraw, 0.5});
-        AdvanceDay();
+        rules::nextDay(game);
         EXPECT_EQ(game.bankRoll, c.bankRoll);
         EXPECT_EQ(game.neutralBalance, c.neutralAfter);
         EXPECT_EQ(game.smulleBalance, c.smulleAfter);
@@ -70,16 +70,16 @@ TEST_F(Rules, TheMondaySettlement)
         EXPECT_EQ(shown.messages(), c.messages);
     }
     // Any other day the same roll does nothing.
-    calendar::setWeekday(QStringLiteral("Måndag"));
+    game.weekday = QStringLiteral("Måndag");
     game.mafiaBalance = 500;
     draws({drawForFloor(28, 100), 0.5, 0.5});
-    AdvanceDay();
+    rules::nextDay(game);
     EXPECT_EQ(game.mafiaBalance, 500);
 }
 
 TEST_F(Rules, TheQueueCountsDownAndDelivers)
 {
-    using Batches = std::vector<FermentQueue::Batch>;
+    using Batches = std::vector<rules::Batch>;
     struct Case {
         const char* what;
         std::vector<std::pair<int, int>> adds;  // (before tick n, liters)
@@ -97,14 +97,14 @@ TEST_F(Rules, TheQueueCountsDownAndDelivers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FermentQueue::Restore({});
+        game.queue.clear();
         game.mash = 0;
         for (int tick = 0; tick < c.ticks; ++tick) {
             for (const auto& [before, liters] : c.adds)
-                if (before == tick) FermentQueue::Add(liters);
-            FermentQueue::Tick();
+                if (before == tick) rules::addBatch(game, liters);
+            rules::fermentOneDay(game);
         }
-        EXPECT_EQ(FermentQueue::Batches(), c.queue);
+        EXPECT_EQ(game.queue, c.queue);
         EXPECT_EQ(game.mash, c.mash);
     }
 }
@@ -114,19 +114,19 @@ TEST_F(Rules, EachLengthEndsInItsYear)
     quiet = true;
     for (const auto& [years, lastYear] : std::vector<std::pair<int, int>>{{1, 2001}, {2, 2002}, {3, 2003}, {5, 2005}}) {
         SCOPED_TRACE(years);
-        rules::setGameInProgress(true);
+        game.inProgress = true;
         game.gameYears = static_cast<std::uint8_t>(years);
         game.year = static_cast<std::int16_t>(lastYear - 1);
         game.day = 364;
         shown.seen.clear();
-        AdvanceDay();
+        rules::nextDay(game);
         EXPECT_FALSE(shown.seen.contains("end screen"));
-        AdvanceDay();
+        rules::nextDay(game);
         EXPECT_EQ(game.year, lastYear);
         EXPECT_EQ(game.day, 1);
         // The end screen comes after the year and day lines, before the customer.
         EXPECT_EQ(shown.seen.mid(shown.seen.size() - 3), (QStringList{"year", "day", "end screen"}));
-        EXPECT_FALSE(rules::gameInProgress());
+        EXPECT_FALSE(game.inProgress);
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(Rules, TheCustomerComesOnceInTwoHundredFiftyDays)
     for (int i = 0; i < trials; ++i) {
         shown.seen.clear();
         game.year = 2000;
-        AdvanceDay();
+        rules::nextDay(game);
         if (shown.seen.contains("danger")) ++encounters;
     }
     expectRate(encounters, trials, 1.0 / 250);

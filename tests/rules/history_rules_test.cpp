@@ -3,10 +3,10 @@
 // the saved game that carries it.
 #include "rules_fixture.h"
 
-#include "core/history.h"
-#include "core/production_rules.h"
-#include "core/saved_game.h"
-#include "core/trade_rules.h"
+#include "rules/history.h"
+#include "rules/production_rules.h"
+#include "rules/saved_game.h"
+#include "rules/trade_rules.h"
 
 class RulesHistory : public Rules {
 public:
@@ -16,18 +16,18 @@ public:
 
 TEST_F(RulesHistory, EveryDayKeepsTheWorthAcrossTheMondaySettlement)
 {
-    ASSERT_TRUE(history::current().worth.empty());
-    calendar::setWeekday(QStringLiteral("Lördag"));
+    ASSERT_TRUE(game.history.worth.empty());
+    game.weekday = QStringLiteral("Lördag");
     game.neutralBalance = 1000;
     game.smulleBalance = 1000;
     game.mafiaBalance = 1000;
     // Saturday to Sunday, then Monday: 2 %, 10 % and a mafia rate of 26 %.
     draws({0.5, 0.5, 0.5, drawForFloor(50, 100), 0.5, 0.5});
-    AdvanceDay();
-    AdvanceDay();
-    ASSERT_TRUE(calendar::isMonday());
-    EXPECT_EQ(history::current().worth, (std::vector<std::int64_t>{10000, 7000 + 1020 + 1100 + 1260}));
-    EXPECT_EQ(history::worthOf(game), 7000 + 1020 + 1100 + 1260);
+    rules::nextDay(game);
+    rules::nextDay(game);
+    ASSERT_TRUE(rules::isMonday(game.weekday));
+    EXPECT_EQ(game.history.worth, (std::vector<std::int64_t>{10000, 7000 + 1020 + 1100 + 1260}));
+    EXPECT_EQ(rules::worthOf(game), 7000 + 1020 + 1100 + 1260);
 }
 
 TEST_F(RulesHistory, WhatTheRulesMakeAndSellIsCounted)
@@ -38,49 +38,49 @@ TEST_F(RulesHistory, WhatTheRulesMakeAndSellIsCounted)
         int made, sold;
     };
     const Case cases[] = {
-        {"a full run of the first still", [](RulesHistory& t) {
+        {"a full run of the first still", [this](RulesHistory& t) {
              game.stillModel = 1; game.mash = 40; game.cabbage = 1;
              t.quiet = true;
-             rules::distil();
+             rules::distil(game);
          }, 5, 0},
-        {"the last of the mash", [](RulesHistory& t) {
+        {"the last of the mash", [this](RulesHistory& t) {
              game.stillModel = 1; game.mash = 11; game.cabbage = 1;
              t.quiet = true;
-             rules::distil();
+             rules::distil(game);
          }, 2, 0},
-        {"a street sale of all there is", [](RulesHistory& t) {
+        {"a street sale of all there is", [this](RulesHistory& t) {
              game.liquor = 3;
              t.quiet = true;  // street roll 8, 11 liters wanted
-             rules::streetSale();
+             rules::streetSale(game);
          }, 0, 3},
-        {"a police raid sells nothing", [](RulesHistory& t) {
+        {"a police raid sells nothing", [this](RulesHistory& t) {
              game.liquor = 3;
              t.draws({drawFor(7, 15), 0.5, 0.5});
-             rules::streetSale();
+             rules::streetSale(game);
          }, 0, 0},
-        {"the dealers take their share", [](RulesHistory& t) {
+        {"the dealers take their share", [this](RulesHistory& t) {
              game.liquor = 12; game.dealers = 2;
              t.quiet = true;
-             rules::dealerSale();
+             rules::dealerSale(game);
          }, 0, 10},
-        {"a failed deal sells nothing", [](RulesHistory& t) {
+        {"a failed deal sells nothing", [this](RulesHistory& t) {
              game.liquor = 12; game.dealers = 2;
              t.draws({drawFor(1, 40), 0.5, 0.5, 0.5, 0.5});
-             rules::dealerSale();
+             rules::dealerSale(game);
          }, 0, 0},
-        {"the double chance is no sale", [](RulesHistory& t) {
+        {"the double chance is no sale", [this](RulesHistory& t) {
              game.liquor = 12;
              t.draws({drawFor(1, 10)});
-             rules::doubleChance();
+             rules::doubleChance(game);
          }, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGame();
+        rules::newGame(game);
         c.act(*this);
         quiet = false;
-        EXPECT_EQ(history::current().litersMade, c.made);
-        EXPECT_EQ(history::current().litersSold, c.sold);
+        EXPECT_EQ(game.history.litersMade, c.made);
+        EXPECT_EQ(game.history.litersSold, c.sold);
     }
 }
 
@@ -88,19 +88,19 @@ TEST_F(RulesHistory, TheSavedGameCarriesTheHistoryAndANewGameStartsWithout)
 {
     quiet = true;
     game.liquor = 3;
-    rules::streetSale();
-    AdvanceDay();
-    const GameHistory played = history::current();
+    rules::streetSale(game);
+    rules::nextDay(game);
+    const rules::GameHistory played = game.history;
     ASSERT_EQ(played.worth.size(), 2u);
-    const saves::SavedGame saved = rules::currentSavedGame();
+    const rules::saves::SavedGame saved = rules::savedGameOf(game);
     ASSERT_TRUE(saved.extension);
     EXPECT_EQ(saved.extension->history, played);
 
-    ResetGame();
-    EXPECT_EQ(history::current(), GameHistory());
-    rules::loadSavedGame(saved);
-    EXPECT_EQ(history::current(), played);
+    rules::newGame(game);
+    EXPECT_EQ(game.history, rules::GameHistory());
+    rules::loadSavedGame(game, saved);
+    EXPECT_EQ(game.history, played);
     // A file without the extension brings no history.
-    rules::loadSavedGame(saves::SavedGame{saved.record, std::nullopt});
-    EXPECT_EQ(history::current(), GameHistory());
+    rules::loadSavedGame(game, rules::saves::SavedGame{saved.record, std::nullopt});
+    EXPECT_EQ(game.history, rules::GameHistory());
 }

@@ -2,14 +2,14 @@
 // Plays the rules alone, with no window: the draws are scripted (or real),
 // and the display records what the rules ask the screens for, in order.
 
-#include "core/banks.h"
-#include "core/calendar.h"
-#include "core/display.h"
-#include "core/ferment_queue.h"
-#include "core/game_state.h"
-#include "core/module1.h"
-#include "core/random.h"
-#include "core/still_models.h"
+#include "rules/bank_rules.h"
+#include "rules/calendar.h"
+#include "rules/display.h"
+#include "rules/ferment_queue.h"
+#include "rules/game.h"
+#include "rules/game_rules.h"
+#include "rules/random.h"
+#include "rules/still_models.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,10 +47,10 @@ public:
     void openDanger() override { seen << QStringLiteral("danger"); }
     void closeDanger() override { seen << QStringLiteral("danger over"); }
     void dangerDeath() override { seen << QStringLiteral("death"); }
-    void showStillOnShow(const StillModel& model) override { seen << QStringLiteral("on show ") + model.shopTitle; }
+    void showStillOnShow(const rules::StillModel& model) override { seen << QStringLiteral("on show ") + model.shopTitle; }
     void closeStillShop() override { seen << QStringLiteral("shop closed"); }
-    void showStock(GoodIndex good) override { seen << QStringLiteral("stock %1").arg(good); }
-    void clearAmount(GoodIndex good) override { seen << QStringLiteral("cleared %1").arg(good); }
+    void showStock(rules::GoodIndex good) override { seen << QStringLiteral("stock %1").arg(good); }
+    void clearAmount(rules::GoodIndex good) override { seen << QStringLiteral("cleared %1").arg(good); }
     void showYield() override { seen << QStringLiteral("yield"); }
     void showBalanceLine(const QString& text) override { seen << QStringLiteral("balance: ") + text; }
     void showLimitLine() override { seen << QStringLiteral("limit"); }
@@ -63,25 +63,23 @@ class Rules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        rules::setDisplay(&shown);
+        game.setDisplay(&shown);
         scriptDraws();
-        StartUpDefaults();
-        ResetGame();
+        rules::startUpDefaults(game);
+        rules::newGame(game);
         game.gameYears = 5;
-        calendar::setWeekday(QStringLiteral("Måndag"));
-        FermentQueue::Restore({});
+        game.weekday = QStringLiteral("Måndag");
+        game.queue.clear();
         shown.seen.clear();
     }
     void TearDown() override
     {
         EXPECT_TRUE(scripted.empty()) << scripted.size() << " scripted draws left unused";
-        rules::setDisplay(nullptr);
-        rules::setDrawSource({});
     }
 
     void scriptDraws()
     {
-        rules::setDrawSource([this] {
+        game.random.setScript([this] {
             if (scripted.empty()) {
                 if (quiet) return 0.5;
                 ADD_FAILURE() << "unexpected draw";
@@ -93,8 +91,9 @@ protected:
         });
     }
     void draws(std::initializer_list<double> values) { scripted.insert(scripted.end(), values); }
-    static void realDraws() { rules::setDrawSource({}); }
+    void realDraws() { game.random.setScript({}); }
 
+    rules::Game game;
     RecordingDisplay shown;
     std::deque<double> scripted;
     bool quiet = false;  // unscripted draws give 0.5: no bank event, no customer

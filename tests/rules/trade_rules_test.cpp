@@ -2,7 +2,7 @@
 // from its rolls, and the rates of the rare ones with the real generator.
 #include "rules_fixture.h"
 
-#include "core/trade_rules.h"
+#include "rules/trade_rules.h"
 
 namespace {
 const QString kNewDealer = QStringLiteral(" Du har fixat en ny langare.");
@@ -33,7 +33,7 @@ TEST_F(Rules, StreetSaleOutcomes)
         game.day = 1;
         shown.seen.clear();
         draws({drawFor(c.streetRoll, 15), drawFor(c.dealerRoll, 100), drawFor(c.liters, 20)});
-        rules::streetSale();
+        rules::streetSale(game);
         EXPECT_EQ(game.money, c.moneyAfter);
         EXPECT_EQ(game.liquor, c.liquorAfter);
         EXPECT_EQ(game.dealers, c.dealersAfter);
@@ -47,7 +47,7 @@ TEST_F(Rules, ASaleShowsTheMoneyBeforeItsMessage)
     quiet = true;
     game.liquor = 30;
     draws({drawFor(3, 15), drawFor(50, 100), drawFor(10, 20)});
-    rules::streetSale();
+    rules::streetSale(game);
     EXPECT_EQ(shown.seen.mid(0, 4), (QStringList{"money", "message: Grattis!! Du har sålt 10 Liter.", "liquor", "dealers"}));
 }
 
@@ -79,7 +79,7 @@ TEST_F(Rules, DealerSaleOutcomes)
         game.day = 1;
         shown.seen.clear();
         draws({drawFor(c.roll, 40), drawFor(c.dealerRoll, 100)});
-        rules::dealerSale();
+        rules::dealerSale(game);
         EXPECT_EQ(game.money, c.moneyAfter);
         EXPECT_EQ(game.liquor, c.liquorAfter);
         EXPECT_EQ(game.dealers, c.dealersAfter);
@@ -92,21 +92,21 @@ TEST_F(Rules, TheCustomerLetsGoOrKills)
 {
     game.money = 300;
     game.smulleBalance = 50;
-    rules::giveMoneyAway();
+    rules::giveMoneyAway(game);
     EXPECT_EQ(shown.seen, (QStringList{"message: Du ger bort 300 till den skabbiga kunden.", "money", "danger over"}));
     EXPECT_EQ(game.money, 0);
     EXPECT_EQ(game.smulleBalance, 50);
 
-    rules::setGameInProgress(true);
+    game.inProgress = true;
     for (const auto& [roll, outcome] : std::vector<std::pair<int, QStringList>>{
              {4, {"message: TUR!! Du sprang ifrån den aggressiva kunden.", "danger over"}},
              {5, {"message: OTUR!! Du blir huggen till döds av den aggressiva kunden.", "death"}}}) {
         shown.seen.clear();
         draws({drawFor(roll, 10)});
-        rules::runAway();
+        rules::runAway(game);
         EXPECT_EQ(shown.seen, outcome);
     }
-    EXPECT_FALSE(rules::gameInProgress());  // a dead player's game is not kept
+    EXPECT_FALSE(game.inProgress);  // a dead player's game is not kept
 }
 
 TEST_F(Rules, RareOutcomesComeAtTheirRates)
@@ -117,18 +117,18 @@ TEST_F(Rules, RareOutcomesComeAtTheirRates)
         game.liquor = 100;
         game.year = 2000;  // the game never ends here
         shown.seen.clear();
-        rules::streetSale();
+        rules::streetSale(game);
         if (shown.messages().contains(QStringLiteral("Oj!!! Polisen tar all din sprit."))) ++raids;
     }
     for (int i = 0; i < 10000; ++i) {
         game.liquor = 1;
         shown.seen.clear();
-        rules::doubleChance();
+        rules::doubleChance(game);
         if (shown.messages() == QStringList{QStringLiteral("Grattis Du vann!!!")}) ++wins;
     }
     for (int i = 0; i < 1000; ++i) {
         shown.seen.clear();
-        rules::runAway();
+        rules::runAway(game);
         if (shown.seen.contains("death")) ++deaths;
     }
     expectRate(raids, 3000, 1.0 / 15);

@@ -1,6 +1,6 @@
 // Compiled as a rules file by the test Rules.AWidgetHeaderDoesNotBuild,
 // which expects the build to fail: the rules know no widget.
-#include "core/game_state.h"
+#include "rules/game.h"
 
 #include <QtWidgets/QLabel>
 

@@ -1,7 +1,7 @@
 #include "support/harness.h"
 
 #include "ui/program.h"
-#include "ui/services.h"
+#include "ui/kit/services.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,6 +3,9 @@
 // folder, clicks buttons, reads captions, and scripts the message boxes,
 // input boxes and random draws through the automation services.
 
+#include "rules/game.h"
+#include "ui/program.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+// The running game, as every test reaches it.
+using ui::currentGame;
+
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -26,7 +32,7 @@ protected:
 
     // Creates and shows the main menu, as the program does at start.
     void start();
-    // start(), "Nytt spel", "Klar": the game screen of a fresh game.
+    // start(), "Nytt spel", "Klar": the game screen of a fresh currentGame().
     void startNewGame();
 
     // A form by its name, or nullptr while it has not been created.

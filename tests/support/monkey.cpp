@@ -1,9 +1,10 @@
 #include "support/monkey.h"
 
-#include "core/ferment_queue.h"
-#include "core/game_state.h"
+#include "rules/ferment_queue.h"
+#include "rules/recipe.h"
+#include "rules/game.h"
 #include "ui/program.h"
-#include "ui/services.h"
+#include "ui/kit/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <random>
 
 namespace {
+
+using ui::currentGame;
 
 const QStringList& messagePatterns()
 {
@@ -144,7 +147,7 @@ public:
     void act()
     {
         ++report_.actions;
-        const int dayBefore = game.day;
+        const int dayBefore = currentGame().day;
         // Type into a visible box now and then, else click a button.
         QList<QLineEdit*> boxes;
         QList<QPushButton*> buttons;
@@ -175,7 +178,7 @@ public:
             if (QWidget* menu = topLevel("Form1")) menu->show();
         }
         QApplication::processEvents();
-        if (game.day != dayBefore) ++report_.daysAdvanced;
+        if (currentGame().day != dayBefore) ++report_.daysAdvanced;
         checkInvariants();
     }
 
@@ -201,18 +204,18 @@ private:
     void checkInvariants()
     {
         if (!topLevel("Form2")) return;
-        expectLabel("Label7", QString::number(game.money));
-        expectLabel("Label8", QString::number(game.liquor));
-        expectLabel("Label9", QString::number(game.mash));
-        expectLabel("Label11", QString::number(game.dealers));
-        expectLabel("Label30", QStringLiteral("År: ") + QString::number(game.year));
-        expectLabel("Label19", QStringLiteral("Du är på dag: ") + QString::number(game.day));
-        const int days = FermentQueue::Count();
+        expectLabel("Label7", QString::number(currentGame().money));
+        expectLabel("Label8", QString::number(currentGame().liquor));
+        expectLabel("Label9", QString::number(currentGame().mash));
+        expectLabel("Label11", QString::number(currentGame().dealers));
+        expectLabel("Label30", QStringLiteral("År: ") + QString::number(currentGame().year));
+        expectLabel("Label19", QStringLiteral("Du är på dag: ") + QString::number(currentGame().day));
+        const int days = static_cast<int>(currentGame().queue.size());
         QWidget* screen = topLevel("Form2");
         auto* list1 = screen->findChild<QListWidget*>(QStringLiteral("List1"));
         auto* list2 = screen->findChild<QListWidget*>(QStringLiteral("List2"));
         if (list1->count() != list2->count()) violation(QStringLiteral("the queue lists differ in length"));
-        if (days > FermentQueue::kMaxBatches) violation(QStringLiteral("more than four batches"));
+        if (days > rules::recipe::kMostBatches) violation(QStringLiteral("more than four batches"));
         for (int i = 0; i < list2->count(); ++i) {
             bool ok = false;
             list1->item(i)->text().toInt(&ok);
@@ -220,10 +223,10 @@ private:
             if (list2->item(i)->text().toInt(&ok) < 0 || !ok)
                 violation(QStringLiteral("a batch's liters are not a whole number of liters"));
         }
-        if (game.stillModel > 4) violation(QStringLiteral("still model out of range"));
-        if (game.liquor < 0 || game.mash < 0 || game.dealers < 0)
+        if (currentGame().stillModel > 4) violation(QStringLiteral("still model out of range"));
+        if (currentGame().liquor < 0 || currentGame().mash < 0 || currentGame().dealers < 0)
             violation(QStringLiteral("a stock went below zero"));
-        if (game.sugar < 0 || game.yeast < 0 || game.cabbage < 0)
+        if (currentGame().sugar < 0 || currentGame().yeast < 0 || currentGame().cabbage < 0)
             violation(QStringLiteral("a supply went below zero"));
         const int weekday = QStringList{QStringLiteral("Måndag"), QStringLiteral("Tisdag"),
                                         QStringLiteral("Onsdag"), QStringLiteral("Torsdag"),

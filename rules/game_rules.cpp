@@ -1,0 +1,121 @@
+#include "rules/game_rules.h"
+
+#include "rules/bank_rules.h"
+#include "rules/calendar.h"
+#include "rules/display.h"
+#include "rules/ferment_queue.h"
+#include "rules/game.h"
+#include "rules/identities.h"
+#include "rules/odds.h"
+#include "rules/still_models.h"
+
+namespace rules {
+namespace {
+
+// What the start-up and a new game both set.
+void commonDefaults(Game& game)
+{
+    game.identity = 1;
+    game.money = 7000;
+    game.dealers = 0;
+    game.mash = 0;
+    game.liquor = 0;
+    game.stillModel = 0;
+    game.stillUses = 0;
+    game.day = 1;
+    game.year = 2000;
+    game.neutralBalance = 0;
+    game.smulleBalance = 0;
+    game.mafiaBalance = 0;
+    game.playerName = QStringLiteral("0");
+}
+
+void endGame(Game& game)
+{
+    game.inProgress = false;  // an ended game is not kept when it is left
+    game.display().showEndScreen();
+}
+
+}  // namespace
+
+void startUpDefaults(Game& game)
+{
+    commonDefaults(game);
+    game.gameYears = 5;
+}
+
+void newGame(Game& game)
+{
+    commonDefaults(game);
+    game.yeast = 0;
+    game.sugar = 0;
+    game.cabbage = 0;
+    game.history = GameHistory();
+
+    // The first new game of a run creates the game screen here.
+    game.display().showNameWithHeading();
+    game.display().showPortrait(gameScreenPortrait(game.identity));
+    showStatus(game, stillStatusText(0));
+    // A new game shows its own day at once.
+    game.display().showDay();
+
+    game.gameYears = 5;
+    // ...and the identity screen, whose creation enters the game folder.
+    game.display().showNewIdentityScreen();
+}
+
+void nextDay(Game& game)
+{
+    fermentOneDay(game);
+
+    game.day = clampI16(game.day + 1LL);
+    game.display().showDay();
+
+    game.weekday = nextWeekday(game.weekday);
+    game.display().showWeekday();
+    const bool monday = isMonday(game.weekday);
+
+    game.display().showMash();
+
+    rollBankEvent(game);
+    if (monday) mondayBankEvent(game);
+    rollMafiaRate(game);
+    if (monday) {
+        mondayMafiaInterest(game);
+        mondayInterest(game);
+    }
+
+    // The year turn: the year is shown before the day goes back to 1.
+    if (game.day == 366) game.year = clampI16(game.year + 1LL);
+    game.display().showYear();
+    if (game.day == 366) game.day = 1;
+    game.display().showDay();
+
+    game.history.recordDay(worthOf(game));
+
+    // The end of the game: the year 2005 ends every game.
+    if (game.year == 2005) endGame(game);
+    static constexpr std::pair<int, int> kEnds[] = {{1, 2001}, {2, 2002}, {3, 2003}};
+    for (const auto& [years, lastYear] : kEnds)
+        if (game.gameYears == years && game.year == lastYear) endGame(game);
+
+    rollCustomer(game);
+}
+
+void rollCustomer(Game& game)
+{
+    const std::int16_t roll = game.random.rollI16(odds::kDangerSides);
+    if (roll == odds::kDangerRoll) game.display().openDanger();
+}
+
+void showStatus(Game& game, const QString& stillLine)
+{
+    if (!stillLine.isEmpty()) game.display().showStillLine(stillLine);
+    game.display().showYear();
+    game.display().showMoney();
+    game.display().showLiquor();
+    game.display().showMash();
+    game.display().showDealers();
+}
+
+}  // namespace rules

@@ -1,0 +1,82 @@
+#pragma once
+// Topplista: the best games of each game length (1, 2, 3 and 5 years), ten
+// places each, ranked by total worth. A game that reaches its end enters
+// with name, identity, total worth, dealers and date.
+//
+// The list is the player's own: the file "topplista" in the player's data
+// folder, written whole or not at all (mode 0600, folder 0700). A file that
+// cannot be read as a list is set aside as "topplista.trasig" and a new
+// list begins; the caller tells the player.
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace rules {
+
+class Game;
+
+struct HighScore {
+    QString name;
+    std::uint8_t identity = 0;
+    std::int64_t worth = 0;  // money in hand plus the three balances
+    std::int16_t dealers = 0;
+    QDate date;
+
+    bool operator==(const HighScore&) const = default;
+};
+
+}  // namespace rules
+
+namespace rules::highscores {
+
+inline constexpr std::array<int, 4> kLengths{1, 2, 3, 5};
+inline constexpr std::size_t kPlaces = 10;
+inline const QString kFileName = QStringLiteral("topplista");
+inline const QString kSetAsideName = QStringLiteral("topplista.trasig");
+
+// The four lists, in the order of kLengths; each best first.
+using Lists = std::array<std::vector<HighScore>, 4>;
+
+// The list a game length belongs to: 1, 2 and 3 years their own, anything
+// else the five years (the year 2005 ends every game).
+std::size_t listOf(int gameYears);
+
+// Puts the entry in its place: after every entry worth as much or more.
+// The place, 1 to 10, or 0 when it falls outside the ten.
+int enter(Lists& lists, int gameYears, const HighScore& entry);
+
+// What it takes to reach the tenth place of a full list: the kronor
+// missing, or 0 when the list has room.
+std::int64_t shortOfTenth(const Lists& lists, int gameYears, std::int64_t worth);
+
+// The file: a first line naming it and its version, then one line per
+// entry: length, worth, dealers, identity, date (ISO) and name, separated
+// by tabs. Nothing when the bytes are not a whole list.
+QByteArray write(const Lists& lists);
+std::optional<Lists> read(const QByteArray& bytes);
+
+// The stored list, and whether a broken file was set aside to give it.
+struct Stored {
+    Lists lists;
+    bool setAside = false;
+};
+Stored load();
+bool store(const Lists& lists);
+
+// A game that has ended enters the stored list.
+struct Entered {
+    int place = 0;                // 1 to 10, or 0
+    std::int64_t shortOfTenth = 0;  // when outside the ten
+    bool setAside = false;        // a broken file was set aside first
+    bool stored = false;          // the list with the entry is in its file
+};
+Entered enterGame(int gameYears, const HighScore& entry);
+// The game that has just ended, as it stands, entered on the date.
+Entered enterEndedGame(const Game& game, const QDate& date);
+
+}  // namespace rules::highscores

@@ -1,0 +1,298 @@
+#include "rules/save_file.h"
+
+#include "rules/recipe.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <limits>
+
+namespace rules::saves {
+namespace {
+
+const char* const kCodePage = "windows-1252";
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Appends a number record: blank, digits, blank; or minus, digits, blank.
+void putNumber(QByteArray& out, long long value)
+{
+    if (value >= 0) out += ' ';
+    out += QByteArray::number(value);
+    out += ' ';
+}
+
+// Appends a text record, or fails when the text would not read back as it
+// is: a character outside the code page, a comma or a line end inside it,
+// or blanks in front (the reader skips them).
+bool putText(QByteArray& out, const QString& text)
+{
+    if (text.startsWith(u' ')) return false;
+    for (QChar c : text)
+        if (c == u',' || c == u'\r' || c == u'\n') return false;
+    QStringEncoder encoder(kCodePage);
+    const QByteArray bytes = encoder.encode(text);
+    if (!encoder.isValid() || encoder.hasError()) return false;
+    out += bytes;
+    return true;
+}
+
+// Reads the records one after the other from the start of the bytes. Every
+// read stays within the bytes; a record that cannot be read fails.
+class RecordReader {
+public:
+    explicit RecordReader(const QByteArray& bytes) : data_(bytes) {}
+
+    // A whole number, checked against the range of the field it goes into.
+    template <typename Field>
+    bool number(Field& field)
+    {
+        const std::optional<long long> value = number();
+        if (!value || *value < std::numeric_limits<Field>::min() ||
+            *value > std::numeric_limits<Field>::max())
+            return false;
+        field = static_cast<Field>(*value);
+        return true;
+    }
+
+    bool text(QString& field)
+    {
+        if (!startRecord()) return false;
+        const qsizetype begin = pos_;
+        while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+        QStringDecoder decoder(kCodePage);
+        if (!decoder.isValid()) return false;
+        field = decoder.decode(QByteArrayView(data_).sliced(begin, pos_ - begin));
+        closeRecord();
+        return true;
+    }
+
+    // True when nothing but blanks and line ends is left.
+    bool onlySpaceLeft() const
+    {
+        for (qsizetype i = pos_; i < data_.size(); ++i)
+            if (data_[i] != ' ' && !isLineEnd(data_[i])) return false;
+        return true;
+    }
+
+private:
+    // Skips the blanks before a record; false at the end of the bytes.
+    bool startRecord()
+    {
+        while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+        return pos_ < data_.size();
+    }
+
+    // Consumes the comma or the line end that closes a record, if any.
+    void closeRecord()
+    {
+        if (pos_ >= data_.size()) return;
+        if (data_[pos_] == ',') {
+            ++pos_;
+        } else if (data_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+        } else if (data_[pos_] == '\n') {
+            ++pos_;
+        }
+    }
+
+    // An optional minus sign and at least one digit, ended by a blank, a
+    // comma, a line end or the end of the bytes.
+    std::optional<long long> number()
+    {
+        if (!startRecord()) return std::nullopt;
+        const bool negative = data_[pos_] == '-';
+        if (negative) ++pos_;
+        // Beyond every field's range; longer digit strings stop here.
+        constexpr long long kBeyond = 1LL << 40;
+        long long magnitude = 0;
+        int digits = 0;
+        while (pos_ < data_.size() && data_[pos_] >= '0' && data_[pos_] <= '9') {
+            magnitude = std::min(kBeyond, magnitude * 10 + (data_[pos_] - '0'));
+            ++digits;
+            ++pos_;
+        }
+        if (digits == 0) return std::nullopt;
+        if (pos_ < data_.size()) {
+            const char end = data_[pos_];
+            if (end != ' ' && end != ',' && !isLineEnd(end)) return std::nullopt;
+        }
+        while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+        closeRecord();
+        return negative ? -magnitude : magnitude;
+    }
+
+    const QByteArray& data_;
+    qsizetype pos_ = 0;
+};
+
+}  // namespace
+
+std::optional<QByteArray> writeSaveFile(const SaveRecord& record)
+{
+    QByteArray out;
+    auto line = [&out] { out += "\r\n"; };
+    putNumber(out, record.identity);
+    line();
+    if (!putText(out, record.playerName)) return std::nullopt;
+    line();
+    for (long long value : {(long long)record.money, (long long)record.mash,
+                            (long long)record.liquor, (long long)record.cabbage,
+                            (long long)record.dealers, (long long)record.sugar,
+                            (long long)record.yeast, (long long)record.spareCount,
+                            (long long)record.stillModel, (long long)record.stillBrowse,
+                            (long long)record.stillUses, (long long)record.day,
+                            (long long)record.year}) {
+        putNumber(out, value);
+        line();
+    }
+    if (!putText(out, record.savedWeekday)) return std::nullopt;
+    line();
+    return out;
+}
+
+namespace {
+
+bool readRecords(RecordReader& in, SaveRecord& r)
+{
+    return in.number(r.identity) && in.text(r.playerName) && in.number(r.money) &&
+                       in.number(r.mash) && in.number(r.liquor) && in.number(r.cabbage) &&
+                       in.number(r.dealers) && in.number(r.sugar) && in.number(r.yeast) &&
+                       in.number(r.spareCount) && in.number(r.stillModel) &&
+                       in.number(r.stillBrowse) && in.number(r.stillUses) && in.number(r.day) &&
+                       in.number(r.year) && in.text(r.savedWeekday);
+}
+
+// The version in a marker record, 0 when the record is no marker at all
+// and -1 when it names the extension but carries no usable version.
+int markerVersion(const QString& record)
+{
+    if (!record.startsWith(kExtensionName)) return 0;
+    const QString rest = record.mid(kExtensionName.size());
+    if (!rest.startsWith(u' ')) return -1;
+    bool ok = false;
+    const int version = rest.mid(1).toInt(&ok);
+    return ok && version >= 1 && rest.mid(1) == QString::number(version) ? version : -1;
+}
+
+// Version 2: liters made and sold, then the worth of every day.
+bool readHistory(RecordReader& in, GameHistory& h)
+{
+    std::int16_t days = 0;
+    if (!(in.number(h.litersMade) && in.number(h.litersSold) && in.number(days))) return false;
+    if (h.litersMade < 0 || h.litersSold < 0 || days < 0 ||
+        static_cast<std::size_t>(days) > GameHistory::kMostDays)
+        return false;
+    constexpr std::int64_t kMostWorth = 4LL * std::numeric_limits<std::int32_t>::max();
+    for (int i = 0; i < days; ++i) {
+        std::int64_t worth = 0;
+        if (!in.number(worth) || worth < -kMostWorth || worth > kMostWorth) return false;
+        h.worth.push_back(worth);
+    }
+    return true;
+}
+
+bool readExtension(RecordReader& in, SaveExtension& x, int version)
+{
+    std::int16_t count = 0;
+    if (!(in.number(x.neutralBalance) && in.number(x.smulleBalance) && in.number(x.mafiaBalance) &&
+          in.number(x.gameYears) && in.number(count)))
+        return false;
+    if (count < 0 || static_cast<std::size_t>(count) > static_cast<std::size_t>(recipe::kMostBatches)) return false;
+    for (int i = 0; i < count; ++i) {
+        SavedBatch batch;
+        if (!(in.number(batch.daysLeft) && in.number(batch.liters)) || batch.liters < 0) return false;
+        x.queue.push_back(batch);
+    }
+    return version < 2 || readHistory(in, x.history);
+}
+
+}  // namespace
+
+std::optional<SaveRecord> readSaveFile(const QByteArray& bytes)
+{
+    RecordReader in(bytes);
+    SaveRecord r;
+    if (!readRecords(in, r)) return std::nullopt;
+    return r;
+}
+
+std::optional<SavedGame> readSavedGame(const QByteArray& bytes)
+{
+    RecordReader in(bytes);
+    SavedGame saved;
+    if (!readRecords(in, saved.record)) return std::nullopt;
+    if (in.onlySpaceLeft()) return saved;
+    QString marker;
+    if (!in.text(marker)) return saved;
+    const int version = markerVersion(marker);
+    if (version == 0) return saved;  // not ours: read as sixteen records
+    if (version < 0) return std::nullopt;
+    SaveExtension extension;
+    if (!readExtension(in, extension, version)) return std::nullopt;
+    saved.extension = std::move(extension);
+    return saved;
+}
+
+std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& x)
+{
+    std::optional<QByteArray> out = writeSaveFile(record);
+    if (!out || x.queue.size() > static_cast<std::size_t>(recipe::kMostBatches)) return std::nullopt;
+    auto line = [&out] { *out += "\r\n"; };
+    if (!putText(*out, kExtensionName + u' ' + QString::number(kExtensionVersion))) return std::nullopt;
+    line();
+    for (long long value : {(long long)x.neutralBalance, (long long)x.smulleBalance,
+                            (long long)x.mafiaBalance, (long long)x.gameYears,
+                            (long long)x.queue.size()}) {
+        putNumber(*out, value);
+        line();
+    }
+    for (const SavedBatch& batch : x.queue) {
+        putNumber(*out, batch.daysLeft);
+        line();
+        putNumber(*out, batch.liters);
+        line();
+    }
+    const GameHistory& h = x.history;
+    if (h.worth.size() > GameHistory::kMostDays) return std::nullopt;
+    for (long long value : {(long long)h.litersMade, (long long)h.litersSold, (long long)h.worth.size()}) {
+        putNumber(*out, value);
+        line();
+    }
+    for (std::int64_t worth : h.worth) {
+        putNumber(*out, worth);
+        line();
+    }
+    return out;
+}
+
+SaveRecord saveRecordOf(const Game& s)
+{
+    return SaveRecord{s.identity,   s.playerName, s.money,      s.mash,       s.liquor,
+                      s.cabbage,    s.dealers,    s.sugar,      s.yeast,      s.spareCount,
+                      s.stillModel, s.stillBrowse, s.stillUses, s.day,        s.year,
+                      s.weekday};
+}
+
+void applySaveRecord(const SaveRecord& r, Game& s)
+{
+    s.identity = r.identity;
+    s.playerName = r.playerName;
+    s.money = r.money;
+    s.mash = r.mash;
+    s.liquor = r.liquor;
+    s.cabbage = r.cabbage;
+    s.dealers = r.dealers;
+    s.sugar = r.sugar;
+    s.yeast = r.yeast;
+    s.spareCount = r.spareCount;
+    s.stillModel = r.stillModel;
+    s.stillBrowse = r.stillBrowse;
+    s.stillUses = r.stillUses;
+    s.day = r.day;
+    s.year = r.year;
+    s.weekday = r.savedWeekday;
+}
+
+}  // namespace rules::saves

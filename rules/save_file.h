@@ -1,0 +1,109 @@
+#pragma once
+// The saved-game file: 16 records, one per line, in Windows-1252 with CR LF
+// after every line. Numbers are written as a blank (or a minus sign), the
+// digits and a blank; texts as they are.
+//
+// After the sixteenth record the game appends its own extension in the same
+// style: a marker record naming the extension and its version, the three
+// bank balances, the game length and the fermentation queue (its count,
+// then days left and liters of each batch, oldest first). Version 2 goes on
+// with the game's history: liters made, liters sold, the count of days,
+// then the worth at the end of each day, oldest first. A reader that stops
+// after record 16 reads the file as before.
+//
+// The reader and the writer work on bytes and a record only, with no screen
+// or file in sight, so they can be tried on any input on their own.
+
+#include "rules/game.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace rules::saves {
+
+// The fields of a saved game, in file order, with their own widths.
+struct SaveRecord {
+    std::uint8_t identity = 0;
+    QString playerName;
+    std::int32_t money = 0;
+    std::int32_t mash = 0;
+    std::int32_t liquor = 0;
+    std::int32_t cabbage = 0;
+    std::int16_t dealers = 0;
+    std::int32_t sugar = 0;
+    std::int32_t yeast = 0;
+    std::int16_t spareCount = 0;
+    std::uint8_t stillModel = 0;
+    std::uint8_t stillBrowse = 0;
+    std::int16_t stillUses = 0;
+    std::int16_t day = 0;
+    std::int16_t year = 0;
+    QString savedWeekday;
+
+    bool operator==(const SaveRecord&) const = default;
+};
+
+// One batch of fermenting mash.
+struct SavedBatch {
+    std::int16_t daysLeft = 0;
+    std::int32_t liters = 0;
+
+    bool operator==(const SavedBatch&) const = default;
+};
+
+// What the extension holds: what the sixteen records leave out.
+struct SaveExtension {
+    std::int32_t neutralBalance = 0;
+    std::int32_t smulleBalance = 0;
+    std::int32_t mafiaBalance = 0;
+    std::uint8_t gameYears = 0;
+    std::vector<SavedBatch> queue;  // oldest first, at most recipe::kMostBatches
+    GameHistory history;            // version 2; empty in a file of version 1
+
+    bool operator==(const SaveExtension&) const = default;
+};
+
+// A whole saved game: the records, and the extension when the file has one.
+struct SavedGame {
+    SaveRecord record;
+    std::optional<SaveExtension> extension;
+
+    bool operator==(const SavedGame&) const = default;
+};
+
+// The marker record that opens the extension: its name, a blank and its
+// version ("Drankbaronen tillägg 1"). A later version may add records after
+// the ones a reader knows; they are not read.
+inline const QString kExtensionName = QStringLiteral("Drankbaronen tillägg");
+inline constexpr int kExtensionVersion = 2;
+
+// The file's bytes, or nothing when a text cannot be written so that it
+// reads back the same: a character outside Windows-1252, or a comma, a
+// carriage return or a line feed, which would end the text early.
+std::optional<QByteArray> writeSaveFile(const SaveRecord& record);
+
+// The record a file holds, or nothing when the file is not a whole saved
+// game: a record missing before the end, a number record that is not a
+// whole number, or a number outside its field's range. Bytes after the
+// sixteenth record are not read.
+std::optional<SaveRecord> readSaveFile(const QByteArray& bytes);
+
+// The sixteen records followed by the extension.
+std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& extension);
+
+// A whole saved game: the sixteen records and, when the marker follows
+// them, the extension. Nothing when the records cannot be read, or when the
+// marker is there but what follows it is not a whole extension of a known
+// version. Bytes after the sixteenth record that do not begin with the
+// marker are not read, as before.
+std::optional<SavedGame> readSavedGame(const QByteArray& bytes);
+
+// The saved fields of the game, the weekday of the day being played among
+// them, and back.
+SaveRecord saveRecordOf(const Game& game);
+void applySaveRecord(const SaveRecord& record, Game& game);
+
+}  // namespace rules::saves

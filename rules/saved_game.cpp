@@ -1,0 +1,71 @@
+#include "rules/saved_game.h"
+
+#include "rules/display.h"
+#include "rules/game.h"
+#include "rules/game_rules.h"
+#include "rules/identities.h"
+#include "rules/save_folder.h"
+#include "rules/still_models.h"
+
+namespace rules {
+
+saves::SavedGame savedGameOf(const Game& game)
+{
+    saves::SavedGame saved;
+    saved.record = saves::saveRecordOf(game);
+    saves::SaveExtension x;
+    x.neutralBalance = game.neutralBalance;
+    x.smulleBalance = game.smulleBalance;
+    x.mafiaBalance = game.mafiaBalance;
+    x.gameYears = game.gameYears;
+    for (const Batch& batch : game.queue) x.queue.push_back({clampI16(batch.daysLeft), clampI32(batch.liters)});
+    x.history = game.history;
+    saved.extension = x;
+    return saved;
+}
+
+void loadSavedGame(Game& game, const saves::SavedGame& saved)
+{
+    saves::applySaveRecord(saved.record, game);
+    game.history = GameHistory::kept(saved.extension ? saved.extension->history : GameHistory());
+    nameTheNameless(game);
+    if (saved.extension) {
+        // A file of the game's own also brings back what the records leave out.
+        game.neutralBalance = saved.extension->neutralBalance;
+        game.smulleBalance = saved.extension->smulleBalance;
+        game.mafiaBalance = saved.extension->mafiaBalance;
+        game.gameYears = saved.extension->gameYears;
+    }
+
+    // The first of these creates the game screen when no game has shown it
+    // yet; its creation then sees the game just loaded.
+    game.display().showNameWithHeading();
+    showStatus(game, loadedStillText(game.stillModel));
+    game.display().showWeekday();
+    game.display().showDay();
+    if (saved.extension) {
+        game.queue.clear();
+        for (const saves::SavedBatch& batch : saved.extension->queue)
+            game.queue.push_back({batch.daysLeft, batch.liters});
+        game.display().showQueue();
+    }
+
+    // The loaded player's own portrait; no identity, no portrait.
+    game.display().showPortrait(portraitOf(game.identity));
+    game.inProgress = true;
+}
+
+bool writeSavedGame(const Game& game, const QString& folder, const QString& name)
+{
+    const saves::SavedGame saved = savedGameOf(game);
+    const std::optional<QByteArray> bytes = saves::writeSaveFile(saved.record, *saved.extension);
+    return bytes && saves::prepareFolder(folder) && saves::writePlainFile(folder, name, *bytes);
+}
+
+void saveLastPlayed(const Game& game)
+{
+    if (!game.inProgress) return;
+    writeSavedGame(game, saves::folderInUse(), kLastPlayed);
+}
+
+}  // namespace rules

@@ -1,0 +1,194 @@
+#include "rules/trade_rules.h"
+
+#include "rules/display.h"
+#include "rules/game.h"
+#include "rules/game_rules.h"
+#include "rules/odds.h"
+#include "rules/recipe.h"
+#include "rules/translation.h"
+
+
+namespace rules {
+namespace {
+
+const QString kNewDealer = QStringLiteral(QT_TRANSLATE_NOOP("Trade", " Du har fixat en ny langare."));
+
+// A new dealer, stopping at the field's limit.
+void addDealer(Game& game)
+{
+    game.dealers = clampI16(game.dealers + 1LL);
+    game.display().message(shown("Trade", kNewDealer));
+}
+
+}  // namespace
+
+// Street sale: one day; the police now and then.
+void streetSale(Game& game)
+{
+    game.streetRoll = game.random.rollU8(odds::kStreetRollSides);
+    game.dealerRoll = game.random.rollU8(odds::kNewDealerSides);
+    game.streetLiters = game.random.rollU8(odds::kStreetLitersSides);
+
+    enum class Outcome { SellRolled, SellAll, Raid, NoLiquor };
+    Outcome outcome = Outcome::SellRolled;
+    if (game.liquor >= game.streetLiters) outcome = Outcome::SellRolled;
+    if (game.liquor < game.streetLiters) outcome = Outcome::SellAll;
+    if (game.streetRoll == odds::kPoliceRoll) outcome = Outcome::Raid;
+    if (game.liquor == 0) outcome = Outcome::NoLiquor;
+
+    switch (outcome) {
+    case Outcome::SellRolled:
+    case Outcome::SellAll: {
+        const std::int32_t sold = outcome == Outcome::SellRolled ? game.streetLiters : game.liquor;
+        game.money = clampI32(game.money + static_cast<long long>(recipe::kStreetPrice) * sold);
+        game.display().showMoney();
+        game.display().message(QCoreApplication::translate("Trade", "Grattis!! Du har sålt ") + numberToText(sold) + QCoreApplication::translate("Trade", " Liter."));
+        game.liquor -= sold;
+        game.history.addSold(sold);
+        game.display().showLiquor();
+        if (game.dealerRoll < odds::kStreetNewDealerBelow) addDealer(game);
+        game.display().showDealers();
+        nextDay(game);
+        break;
+    }
+    case Outcome::Raid:
+        game.display().message(QCoreApplication::translate("Trade", "Oj!!! Polisen tar all din sprit."));
+        game.liquor = 0;
+        game.display().showLiquor();
+        game.display().showDay();
+        break;
+    case Outcome::NoLiquor:
+        game.display().message(QCoreApplication::translate("Trade", "Du har ingen sprit!!!"));
+        game.display().showDay();
+        break;
+    }
+}
+
+namespace {
+
+enum class DealerOutcome { Nothing, Failed, SellWanted, SellAll, NoDealers, NoLiquor };
+
+// The dealer sale's rules, in order; the last that applies decides.
+DealerOutcome dealerOutcome(const Game& game, long long dealers, long long liquor, long long wanted)
+{
+    DealerOutcome outcome = DealerOutcome::Nothing;
+    if (game.streetRoll < odds::kDealerFailsBelow && liquor > 0 && dealers > 0) outcome = DealerOutcome::Failed;
+    // A roll of 2 sells like the rolls above it.
+    if (game.streetRoll >= odds::kDealerFailsBelow && liquor >= wanted && dealers > 0)
+        outcome = DealerOutcome::SellWanted;
+    if (game.streetRoll >= odds::kDealerFailsBelow && liquor < wanted && dealers > 0)
+        outcome = DealerOutcome::SellAll;
+    if (game.streetRoll < odds::kBigNetworkFailsBelow && liquor > 0 && dealers >= odds::kBigNetwork)
+        outcome = DealerOutcome::Failed;
+    if (dealers == 0) outcome = DealerOutcome::NoDealers;
+    if (liquor == 0) outcome = DealerOutcome::NoLiquor;
+    return outcome;
+}
+
+}  // namespace
+
+// Dealer sale: every dealer takes his liters; now and then the deal goes
+// wrong. A sale or a failed deal takes a day.
+void dealerSale(Game& game)
+{
+    game.streetRoll = game.random.rollU8(odds::kDealerRollSides);
+    game.dealerRoll = game.random.rollU8(odds::kNewDealerSides);
+
+    // Formed wide: a big dealer network must not overflow the amounts.
+    const long long dealers = game.dealers;
+    const long long liquor = game.liquor;
+    const long long wanted = recipe::kLitersPerDealer * dealers;
+
+    switch (dealerOutcome(game, dealers, liquor, wanted)) {
+    case DealerOutcome::Nothing:
+        return;
+    case DealerOutcome::SellWanted:
+        game.liquor = clampI32(liquor - wanted);
+        game.money = clampI32(game.money + recipe::kDealerPrice * wanted);
+        game.display().message(QCoreApplication::translate("Trade", "Grattis Du har sålt ") + numberToText(wanted) +
+                          QCoreApplication::translate("Trade", " liter sprit."));
+        break;
+    case DealerOutcome::SellAll:
+        game.money = clampI32(game.money + liquor * recipe::kDealerPrice);
+        game.display().message(QCoreApplication::translate("Trade", "Du har sålt ") + numberToText(liquor) + QCoreApplication::translate("Trade", " liter sprit"));
+        game.liquor = 0;
+        break;
+    case DealerOutcome::Failed:
+        game.display().message(dealers <= 98
+                              ? QCoreApplication::translate("Trade", "Oj!! Du mister all sprit plus hälften av alla pengarn.")
+                              : QCoreApplication::translate("Trade", "Problem!! Du mister all sprit plus hälften av alla pengarn."));
+        game.liquor = 0;
+        game.money /= 2;  // toward zero
+        game.display().showLiquor();
+        game.display().showMoney();
+        nextDay(game);
+        return;
+    case DealerOutcome::NoDealers:
+        game.display().message(QCoreApplication::translate("Trade", "Du känner ingen langare."));
+        return;
+    case DealerOutcome::NoLiquor:
+        game.display().message(QCoreApplication::translate("Trade", "Du har ingen sprit att sälja"));
+        return;
+    }
+
+    // What both sales do last.
+    game.history.addSold(liquor - game.liquor);
+    game.display().showLiquor();
+    game.display().showMoney();
+    if (game.dealerRoll < odds::kDealerNewDealerBelow) addDealer(game);
+    game.display().showDealers();
+    nextDay(game);
+}
+
+// Double chance: all the liquor on one roll; no day passes.
+void doubleChance(Game& game)
+{
+    const std::uint8_t roll = game.random.rollU8(odds::kDoubleSides);
+
+    enum class Outcome { Win, Loss, NoLiquor };
+    Outcome outcome = Outcome::Win;
+    if (roll <= odds::kDoubleWinsUpTo) outcome = Outcome::Win;
+    if (roll > odds::kDoubleWinsUpTo) outcome = Outcome::Loss;
+    if (game.liquor == 0) outcome = Outcome::NoLiquor;
+
+    switch (outcome) {
+    case Outcome::Win:
+        game.liquor = clampI32(game.liquor * 2LL);
+        game.display().message(QCoreApplication::translate("Trade", "Grattis Du vann!!!"));
+        break;
+    case Outcome::Loss:
+        game.display().message(QCoreApplication::translate("Trade", "Loser!!!!"));
+        game.liquor = 0;
+        break;
+    case Outcome::NoLiquor:
+        game.display().message(QCoreApplication::translate("Trade", "Du har ingen sprit att satsa."));
+        break;
+    }
+    game.display().showLiquor();
+}
+
+// Give the money in hand away; the banks keep theirs.
+void giveMoneyAway(Game& game)
+{
+    game.display().message(QCoreApplication::translate("Trade", "Du ger bort ") + numberToText(game.money) +
+                      QCoreApplication::translate("Trade", " till den skabbiga kunden."));
+    game.money = 0;
+    game.display().showMoney();
+    game.display().closeDanger();
+}
+
+// Run for it: nine times in ten the player gets away.
+void runAway(Game& game)
+{
+    const std::uint8_t roll = game.random.rollU8(odds::kRunSides);
+    if (roll == odds::kDeathRoll) {
+        game.display().message(QCoreApplication::translate("Trade", "OTUR!! Du blir huggen till döds av den aggressiva kunden."));
+        game.inProgress = false;
+        game.display().dangerDeath();
+        return;
+    }
+    game.display().message(QCoreApplication::translate("Trade", "TUR!! Du sprang ifrån den aggressiva kunden."));
+    game.display().closeDanger();
+}
+
+}  // namespace rules

@@ -1,0 +1,80 @@
+#include "ui/end_screen.h"
+
+#include "rules/game.h"
+#include "rules/translation.h"
+#include "ui/kit/services.h"
+#include "ui/kit/worth_chart.h"
+
+namespace ui {
+
+using rules::numberToText;
+
+// The window is taller than the design's 5190 to hold the report below
+// "Avsluta"; the design's controls keep their places.
+EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140, 8640, TitleBar::None)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
+    Label1 = addLabel(this, "Label1", QStringLiteral("Vildbasen"), place(1560, 480, 3855, 495), msSans(24, true), centre);
+    Label2 = addLabel(this, "Label2", tr("Pengar:"), place(1560, 1200, 1095, 375), msSans(12, true));
+    Label4 = addLabel(this, "Label4", QStringLiteral("Label4"), place(2880, 1200, 2535, 375), msSans(13.5), centre);
+    Label3 = addLabel(this, "Label3", tr("Langare:"), place(1560, 1800, 1095, 375), msSans(12, true));
+    Label5 = addLabel(this, "Label5", QStringLiteral("Label5"), place(2880, 1800, 2535, 375), msSans(13.5), centre);
+    Command1 = addButton(this, "Command1", tr("Avsluta"), place(2280, 2400, 2175, 615), msSans(13.5));
+    connect(Command1, &QPushButton::clicked, this, &EndScreen::quitChosen);
+
+    // The report, in the style of the figures above.
+    Label6 = addLabel(this, "Label6", tr("Totalt:"), place(1560, 3240, 1095, 375), msSans(12, true));
+    Label7 = addLabel(this, "Label7", QString(), place(2880, 3240, 2535, 375), msSans(13.5), centre);
+    Label8 = addLabel(this, "Label8", tr("Bränt:"), place(1560, 3720, 1095, 375), msSans(12, true));
+    Label9 = addLabel(this, "Label9", QString(), place(2880, 3720, 2535, 375), msSans(13.5), centre);
+    Label10 = addLabel(this, "Label10", tr("Sålt:"), place(1560, 4200, 1095, 375), msSans(12, true));
+    Label11 = addLabel(this, "Label11", QString(), place(2880, 4200, 2535, 375), msSans(13.5), centre);
+    Chart = new WorthChart(this);
+    Chart->setObjectName(QStringLiteral("Chart"));
+    Chart->setGeometry(place(360, 4740, 6420, 2340));
+    Chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
+    Label12 = addLabel(this, "Label12", QString(), place(360, 7200, 6420, 375), msSans(12, true), centre);
+    Command2 = addButton(this, "Command2", tr("Topplista"), place(2280, 7740, 2175, 615), msSans(13.5));
+    Command2->setToolTip(tr("Visar Topplista med din plats markerad."));
+    Command1->setToolTip(tr("Avslutar programmet."));
+    connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_); });
+
+    // Each heading stands on the baseline of its figure.
+    for (auto [heading, value] : {std::pair{Label2, Label4}, {Label3, Label5}, {Label6, Label7},
+                                  {Label8, Label9}, {Label10, Label11}})
+        alignBaseline(heading, value);
+}
+
+void EndScreen::Load(const rules::Game& game)
+{
+    Label1->setText(rules::shown("Name", game.playerName));
+    Label4->setText(numberToText(game.money));
+    Label5->setText(numberToText(game.dealers));
+}
+
+void EndScreen::showReport(const rules::Game& game, const rules::highscores::Entered& entered)
+{
+    const rules::GameHistory& days = game.history;
+    const std::int64_t worth = rules::worthOf(game);
+    Label7->setText(QString::number(worth) + tr(" kr"));
+    Label9->setText(numberToText(days.litersMade) + tr(" liter sprit"));
+    Label11->setText(numberToText(days.litersSold) + tr(" liter sprit"));
+    Chart->setDays(days.worth, game.day, game.year);
+
+    years_ = game.gameYears;
+    place_ = entered.place;
+    const QString length =
+        QString::number(rules::highscores::kLengths[rules::highscores::listOf(game.gameYears)]) + tr(" år");
+    if (entered.place > 0)
+        Label12->setText(tr("Du kom på plats ") + QString::number(entered.place) + tr(" i Topplista för ") + length +
+                         QStringLiteral("."));
+    else
+        Label12->setText(tr("Det fattades ") + QString::number(entered.shortOfTenth) +
+                         tr(" kr till tionde platsen i Topplista för ") + length + QStringLiteral("."));
+    if (entered.setAside)
+        services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") +
+                             rules::highscores::kSetAsideName + tr(" och en ny lista börjar."));
+    if (!entered.stored) services::messageBox(tr("Topplistan kunde inte sparas."));
+}
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#pragma once
+// The end screen: name, money in hand and dealers of the game that ended,
+// and below them the report: the total worth, the liquor made and sold, a
+// chart of the worth day by day and the place reached in Topplista.
+
+#include "rules/highscores.h"
+#include "ui/kit/controls.h"
+
+namespace rules {
+class Game;
+}
+
+namespace ui {
+
+class WorthChart;
+
+class EndScreen : public Form {
+    Q_OBJECT
+public:
+    EndScreen();
+    // The name, money and dealers of the game that has just ended.
+    void Load(const rules::Game& game);
+    // The report of that game, and where it entered Topplista.
+    void showReport(const rules::Game& game, const rules::highscores::Entered& entered);
+
+    QLabel* Label1;         // the player's name
+    QLabel* Label2;         // heading "Pengar:"
+    QLabel* Label4;         // money in hand
+    QLabel* Label3;         // heading "Langare:"
+    QLabel* Label5;         // dealers
+    QPushButton* Command1;  // "Avsluta"
+    QLabel* Label6;         // heading "Totalt:"
+    QLabel* Label7;         // total worth: money in hand and the three balances
+    QLabel* Label8;         // heading "Bränt:"
+    QLabel* Label9;         // liters of liquor made
+    QLabel* Label10;        // heading "Sålt:"
+    QLabel* Label11;        // liters of liquor sold
+    WorthChart* Chart;     // the worth of every day, the years marked
+    QLabel* Label12;        // the place reached in Topplista
+    QPushButton* Command2;  // "Topplista"
+
+signals:
+    void quitChosen();
+    // "Topplista": the list of the game length, the game's place marked.
+    void highscoresChosen(int gameYears, int place);
+
+private:
+    int years_ = 0;  // the game length and place of the last entry
+    int place_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+// The aggressive customer: a small dialog that demands all the money in
+// hand. Its two buttons are the only way out; while it is up the game
+// screen is locked.
+
+#include "ui/kit/controls.h"
+
+namespace rules {
+class Game;
+}
+
+namespace ui {
+
+class CustomerDialog : public Form {
+    Q_OBJECT
+public:
+    explicit CustomerDialog(rules::Game& game);
+
+    PictureBox* Image1;     // the customer with the knife
+    QLabel* Label1;         // the demand
+    QPushButton* Command1;  // "Ge bort pengarna."
+    QPushButton* Command2;  // "Springa!!!"
+};
+
+}  // namespace ui

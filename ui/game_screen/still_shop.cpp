@@ -1,0 +1,20 @@
+// The still shop: the four models one at a time, "Nästa" to step on, "Köp"
+// to buy the model on show (the rules are in rules/production_rules).
+#include "rules/display.h"
+#include "rules/game.h"
+#include "rules/still_models.h"
+#include "ui/game_screen/game_screen.h"
+
+namespace ui {
+
+void GameScreen::openStillShop()
+{
+    // The shop opens on the model last shown.
+    const rules::StillModel* model = rules::stillModelRow(game_.stillBrowse);
+    openPanel(Panel::StillShop, model ? model->shopTitle : Label12->text(),
+              model ? model->picture : Image2->picturePath());
+    if (model) game_.display().showStillOnShow(*model);
+    Command10->show();
+}
+
+}  // namespace ui

@@ -1,0 +1,184 @@
+#include "ui/help_window.h"
+
+#include "rules/bank_rules.h"
+#include "rules/goods.h"
+#include "rules/highscores.h"
+#include "rules/odds.h"
+#include "rules/recipe.h"
+#include "rules/still_models.h"
+#include "rules/translation.h"
+#include "ui/game_screen/keys.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace ui {
+
+// The help reads the rules' own tables throughout.
+using namespace rules;
+
+namespace {
+
+QString n(long long value) { return QString::number(value); }
+
+// A share as a percentage with at most one decimal, written the Swedish way.
+QString percent(double share)
+{
+    const double tenths = std::round(share * 1000.0) / 10.0;
+    return QLocale(QLocale::Swedish).toString(tenths, 'f', tenths == std::floor(tenths) ? 0 : 1) +
+           QStringLiteral(" %");
+}
+
+// Each roll is r * sides + 1 stored to the nearest whole number, ties to
+// even: the chances of its outcomes.
+double rollBelow(int value, int sides) { return (value - 1.5) / sides; }
+double rollAtMost(int value, int sides) { return (value - 0.5) / sides; }
+
+// "R o s t p a n n a n" -> "Rostpannan", "P r o  B u r n e r" -> "Pro Burner".
+QString plainName(const QString& spaced)
+{
+    QStringList words = spaced.split(QStringLiteral("  "));
+    for (QString& word : words) word.remove(u' ');
+    return words.join(u' ');
+}
+
+QString key(const QKeySequence& sequence) { return sequence.toString(QKeySequence::NativeText); }
+
+}  // namespace
+
+QList<std::pair<QString, QString>> helpSections()
+{
+    using namespace recipe;
+    using namespace odds;
+    namespace bank = settlement;
+    QList<std::pair<QString, QString>> sections;
+
+    QStringList lengths;
+    for (int years : highscores::kLengths) lengths << n(years);
+    sections.append({HelpWindow::tr("Målet"),
+                     HelpWindow::tr("Du är en arbetslös loser som vill bli drankbaron. Välj en av fyra "
+                                    "personer och hur länge spelet ska pågå: ") +
+                         lengths.join(QStringLiteral(", ")) +
+                         HelpWindow::tr(" år. Bli så rik du kan innan tiden är ute. Din förmögenhet är "
+                                        "pengarna i handen och det du har i de tre bankerna; den visas "
+                                        "på slutet och ger dig en plats i Topplista, där de ") +
+                         n(highscores::kPlaces) +
+                         HelpWindow::tr(" bästa står för varje spellängd.")});
+
+    const auto& shop = goods();
+    QString chain =
+        HelpWindow::tr("1. Affären säljer socker för ") + n(shop[Sugar].price) +
+        HelpWindow::tr(" kr per hg, jäst för ") + n(shop[Yeast].price) +
+        HelpWindow::tr(" kr per paket och kål för ") + n(shop[Cabbage].price) +
+        HelpWindow::tr(" kr per kg.\n2. I Mäskrummet blir ") + n(kSugarPerBatch) +
+        HelpWindow::tr(" hg socker och ") + n(kYeastPerBatch) + HelpWindow::tr(" paket jäst ") +
+        n(kLitersPerBatch) + HelpWindow::tr(" liter mäsk. Mäsken jäser i ") + n(kFermentDays) +
+        HelpWindow::tr(" dagar; högst ") + n(kMostBatches) +
+        HelpWindow::tr(" satser jäser på en gång.\n3. Bränna gör sprit av mäsken: ") + n(kMashPerLiquor) +
+        HelpWindow::tr(" liter mäsk blir 1 liter sprit. En bränning tar en dag och kål, och "
+                       "brännaren du köpt bestämmer hur mycket:");
+    for (const StillModel& still : stillModels())
+        chain += QStringLiteral("\n    ") + plainName(still.shopTitle) + QStringLiteral(": ") +
+                 n(still.fullLoad) + HelpWindow::tr(" liter mäsk blir ") + n(still.fullOutput) +
+                 HelpWindow::tr(" liter sprit med ") + n(still.cabbage) +
+                 HelpWindow::tr(" kg kål; håller ") + n(still.uses) +
+                 HelpWindow::tr(" bränningar; kostar ") + n(still.price) + HelpWindow::tr(" kr.");
+    sections.append({HelpWindow::tr("Från socker till sprit"), chain});
+
+    sections.append(
+        {HelpWindow::tr("Sälja sprit"),
+         HelpWindow::tr("På stan får du ") + n(kStreetPrice) +
+             HelpWindow::tr(" kr litern och säljer omkring 1 till ") + n(kStreetLitersSides) +
+             HelpWindow::tr(" liter; det tar en dag. Ibland får du en ny langare (") +
+             percent(rollBelow(kStreetNewDealerBelow, kNewDealerSides)) +
+             HelpWindow::tr(").\nLangarna tar ") + n(kLitersPerDealer) +
+             HelpWindow::tr(" liter var för ") + n(kDealerPrice) +
+             HelpWindow::tr(" kr litern; det tar en dag. Ibland går affären fel (") +
+             percent(rollBelow(kDealerFailsBelow, kDealerRollSides)) + HelpWindow::tr(", med ") +
+             n(kBigNetwork) + HelpWindow::tr(" langare eller fler ") +
+             percent(rollBelow(kBigNetworkFailsBelow, kDealerRollSides)) +
+             HelpWindow::tr("): då mister du all sprit och hälften av pengarna. Ibland får du en ny "
+                            "langare (") +
+             percent(rollBelow(kDealerNewDealerBelow, kNewDealerSides)) +
+             HelpWindow::tr(").\nDubbel Chansen satsar all din sprit: du får dubbelt så mycket (") +
+             percent(rollAtMost(kDoubleWinsUpTo, kDoubleSides)) +
+             HelpWindow::tr(") eller förlorar allt. Ingen dag går.")});
+
+    sections.append({HelpWindow::tr("Polisen"),
+                     HelpWindow::tr("När du säljer på stan kommer polisen en gång på ") +
+                         n(kStreetRollSides) +
+                         HelpWindow::tr(" och tar all din sprit. Då går ingen dag.")});
+
+    const auto& three = banks();
+    auto bankName = [&](int i) { return rules::shown("Bank", QString::fromUtf16(three[i].name)); };
+    sections.append(
+        {HelpWindow::tr("Bankerna"),
+         HelpWindow::tr("Varje måndag räknas bankerna.\n") + bankName(0) + QStringLiteral(": ") +
+             percent(bank::kNeutralInterest) + HelpWindow::tr(" ränta. Säkert.\n") + bankName(1) +
+             QStringLiteral(": ") + percent(bank::kSmulleInterest) +
+             HelpWindow::tr(" ränta. Men Smul dubblar ibland pengarna (") +
+             percent(1.0 / bank::kBankRollSides) + HelpWindow::tr(") och tar ibland hälften (") +
+             percent(double(bank::kSmulleHalvesLast - bank::kSmulleHalvesFirst + 1) / bank::kBankRollSides) +
+             QStringLiteral(").\n") + bankName(2) + HelpWindow::tr(": räntan är mellan ") +
+             percent(bank::kMafiaRateLowest) + HelpWindow::tr(" och ") +
+             percent(bank::kMafiaRateLowest + bank::kMafiaRateSpread) +
+             HelpWindow::tr(" och ny varje vecka. Men Buffeln tar ibland allt (") +
+             percent(double(bank::kMafiaTakesLast - bank::kMafiaTakesFirst + 1) / bank::kBankRollSides) +
+             QStringLiteral(").")});
+
+    sections.append({HelpWindow::tr("Den aggressiva kunden"),
+                     HelpWindow::tr("Efter varje dag kan en aggressiv kund dyka upp (en gång på ") +
+                         n(kDangerSides) +
+                         HelpWindow::tr("). Ger du honom pengarna mister du allt du har i handen, men "
+                                        "inte det i bankerna. Springer du kommer du undan ") +
+                         n(kRunSides - 1) + HelpWindow::tr(" gånger av ") + n(kRunSides) +
+                         HelpWindow::tr("; annars är spelet slut.")});
+
+    QStringList panels;
+    const char* const panelNames[] = {"Köpa brännare", "Affär", "Mäsk", "Bränna", "Sälja sprit", "Bank"};
+    for (int i = 0; i < 6; ++i) panels << key(panelKey(i)) + QStringLiteral(": ") + QCoreApplication::translate("ui::GameScreen", panelNames[i]);
+    sections.append(
+        {HelpWindow::tr("Tangenter"),
+         key(QKeySequence(Qt::Key_F1)) + HelpWindow::tr(": den här hjälpen.\n") + key(kNextDayKey) +
+             HelpWindow::tr(": nästa dag.\n") + panels.join(QStringLiteral(", ")) +
+             QStringLiteral(".\n") + key(kSaveKey) +
+             HelpWindow::tr(": spara spelet.\nEnter i en ruta i Affären köper; Enter i banken sätter "
+                            "in pengar. Enter eller dubbelklick i Ladda spel laddar spelet.\nEsc stänger "
+                            "Om spelet, banken, Ladda spel, Topplista och hjälpen.\nTab går mellan "
+                            "knapparna och rutorna, mellanslag trycker på knappen.")});
+    return sections;
+}
+
+HelpWindow::HelpWindow() : Form("Help", tr("Så spelar du"), 9600, 8460, TitleBar::CloseBox)
+{
+    Scroll = new QScrollArea(this);
+    Scroll->setObjectName(QStringLiteral("Scroll"));
+    Scroll->setGeometry(place(120, 120, 9360, 7440));
+    Scroll->setWidgetResizable(true);
+    // The arrows and Page Up and Down scroll the text.
+    Scroll->setFocusPolicy(Qt::StrongFocus);
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 8, 12, 12);
+    int number = 1;
+    for (const auto& [heading, text] : helpSections()) {
+        QLabel* title = addLabel(page, QStringLiteral("Label%1").arg(number++).toLatin1().constData(),
+                                 heading, QRect(), msSans(13.5, true));
+        QLabel* body = addLabel(page, QStringLiteral("Label%1").arg(number++).toLatin1().constData(),
+                                text, QRect(), msSans(9.75));
+        body->setWordWrap(true);
+        column->addWidget(title);
+        column->addWidget(body);
+        column->addSpacing(6);
+    }
+    column->addStretch();
+    Scroll->setWidget(page);
+    Command1 = addButton(this, "Command1", HelpWindow::tr("Stäng"), place(3712, 7680, 2175, 615), arial(12, true));
+    Command1->setToolTip(HelpWindow::tr("Stänger hjälpen (Esc)."));
+    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+// The identity screen: the player pages through the four identities, picks
+// a game length and presses "Klar".
+
+#include "ui/kit/controls.h"
+
+namespace rules {
+class Game;
+}
+
+namespace ui {
+
+class IdentityScreen : public Form {
+    Q_OBJECT
+public:
+    explicit IdentityScreen(rules::Game& game);
+    // Puts an identity's portrait and name on show.
+    void showIdentity(int number);
+    // A new game: back on the first identity, five years.
+    void reset();
+
+    PictureBox* Image1;     // portrait of the identity on show
+    QLabel* Label1;         // heading "Namn:"
+    QLabel* Label2;         // name of the identity on show
+    QPushButton* Command1;  // "Nästa"
+    QPushButton* Command2;  // "Klar"
+    QLabel* Label3;         // heading of the length
+    QPushButton* Command3;  // 1 year
+    QPushButton* Command4;  // 2 years
+    QPushButton* Command5;  // 3 years
+    QPushButton* Command6;  // 5 years
+    QLabel* Label4;         // the length chosen
+
+signals:
+    // "Klar": the game has begun with the identity on show.
+    void gameBegun();
+
+private:
+    void nextIdentity();
+    void begin();
+    void chooseLength(QPushButton* button, int years);
+
+    rules::Game& game_;
+};
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+// A form: a top-level window with a fixed client size, centred, with or
+// without a close box.
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+enum class TitleBar { None, CloseBox };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // width and height: the client area in 1/1440 inch.
+    Form(const char* name, const QString& caption, int width, int height, TitleBar titleBar);
+
+    void Show();  // shows the form, modeless, as the active window
+    void Hide() { hide(); }
+    void setBackground(const QPixmap& picture);
+
+    // Runs once for every form, when it is first shown and every control
+    // exists (the program binds its keys there).
+    static void whenFirstShown(std::function<void(Form&)> hook);
+
+protected:
+    virtual void Activate() {}  // runs each time the window becomes active
+    // The close box; without one the window manager cannot close the form.
+    virtual void closeRequested() {}
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // A control that is being disabled or hidden while it has the focus
+    // hands it to the form itself, never to the next control in the chain
+    // (which may be "nästa dag").
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    TitleBar titleBar_;
+    bool centred_ = false;
+    bool prepared_ = false;
+    QPixmap background_;
+};
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#include "ui/kit/units.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace ui {
+
+int twips(int units) { return static_cast<int>(std::lround(units / 15.0)); }
+
+QRect place(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont toQFont(const Font& font)
+{
+    // The design families by the installed fonts that stand for them, named
+    // directly so no substitute has to be looked up. The old bitmap sans
+    // runs narrower than Arial at the same size: the narrow face keeps the
+    // long button captions ("Köpa brännare", "Gå till Huvudmeny") inside
+    // their buttons. Impact is a heavy face; its narrow stand-in is drawn
+    // bold. DejaVu stands in where Liberation is missing.
+    static const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    static const QStringList narrow = {QStringLiteral("Liberation Sans Narrow"),
+                                       QStringLiteral("DejaVu Sans Condensed")};
+    const bool impact = qstrcmp(font.family, "Impact") == 0;
+    QFont qfont(qstrcmp(font.family, "Arial") == 0 ? sans : narrow);
+    // Pixel sizes keep the captions the same at every screen resolution.
+    qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    qfont.setBold(font.bold || impact);
+    return qfont;
+}
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+// The designs' units: places and sizes in 1/1440 inch, and the designs'
+// fonts.
+
+#include <QFont>
+#include <QRect>
+
+namespace ui {
+
+// Pixels at 96 dots per inch for a length in 1/1440 inch.
+int twips(int units);
+QRect place(int left, int top, int width, int height);
+
+// A font of the designs. The families map to the free fonts the set-up
+// installs; sizes are in points at 96 dots per inch.
+struct Font {
+    const char* family;
+    double points;
+    bool bold = false;
+};
+inline Font msSans(double points, bool bold = false) { return {"MS Sans Serif", points, bold}; }
+inline Font arial(double points, bool bold = false) { return {"Arial", points, bold}; }
+inline Font impact(double points) { return {"Impact", points, false}; }
+QFont toQFont(const Font& font);
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// The load dialog: lists the saved games of the saved-game folder and loads
+// the one the player picks into the game.
+
+#include "ui/kit/controls.h"
+
+namespace rules {
+class Game;
+}
+
+namespace ui {
+
+class LoadDialog : public Form {
+    Q_OBJECT
+public:
+    explicit LoadDialog(rules::Game& game);
+    // Reads the saved-game folder again, keeping the selection when its
+    // file is still there.
+    void refreshList();
+
+    QListWidget* File1;     // the files of the saved-game folder
+    QLineEdit* Text1;       // the name of the file last picked
+    QPushButton* Command1;  // "Ladda Spel"
+    QPushButton* Command2;  // "Avsluta"
+
+signals:
+    // The picked game is now the game in play.
+    void gameLoaded();
+
+protected:
+    void closeRequested() override { Hide(); }  // the close box hides the dialog, as "Avsluta"
+
+private:
+    void showPicked();
+    void loadPicked();
+
+    rules::Game& game_;
+    QString folder_;  // the saved-game folder in use, fixed at each showing
+};
+
+}  // namespace ui

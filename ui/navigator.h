@@ -1,0 +1,87 @@
+#pragma once
+// The owner of the windows and of the running game. It creates every window
+// at the moment the game first needs it, shows, hides, enables and locks
+// them, and acts on what the player chose on each screen; no screen knows
+// another. The rules reach the windows through the game display
+// (ui/game_display.h), which asks the navigator for them.
+
+#include "rules/game.h"
+#include "ui/game_display.h"
+
+#include <QObject>
+
+namespace ui {
+
+class AboutBox;
+class BankDialog;
+class CustomerDialog;
+class EndScreen;
+class GameScreen;
+class HelpWindow;
+class HighscoreWindow;
+class IdentityScreen;
+class LoadDialog;
+class MainMenu;
+
+class Navigator : public QObject, public Windows {
+    Q_OBJECT
+public:
+    Navigator();
+
+    rules::Game& game() override { return game_; }
+
+    // Creates and shows the main menu, as the program does at start.
+    void start();
+
+    // The windows, each created on first reference.
+    MainMenu& mainMenu();
+    GameScreen& gameScreen() override;
+    bool hasGameScreen() const override { return gameScreen_ != nullptr; }
+    IdentityScreen& identityScreen();
+    EndScreen& endScreen();
+    LoadDialog& loadDialog();
+    HighscoreWindow& highscoreWindow();
+    HelpWindow& helpWindow();
+    AboutBox& aboutBox();
+    BankDialog& bankDialog() override;
+    CustomerDialog& customerDialog();
+
+    // What the rules ask for beyond a line of text.
+    void showNewIdentityScreen() override;
+    void showEndScreen() override;
+    void openCustomer() override;
+    void closeCustomer() override;
+    void customerKilled() override;
+
+    // What the player chose.
+    void newGame();
+    void continueGame();
+    void quit();
+    void quitGame();
+    void openLoadDialog();
+    void showHighscores(int gameYears = 0, int place = 0);
+    void showHelp();
+    void showAbout();
+    void beginPlaying();
+    void toMainMenu();
+    void gameLoaded();
+
+private:
+    rules::Game game_;
+    GameDisplay display_;
+    MainMenu* mainMenu_ = nullptr;
+    GameScreen* gameScreen_ = nullptr;
+    IdentityScreen* identityScreen_ = nullptr;
+    EndScreen* endScreen_ = nullptr;
+    LoadDialog* loadDialog_ = nullptr;
+    HighscoreWindow* highscoreWindow_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
+    BankDialog* bankDialog_ = nullptr;
+    CustomerDialog* customerDialog_ = nullptr;
+};
+
+// The program's one navigator.
+Navigator& navigator();
+
+}  // namespace ui
