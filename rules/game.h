@@ -17,6 +17,9 @@ namespace rules {
 
 class Display;
 
+// A new game identity, unlike any other game's (never 0).
+std::int64_t freshGameId();
+
 // The fields a saved game carries and the screens show.
 struct GameState {
     std::uint8_t identity = 0;        // chosen identity, 1 to 4
@@ -67,6 +70,9 @@ public:
     GameHistory history;
     int openBank = 0;         // the bank the bank dialog is open on, 0 to 2
     bool inProgress = false;  // from "Klar" or a load until the game ends
+    // The game's own identity, kept through its saves: a game enters
+    // Topplista at its first ending only. 0 for none.
+    std::int64_t gameId = 0;
     RandomSource random;
 
     // The screens the game reports to; with none set nothing is shown.

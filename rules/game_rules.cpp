@@ -51,6 +51,7 @@ void newGame(Game& game)
     game.sugar = 0;
     game.cabbage = 0;
     game.history = GameHistory();
+    game.gameId = freshGameId();
 
     // The first new game of a run creates the game screen here.
     game.display().showNameWithHeading();

@@ -205,7 +205,8 @@ bool readExtension(RecordReader& in, SaveExtension& x, int version)
         if (!(in.number(batch.daysLeft) && in.number(batch.liters)) || batch.liters < 0) return false;
         x.queue.push_back(batch);
     }
-    return version < 2 || readHistory(in, x.history);
+    if (version >= 2 && !readHistory(in, x.history)) return false;
+    return version < 3 || (in.number(x.gameId) && x.gameId >= 0);
 }
 
 }  // namespace
@@ -264,6 +265,8 @@ std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExte
         putNumber(*out, worth);
         line();
     }
+    putNumber(*out, x.gameId);
+    line();
     return out;
 }
 

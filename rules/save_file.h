@@ -8,7 +8,8 @@
 // bank balances, the game length and the fermentation queue (its count,
 // then days left and liters of each batch, oldest first). Version 2 goes on
 // with the game's history: liters made, liters sold, the count of days,
-// then the worth at the end of each day, oldest first. A reader that stops
+// then the worth at the end of each day, oldest first. Version 3 adds the
+// game's own identity, a number that no other game has. A reader that stops
 // after record 16 reads the file as before.
 //
 // The reader and the writer work on bytes and a record only, with no screen
@@ -62,6 +63,7 @@ struct SaveExtension {
     std::uint8_t gameYears = 0;
     std::vector<SavedBatch> queue;  // oldest first, at most recipe::kMostBatches
     GameHistory history;            // version 2; empty in a file of version 1
+    std::int64_t gameId = 0;        // version 3: the game's own identity; 0 in older files
 
     bool operator==(const SaveExtension&) const = default;
 };
@@ -78,7 +80,7 @@ struct SavedGame {
 // version ("Drankbaronen tillägg 1"). A later version may add records after
 // the ones a reader knows; they are not read.
 inline const QString kExtensionName = QStringLiteral("Drankbaronen tillägg");
-inline constexpr int kExtensionVersion = 2;
+inline constexpr int kExtensionVersion = 3;
 
 // The file's bytes, or nothing when a text cannot be written so that it
 // reads back the same: a character outside Windows-1252, or a comma, a

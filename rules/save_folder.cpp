@@ -47,9 +47,11 @@ QString playerDataFolder()
         .filePath(QStringLiteral("drankbaronen"));
 }
 
-QString folderInUse()
+QString folderInUse() { return folderInUse(QDir::currentPath()); }
+
+QString folderInUse(const QString& gameFolder)
 {
-    const QString own = QDir::current().absoluteFilePath(kGameFolderSaves);
+    const QString own = QDir(gameFolder).absoluteFilePath(kGameFolderSaves);
     return isPlayersOwnFolder(own) ? own : personalSavesFolder();
 }
 

@@ -29,6 +29,8 @@ QString playerDataFolder();
 // The folder in use, by the rule above, as an absolute path; the game folder
 // is the current folder. It may not exist yet.
 QString folderInUse();
+// The same for a game folder given by its path.
+QString folderInUse(const QString& gameFolder);
 
 // Makes the folder when it is missing (the player's own with mode 0700).
 // False when it cannot be made, or is there as anything but a real folder.

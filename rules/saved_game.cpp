@@ -7,6 +7,9 @@
 #include "rules/save_folder.h"
 #include "rules/still_models.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace rules {
 
 saves::SavedGame savedGameOf(const Game& game)
@@ -20,6 +23,7 @@ saves::SavedGame savedGameOf(const Game& game)
     x.gameYears = game.gameYears;
     for (const Batch& batch : game.queue) x.queue.push_back({clampI16(batch.daysLeft), clampI32(batch.liters)});
     x.history = game.history;
+    x.gameId = game.gameId;
     saved.extension = x;
     return saved;
 }
@@ -36,6 +40,8 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
         game.mafiaBalance = saved.extension->mafiaBalance;
         game.gameYears = saved.extension->gameYears;
     }
+    // A file from before games had an identity gives the game one now.
+    game.gameId = saved.extension && saved.extension->gameId != 0 ? saved.extension->gameId : freshGameId();
 
     // The first of these creates the game screen when no game has shown it
     // yet; its creation then sees the game just loaded.
@@ -66,6 +72,20 @@ void saveLastPlayed(const Game& game)
 {
     if (!game.inProgress) return;
     writeSavedGame(game, saves::folderInUse(), kLastPlayed);
+}
+
+std::optional<saves::SavedGame> readLastPlayed(const QString& folder)
+{
+    const std::optional<QByteArray> bytes = saves::readPlainFile(folder, kLastPlayed, kLargestSave);
+    return bytes ? saves::readSavedGame(*bytes) : std::nullopt;
+}
+
+void forgetLastPlayed(const Game& game)
+{
+    const QString folder = saves::folderInUse();
+    const std::optional<saves::SavedGame> kept = readLastPlayed(folder);
+    if (kept && kept->extension && kept->extension->gameId == game.gameId && game.gameId != 0)
+        QFile::remove(QDir(folder).filePath(kLastPlayed));
 }
 
 }  // namespace rules

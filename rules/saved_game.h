@@ -5,6 +5,7 @@
 #include "rules/save_file.h"
 
 #include <QString>
+#include <optional>
 
 namespace rules {
 
@@ -33,5 +34,16 @@ inline const QString kLastPlayed = QStringLiteral("Senast spelat");
 // and silently; does nothing when the game is not in progress. A failure
 // shows nothing.
 void saveLastPlayed(const Game& game);
+
+// The game kept as "Senast spelat" in the folder, when there is one that
+// loads.
+std::optional<saves::SavedGame> readLastPlayed(const QString& folder);
+
+// A game that has ended (or whose player died) cannot be continued: its
+// "Senast spelat" in the folder in use is removed. Another game's is kept.
+void forgetLastPlayed(const Game& game);
+
+// A saved game is under a kilobyte or two; nothing past this is read.
+inline constexpr qint64 kLargestSave = 1 << 20;
 
 }  // namespace rules

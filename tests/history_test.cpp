@@ -47,7 +47,7 @@ SaveExtension withHistory()
 TEST(SavedHistory, FollowsTheQueueAndReadsBack)
 {
     const QByteArray bytes = *writeSaveFile(someGame(), withHistory());
-    EXPECT_TRUE(bytes.endsWith(" 0 \r\n 45 \r\n 30 \r\n 3 \r\n 7000 \r\n-12 \r\n 8589934588 \r\n"));
+    EXPECT_TRUE(bytes.endsWith(" 0 \r\n 45 \r\n 30 \r\n 3 \r\n 7000 \r\n-12 \r\n 8589934588 \r\n 0 \r\n"));
     const std::optional<rules::saves::SavedGame> back = readSavedGame(bytes);
     ASSERT_TRUE(back && back->extension);
     EXPECT_EQ(back->extension->history, withHistory().history);

@@ -80,10 +80,12 @@ TEST(SaveExtension, FollowsTheSixteenRecordsAndReadsBack)
     // The sixteen records stay byte for byte; the extension follows them.
     EXPECT_TRUE(whole->startsWith(*plain));
     EXPECT_EQ(whole->mid(plain->size()),
-              QByteArray("Drankbaronen till\xE4gg 2\r\n 100 \r\n 6251 \r\n-7 \r\n 1 \r\n 2 \r\n"
+              QByteArray("Drankbaronen till\xE4gg 3\r\n 100 \r\n 6251 \r\n-7 \r\n 1 \r\n 2 \r\n"
                          " 3 \r\n 20 \r\n 14 \r\n 40 \r\n"
                          // no history yet: nothing made, nothing sold, no days
-                         " 0 \r\n 0 \r\n 0 \r\n"));
+                         " 0 \r\n 0 \r\n 0 \r\n"
+                         // no identity of its own
+                         " 0 \r\n"));
     const std::optional<SavedGame> back = readSavedGame(*whole);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->record, someGame());
@@ -111,7 +113,10 @@ TEST(SaveExtension, OnlyAWholeExtensionOfAKnownVersionReads)
     const Case cases[] = {
         {"nothing but line ends", "\r\n\r\n", true, false},
         {"something that is not ours", "hej hopp\r\n 5 \r\n", true, false},
-        {"a later version with more records", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory + " 99 \r\n", true, true},
+        {"a later version with more records", "Drankbaronen till\xE4gg 4\r\n" + body + noHistory + " 0 \r\n 99 \r\n", true, true},
+        {"version 2, from before games had an identity", "Drankbaronen till\xE4gg 2\r\n" + body + noHistory, true, true},
+        {"version 3 without its identity", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory, false, false},
+        {"a negative identity", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory + "-5 \r\n", false, false},
         {"version 2 without its history", "Drankbaronen till\xE4gg 2\r\n" + body, false, false},
         {"no version", "Drankbaronen till\xE4gg\r\n" + body, false, false},
         {"a version that is no number", "Drankbaronen till\xE4gg x\r\n" + body, false, false},

@@ -260,7 +260,8 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     // Then the extension: empty banks, five years, an empty queue.
     const std::optional<rules::saves::SavedGame> whole = rules::saves::readSavedGame(bytes);
     ASSERT_TRUE(whole && whole->extension);
-    EXPECT_EQ(*whole->extension, (rules::saves::SaveExtension{0, 0, 0, 5, {}, {}}));
+    EXPECT_NE(currentGame().gameId, 0);
+    EXPECT_EQ(*whole->extension, (rules::saves::SaveExtension{0, 0, 0, 5, {}, {}, currentGame().gameId}));
     EXPECT_EQ(currentGame().weekday, QStringLiteral("Måndag"));
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(currentGame().day, 1);  // a save takes no day

@@ -29,16 +29,39 @@ def path(points):
     return "M" + " L".join(f"{x} {y}" for x, y in points) + " Z"
 
 
+def inward(a, b):
+    """The inward offset of the bevel for the edge a -> b of a clockwise outline."""
+    dx = (b[0] > a[0]) - (b[0] < a[0])
+    dy = (b[1] > a[1]) - (b[1] < a[1])
+    return -dy * 1.5, dx * 1.5
+
+
 def bevel(points):
-    light, dark = [], []
-    for i, (x0, y0) in enumerate(points):
-        x1, y1 = points[(i + 1) % len(points)]
-        dx = (x1 > x0) - (x1 < x0)
-        dy = (y1 > y0) - (y1 < y0)
-        nx, ny = -dy * 1.5, dx * 1.5  # inward for a clockwise outline
-        seg = f"M{x0 + nx} {y0 + ny} L{x1 + nx} {y1 + ny}"
-        (light if dx > 0 or dy < 0 else dark).append(seg)
-    return " ".join(light), " ".join(dark)
+    """The light and the dark bevel lines, each a run of edges joined at
+    mitred corners and cut square where light meets dark, so no line pokes
+    past a corner."""
+    n = len(points)
+    inset = []
+    for i, (x, y) in enumerate(points):
+        before = inward(points[i - 1], (x, y))
+        after = inward((x, y), points[(i + 1) % n])
+        inset.append((x + before[0] + after[0], y + before[1] + after[1]))
+    kinds = []
+    for i in range(n):
+        dx, dy = inward(points[i], points[(i + 1) % n])
+        kinds.append("light" if dy > 0 or dx > 0 else "dark")
+    # Start at an edge whose kind differs from the one before it.
+    start = next((i for i in range(n) if kinds[i] != kinds[i - 1]), 0)
+    runs = {"light": [], "dark": []}
+    i = 0
+    while i < n:
+        kind = kinds[(start + i) % n]
+        run = [inset[(start + i) % n]]
+        while i < n and kinds[(start + i) % n] == kind:
+            run.append(inset[(start + i + 1) % n])
+            i += 1
+        runs[kind].append("M" + " L".join(f"{x} {y}" for x, y in run))
+    return " ".join(runs["light"]), " ".join(runs["dark"])
 
 
 out = ['<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600" viewBox="0 0 800 600">',
@@ -51,7 +74,7 @@ for name, points in BOXES:
     out += [f"  <!-- {name} -->",
             f'  <path d="{d}" fill="#5a4e5a" opacity="0.6" transform="translate(2 2)"/>',
             f'  <path d="{d}" fill="{FACE}" stroke="{OUTLINE}" stroke-width="1"/>',
-            f'  <path d="{light}" stroke="{LIGHT}" stroke-width="2" stroke-linecap="square"/>',
-            f'  <path d="{dark}" stroke="{DARK}" stroke-width="2" stroke-linecap="square"/>']
+            f'  <path d="{light}" stroke="{LIGHT}" stroke-width="2" fill="none" stroke-linecap="butt" stroke-linejoin="miter"/>',
+            f'  <path d="{dark}" stroke="{DARK}" stroke-width="2" fill="none" stroke-linecap="butt" stroke-linejoin="miter"/>']
 out.append("</svg>")
 open(sys.argv[1] if len(sys.argv) > 1 else "game_background.svg", "w").write("\n".join(out) + "\n")

@@ -166,7 +166,7 @@ int main(int argc, char* argv[])
     ok = save(form("slutet"), output + QStringLiteral("/end-screen") + suffix + QStringLiteral(".png"));
     click("slutet", "Command2");
     ok = save(form("Topplista"), output + QStringLiteral("/topplista") + suffix + QStringLiteral(".png")) && ok;
-    ui::navigator().showHelp();
+    ui::navigator().showHelp(form("slutet"));
     settle();
     ok = save(form("Help"), output + QStringLiteral("/help") + suffix + QStringLiteral(".png")) && ok;
     std::quick_exit(ok ? 0 : 1);

@@ -562,6 +562,10 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source>Avbryt</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Belopp</source>
+        <translation>Amount</translation>
+    </message>
 </context>
 <context>
     <name>ui::CustomerDialog</name>
@@ -580,6 +584,14 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Springa!!!</source>
         <translation>Run!!!</translation>
+    </message>
+    <message>
+        <source>Ger den aggressiva kunden alla pengar du har i handen; banken behåller sina.</source>
+        <translation>Gives the aggressive customer all the money in your hand; the banks keep theirs.</translation>
+    </message>
+    <message>
+        <source>Spring din väg: oftast kommer du undan, men inte alltid.</source>
+        <translation>Run for it: you usually get away, but not always.</translation>
     </message>
 </context>
 <context>
@@ -667,6 +679,34 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Topplistan kunde inte sparas.</source>
         <translation>The high scores could not be saved.</translation>
+    </message>
+    <message>
+        <source>Huvudmeny</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Förmögenheten dag för dag</source>
+        <translation>Your fortune day by day</translation>
+    </message>
+    <message>
+        <source>Tillbaka till huvudmenyn.</source>
+        <translation>Back to the main menu.</translation>
+    </message>
+    <message>
+        <source>I handen: </source>
+        <translation>In hand: </translation>
+    </message>
+    <message>
+        <source>Inga dagar att visa.</source>
+        <translation>No days to show.</translation>
+    </message>
+    <message>
+        <source>%1 dagar: från %2 kr första dagen till %3 kr sista dagen, högst %4 kr, lägst %5 kr.</source>
+        <translation>%1 days: from %2 kr on the first day to %3 kr on the last, highest %4 kr, lowest %5 kr.</translation>
+    </message>
+    <message>
+        <source>Spelet har redan slutat en gång: Topplista är som den var.</source>
+        <translation>This game has ended once already: the high scores are as they were.</translation>
     </message>
 </context>
 <context>
@@ -938,6 +978,118 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source> liter mäsk.</source>
         <translation> liters of mash.</translation>
+    </message>
+    <message>
+        <source>Antal hg socker</source>
+        <translation>Hectograms of sugar</translation>
+    </message>
+    <message>
+        <source>Antal paket jäst</source>
+        <translation>Packs of yeast</translation>
+    </message>
+    <message>
+        <source>Antal kg kål</source>
+        <translation>Kilograms of cabbage</translation>
+    </message>
+    <message>
+        <source>Dagar kvar för varje sats</source>
+        <translation>Days left for each batch</translation>
+    </message>
+    <message>
+        <source>Liter mäsk i varje sats</source>
+        <translation>Liters of mash in each batch</translation>
+    </message>
+    <message>
+        <source>Köp jäst</source>
+        <translation>Buy yeast</translation>
+    </message>
+    <message>
+        <source>Köp kål</source>
+        <translation>Buy cabbage</translation>
+    </message>
+    <message>
+        <source>Visa nästa brännare.</source>
+        <translation>Show the next still.</translation>
+    </message>
+    <message>
+        <source>Köp brännaren som visas.</source>
+        <translation>Buy the still on show.</translation>
+    </message>
+    <message>
+        <source>Köp så många hg socker som står i rutan (Enter i rutan).</source>
+        <translation>Buy as many hectograms of sugar as the box says (Enter in the box).</translation>
+    </message>
+    <message>
+        <source>Köp så många paket jäst som står i rutan (Enter i rutan).</source>
+        <translation>Buy as many packs of yeast as the box says (Enter in the box).</translation>
+    </message>
+    <message>
+        <source>Köp så många kg kål som står i rutan (Enter i rutan).</source>
+        <translation>Buy as many kilograms of cabbage as the box says (Enter in the box).</translation>
+    </message>
+    <message>
+        <source>Sätt sockret och jästen på jäsning; en sats varje gång du öppnar mäskrummet.</source>
+        <translation>Set the sugar and yeast to ferment; one batch each time you open the mash room.</translation>
+    </message>
+    <message>
+        <source>Bränn mäsk till sprit; det tar en dag.</source>
+        <translation>Distil mash into liquor; it takes a day.</translation>
+    </message>
+    <message>
+        <source>Sälj sprit på stan; det tar en dag, och polisen kan komma.</source>
+        <translation>Sell liquor in town; it takes a day, and the police may come.</translation>
+    </message>
+    <message>
+        <source>Sälj till dina langare; det tar en dag, och affären kan gå fel.</source>
+        <translation>Sell to your dealers; it takes a day, and the deal may go wrong.</translation>
+    </message>
+    <message>
+        <source>Satsa all sprit: dubbelt eller inget.</source>
+        <translation>Bet all your liquor: double or nothing.</translation>
+    </message>
+    <message>
+        <source>Öppna NeutralBanken.</source>
+        <translation>Open NeutralBanken.</translation>
+    </message>
+    <message>
+        <source>Öppna SmulleBanken.</source>
+        <translation>Open SmulleBanken.</translation>
+    </message>
+    <message>
+        <source>Öppna Buffelns Maffia Bank.</source>
+        <translation>Open Buffelns Maffia Bank.</translation>
+    </message>
+    <message>
+        <source>Socker: </source>
+        <translation>Sugar: </translation>
+    </message>
+    <message>
+        <source> hg</source>
+        <translation> hg</translation>
+    </message>
+    <message>
+        <source>Jäst: </source>
+        <translation>Yeast: </translation>
+    </message>
+    <message>
+        <source> paket</source>
+        <translation> packs</translation>
+    </message>
+    <message>
+        <source>Kål: </source>
+        <translation>Cabbage: </translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source>Saldo: </source>
+        <translation>Balance: </translation>
+    </message>
+    <message>
+        <source> kr</source>
+        <translation> kr</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1387,22 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
         <source> langare  </source>
         <translation> dealers  </translation>
     </message>
+    <message>
+        <source>Topplista för 1 år</source>
+        <translation>High scores for 1 year</translation>
+    </message>
+    <message>
+        <source>Topplista för 2 år</source>
+        <translation>High scores for 2 years</translation>
+    </message>
+    <message>
+        <source>Topplista för 3 år</source>
+        <translation>High scores for 3 years</translation>
+    </message>
+    <message>
+        <source>Topplista för 5 år</source>
+        <translation>High scores for 5 years</translation>
+    </message>
 </context>
 <context>
     <name>ui::IdentityScreen</name>
@@ -1274,6 +1442,46 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
         <source>5år</source>
         <translation>5yr</translation>
     </message>
+    <message>
+        <source>Visa nästa person.</source>
+        <translation>Show the next person.</translation>
+    </message>
+    <message>
+        <source>Börja spela som personen som visas, så länge som valts (Esc: tillbaka till huvudmenyn).</source>
+        <translation>Start playing as the person on show, for the length chosen (Esc: back to the main menu).</translation>
+    </message>
+    <message>
+        <source>1 år</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>2 år</source>
+        <translation>2 years</translation>
+    </message>
+    <message>
+        <source>3 år</source>
+        <translation>3 years</translation>
+    </message>
+    <message>
+        <source>5 år</source>
+        <translation>5 years</translation>
+    </message>
+    <message>
+        <source>Spela i ett år.</source>
+        <translation>Play for one year.</translation>
+    </message>
+    <message>
+        <source>Spela i två år.</source>
+        <translation>Play for two years.</translation>
+    </message>
+    <message>
+        <source>Spela i tre år.</source>
+        <translation>Play for three years.</translation>
+    </message>
+    <message>
+        <source>Spela i fem år.</source>
+        <translation>Play for five years.</translation>
+    </message>
 </context>
 <context>
     <name>ui::LoadDialog</name>
@@ -1292,6 +1500,18 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source>Något är fel!!!!!!!!!</source>
         <translation>Something is wrong!!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>Sparade spel</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>Valt spel</source>
+        <translation>Chosen game</translation>
+    </message>
+    <message>
+        <source>dag %1 år %2, %3 kr, sparat %4</source>
+        <translation>day %1 of %2, %3 kr, saved %4</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "ui/end_screen.h"
 
+#include "rules/bank_rules.h"
 #include "rules/game.h"
 #include "rules/translation.h"
 #include "ui/kit/services.h"
 #include "ui/kit/worth_chart.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -21,22 +24,32 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     Label5 = addLabel(this, "Label5", QStringLiteral("Label5"), place(2880, 1800, 2535, 375), msSans(13.5), centre);
     Command1 = addButton(this, "Command1", tr("Avsluta"), place(2280, 2400, 2175, 615), msSans(13.5));
     connect(Command1, &QPushButton::clicked, this, &EndScreen::quitChosen);
+    // The way back to the main menu, beside "Avsluta".
+    Command3 = addButton(this, "Command3", tr("Huvudmeny"), place(4560, 2400, 2175, 615), msSans(13.5));
+    connect(Command3, &QPushButton::clicked, this, &EndScreen::mainMenuChosen);
 
     // The report, in the style of the figures above.
     Label6 = addLabel(this, "Label6", tr("Totalt:"), place(1560, 3240, 1095, 375), msSans(12, true));
     Label7 = addLabel(this, "Label7", QString(), place(2880, 3240, 2535, 375), msSans(13.5), centre);
-    Label8 = addLabel(this, "Label8", tr("Bränt:"), place(1560, 3720, 1095, 375), msSans(12, true));
-    Label9 = addLabel(this, "Label9", QString(), place(2880, 3720, 2535, 375), msSans(13.5), centre);
-    Label10 = addLabel(this, "Label10", tr("Sålt:"), place(1560, 4200, 1095, 375), msSans(12, true));
-    Label11 = addLabel(this, "Label11", QString(), place(2880, 4200, 2535, 375), msSans(13.5), centre);
+    // What the total is made of: the money in hand and each bank's balance.
+    Label13 = addLabel(this, "Label13", QString(), place(360, 3600, 3180, 240), msSans(8.25, true), centre);
+    Label14 = addLabel(this, "Label14", QString(), place(3600, 3600, 3180, 240), msSans(8.25, true), centre);
+    Label15 = addLabel(this, "Label15", QString(), place(360, 3840, 3180, 240), msSans(8.25, true), centre);
+    Label16 = addLabel(this, "Label16", QString(), place(3600, 3840, 3180, 240), msSans(8.25, true), centre);
+    Label8 = addLabel(this, "Label8", tr("Bränt:"), place(1560, 4140, 1095, 375), msSans(12, true));
+    Label9 = addLabel(this, "Label9", QString(), place(2880, 4140, 2535, 375), msSans(13.5), centre);
+    Label10 = addLabel(this, "Label10", tr("Sålt:"), place(1560, 4560, 1095, 375), msSans(12, true));
+    Label11 = addLabel(this, "Label11", QString(), place(2880, 4560, 2535, 375), msSans(13.5), centre);
     Chart = new WorthChart(this);
     Chart->setObjectName(QStringLiteral("Chart"));
-    Chart->setGeometry(place(360, 4740, 6420, 2340));
+    Chart->setGeometry(place(360, 5040, 6420, 2340));
     Chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
-    Label12 = addLabel(this, "Label12", QString(), place(360, 7200, 6420, 375), msSans(12, true), centre);
-    Command2 = addButton(this, "Command2", tr("Topplista"), place(2280, 7740, 2175, 615), msSans(13.5));
+    Chart->setAccessibleName(tr("Förmögenheten dag för dag"));
+    Label12 = addLabel(this, "Label12", QString(), place(360, 7470, 6420, 375), msSans(12, true), centre);
+    Command2 = addButton(this, "Command2", tr("Topplista"), place(2280, 7980, 2175, 615), msSans(13.5));
     Command2->setToolTip(tr("Visar Topplista med din plats markerad."));
     Command1->setToolTip(tr("Avslutar programmet."));
+    Command3->setToolTip(tr("Tillbaka till huvudmenyn."));
     connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_); });
 
     // Each heading stands on the baseline of its figure.
@@ -52,20 +65,40 @@ void EndScreen::Load(const rules::Game& game)
     Label5->setText(numberToText(game.dealers));
 }
 
-void EndScreen::showReport(const rules::Game& game, const rules::highscores::Entered& entered)
+void EndScreen::showReport(const rules::Game& game, const rules::highscores::Entered& entered, bool firstEnding)
 {
     const rules::GameHistory& days = game.history;
     const std::int64_t worth = rules::worthOf(game);
     Label7->setText(QString::number(worth) + tr(" kr"));
     Label9->setText(numberToText(days.litersMade) + tr(" liter sprit"));
     Label11->setText(numberToText(days.litersSold) + tr(" liter sprit"));
+    Label13->setText(tr("I handen: ") + numberToText(game.money) + tr(" kr"));
+    QLabel* const balances[] = {Label14, Label15, Label16};
+    for (std::size_t bank = 0; bank < rules::banks().size(); ++bank)
+        balances[bank]->setText(rules::shown("Bank", QString::fromUtf16(rules::banks()[bank].name)) + QStringLiteral(": ") +
+                                numberToText(rules::banks()[bank].balanceOf(game)) + tr(" kr"));
     Chart->setDays(days.worth, game.day, game.year);
+    // The chart's figures, for a reader that cannot see it.
+    if (days.worth.empty()) {
+        Chart->setAccessibleDescription(tr("Inga dagar att visa."));
+    } else {
+        const auto [lowest, highest] = std::minmax_element(days.worth.begin(), days.worth.end());
+        Chart->setAccessibleDescription(
+            tr("%1 dagar: från %2 kr första dagen till %3 kr sista dagen, högst %4 kr, lägst %5 kr.")
+                .arg(days.worth.size())
+                .arg(days.worth.front())
+                .arg(days.worth.back())
+                .arg(*highest)
+                .arg(*lowest));
+    }
 
     years_ = game.gameYears;
-    place_ = entered.place;
+    place_ = firstEnding ? entered.place : 0;
     const QString length =
         QString::number(rules::highscores::kLengths[rules::highscores::listOf(game.gameYears)]) + tr(" år");
-    if (entered.place > 0)
+    if (!firstEnding)
+        Label12->setText(tr("Spelet har redan slutat en gång: Topplista är som den var."));
+    else if (entered.place > 0)
         Label12->setText(tr("Du kom på plats ") + QString::number(entered.place) + tr(" i Topplista för ") + length +
                          QStringLiteral("."));
     else

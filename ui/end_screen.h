@@ -20,8 +20,9 @@ public:
     EndScreen();
     // The name, money and dealers of the game that has just ended.
     void Load(const rules::Game& game);
-    // The report of that game, and where it entered Topplista.
-    void showReport(const rules::Game& game, const rules::highscores::Entered& entered);
+    // The report of that game, and where it entered Topplista; a game that
+    // has ended before enters nothing and says so.
+    void showReport(const rules::Game& game, const rules::highscores::Entered& entered, bool firstEnding = true);
 
     QLabel* Label1;         // the player's name
     QLabel* Label2;         // heading "Pengar:"
@@ -29,8 +30,13 @@ public:
     QLabel* Label3;         // heading "Langare:"
     QLabel* Label5;         // dealers
     QPushButton* Command1;  // "Avsluta"
+    QPushButton* Command3;  // "Huvudmeny"
     QLabel* Label6;         // heading "Totalt:"
     QLabel* Label7;         // total worth: money in hand and the three balances
+    QLabel* Label13;        // money in hand, under the total
+    QLabel* Label14;        // NeutralBanken's balance
+    QLabel* Label15;        // SmulleBanken's balance
+    QLabel* Label16;        // Buffelns Maffia Bank's balance
     QLabel* Label8;         // heading "Bränt:"
     QLabel* Label9;         // liters of liquor made
     QLabel* Label10;        // heading "Sålt:"
@@ -41,6 +47,7 @@ public:
 
 signals:
     void quitChosen();
+    void mainMenuChosen();
     // "Topplista": the list of the game length, the game's place marked.
     void highscoresChosen(int gameYears, int place);
 

@@ -63,18 +63,31 @@ void GameDisplay::showStillLine(const QString& text)
 
 void GameDisplay::showYear() { windows_.gameScreen().showYear(); }
 
-void GameDisplay::showDay() { windows_.gameScreen().showDay(); }
+void GameDisplay::showDay()
+{
+    windows_.gameScreen().showDay();
+    // A day's settlement may have changed a balance.
+    windows_.gameScreen().showHoldings();
+}
 
 void GameDisplay::showWeekday()
 {
     windows_.gameScreen().Label20->setText(rules::shown("Calendar", windows_.game().weekday));
 }
 
-void GameDisplay::showMoney() { windows_.gameScreen().Label7->setText(numberToText(windows_.game().money)); }
+void GameDisplay::showMoney()
+{
+    windows_.gameScreen().Label7->setText(numberToText(windows_.game().money));
+    windows_.gameScreen().showHoldings();
+}
 
 void GameDisplay::showLiquor() { windows_.gameScreen().Label8->setText(numberToText(windows_.game().liquor)); }
 
-void GameDisplay::showMash() { windows_.gameScreen().Label9->setText(numberToText(windows_.game().mash)); }
+void GameDisplay::showMash()
+{
+    windows_.gameScreen().Label9->setText(numberToText(windows_.game().mash));
+    windows_.gameScreen().showHoldings();
+}
 
 void GameDisplay::showDealers() { windows_.gameScreen().Label11->setText(numberToText(windows_.game().dealers)); }
 
@@ -106,14 +119,7 @@ void GameDisplay::showStillOnShow(const rules::StillModel& model)
     screen.Label15->setText(rules::shown("Production", model.priceText));
 }
 
-void GameDisplay::closeStillShop()
-{
-    GameScreen& screen = windows_.gameScreen();
-    for (QWidget* control : std::initializer_list<QWidget*>{screen.Command11, screen.Command12, screen.Label12,
-                                                            screen.Label13, screen.Label14, screen.Label15,
-                                                            screen.Image2})
-        control->hide();
-}
+void GameDisplay::closeStillShop() { windows_.gameScreen().closeStillShop(); }
 
 void GameDisplay::showStock(rules::GoodIndex good)
 {
@@ -121,6 +127,7 @@ void GameDisplay::showStock(rules::GoodIndex good)
     (windows_.gameScreen().*kOnShow[good].stockLine)
         ->setText(GameScreen::tr("Du har ") + numberToText(windows_.game().*row.stock) +
                   rules::shown("Production", row.unitText));
+    windows_.gameScreen().showHoldings();
 }
 
 void GameDisplay::clearAmount(rules::GoodIndex good) { (windows_.gameScreen().*kOnShow[good].amountBox)->clear(); }
@@ -129,9 +136,14 @@ void GameDisplay::showYield()
 {
     windows_.gameScreen().Label24->setText(GameScreen::tr("Du kan göra ") + numberToText(windows_.game().mashYield) +
                                            GameScreen::tr(" liter mäsk."));
+    windows_.gameScreen().showHoldings();
 }
 
-void GameDisplay::showBalanceLine(const QString& text) { windows_.bankDialog().Label2->setText(text); }
+void GameDisplay::showBalanceLine(const QString& text)
+{
+    windows_.bankDialog().Label2->setText(text);
+    windows_.gameScreen().showHoldings();
+}
 
 void GameDisplay::showLimitLine() { windows_.bankDialog().Label3->setText(rules::limitLine(windows_.game().money)); }
 

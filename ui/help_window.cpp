@@ -160,6 +160,8 @@ HelpWindow::HelpWindow() : Form("Help", tr("Så spelar du"), 9600, 8460, TitleBa
     Scroll->setWidgetResizable(true);
     // The arrows and Page Up and Down scroll the text.
     Scroll->setFocusPolicy(Qt::StrongFocus);
+    Scroll->setAccessibleName(tr("Så spelar du"));
+    setRole(Role::Dialog);
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(12, 8, 12, 12);

@@ -23,6 +23,11 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
     List4 = addListBox(this, "List4", place(5820, 4680, 5220, 2700), rows);
     Command1 = addButton(this, "Command1", tr("Stäng"), place(4612, 7530, 2175, 615), arial(12, true));
     Command1->setToolTip(tr("Stänger Topplista (Esc)."));
+    List1->setAccessibleName(tr("Topplista för 1 år"));
+    List2->setAccessibleName(tr("Topplista för 2 år"));
+    List3->setAccessibleName(tr("Topplista för 3 år"));
+    List4->setAccessibleName(tr("Topplista för 5 år"));
+    setRole(Role::Dialog);
     for (QListWidget* list : {List1, List2, List3, List4}) {
         list->setToolTip(tr("Plats, namn, förmögenhet (pengar och banker), langare och datum."));
         list->setSelectionMode(QAbstractItemView::SingleSelection);

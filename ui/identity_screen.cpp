@@ -6,7 +6,7 @@
 namespace ui {
 
 IdentityScreen::IdentityScreen(rules::Game& game)
-    : Form("Form3", tr("Identitet inställningar"), 12000, 8985, TitleBar::None), game_(game)
+    : Form("Form3", tr("Identitet inställningar"), 12000, 8985, TitleBar::CloseBox), game_(game)
 {
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -37,6 +37,16 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     green.setColor(QPalette::WindowText, QColor(0x00, 0xc0, 0x00));
     Label4->setPalette(green);
 
+    Command1->setToolTip(tr("Visa nästa person."));
+    Command2->setToolTip(tr("Börja spela som personen som visas, så länge som valts (Esc: tillbaka till huvudmenyn)."));
+    Command3->setAccessibleName(tr("1 år"));
+    Command4->setAccessibleName(tr("2 år"));
+    Command5->setAccessibleName(tr("3 år"));
+    Command6->setAccessibleName(tr("5 år"));
+    Command3->setToolTip(tr("Spela i ett år."));
+    Command4->setToolTip(tr("Spela i två år."));
+    Command5->setToolTip(tr("Spela i tre år."));
+    Command6->setToolTip(tr("Spela i fem år."));
     connect(Command1, &QPushButton::clicked, this, &IdentityScreen::nextIdentity);
     connect(Command2, &QPushButton::clicked, this, &IdentityScreen::begin);
     connect(Command3, &QPushButton::clicked, this, [this] { chooseLength(Command3, 1); });

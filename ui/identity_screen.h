@@ -34,6 +34,11 @@ public:
 signals:
     // "Klar": the game has begun with the identity on show.
     void gameBegun();
+    // Escape or the close box: back to the main menu, no game begun.
+    void cancelled();
+
+protected:
+    void closeRequested() override { emit cancelled(); }
 
 private:
     void nextIdentity();

@@ -91,6 +91,9 @@ void attachKeys(Form& form, std::function<void()> openHelp)
     } else if (name == QLatin1String("About")) {
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command1");
         explain(form, "Command1", QCoreApplication::translate("Keys", "Stänger rutan (Esc)."));
+    } else if (name == QLatin1String("Form3")) {
+        // Back to the main menu, as the close box.
+        bindKey(form, QKeySequence(Qt::Key_Escape), [&form] { form.close(); });
     } else if (name == QLatin1String("Topplista") || name == QLatin1String("Help")) {
         escapeCloses(form);
     }

@@ -1,14 +1,78 @@
 #include "ui/load_dialog.h"
 
+#include "rules/numeric.h"
 #include "rules/save_folder.h"
 #include "rules/saved_game.h"
 #include "ui/kit/services.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
 namespace ui {
 namespace {
 
-// A saved game is under a kilobyte; nothing past this is read.
-constexpr qint64 kLargestRead = 1 << 20;
+// Where a saved game's details are kept beside its name.
+constexpr int kDetailsRole = Qt::UserRole + 1;
+
+// Each saved game on two lines: its name as the list holds it, and under
+// it, smaller and greyer, its day, year, money and when it was saved.
+class SavedGameRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!index.data(kDetailsRole).toString().isEmpty()) size.rheight() += detailsFont(option.font).pixelSize() + 4;
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString details = index.data(kDetailsRole).toString();
+        if (details.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem nameOnly = option;
+        initStyleOption(&nameOnly, index);
+        const int detailsHeight = detailsFont(option.font).pixelSize() + 4;
+        nameOnly.rect.setBottom(option.rect.bottom() - detailsHeight);
+        // The whole row is drawn selected or not, then the two lines on it.
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
+        nameOnly.backgroundBrush = Qt::NoBrush;
+        nameOnly.state &= ~QStyle::State_HasFocus;
+        style->drawControl(QStyle::CE_ItemViewItem, &nameOnly, painter, view);
+        painter->save();
+        painter->setFont(detailsFont(option.font));
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+        const QRect line(option.rect.left() + 12, option.rect.bottom() - detailsHeight, option.rect.width() - 14,
+                         detailsHeight);
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(details, Qt::ElideRight, line.width()));
+        painter->restore();
+    }
+
+private:
+    static QFont detailsFont(QFont font)
+    {
+        const int pixels = font.pixelSize() > 0 ? font.pixelSize() : 13;
+        font.setPixelSize(std::max(8, pixels * 4 / 5));
+        font.setBold(false);
+        return font;
+    }
+};
 
 }  // namespace
 
@@ -19,6 +83,10 @@ LoadDialog::LoadDialog(rules::Game& game) : Form("Ladda", tr("Ladda spel"), 5055
     Command1 = addButton(this, "Command1", tr("Ladda Spel"), place(600, 4440, 1815, 615), arial(12, true));
     Command2 = addButton(this, "Command2", tr("Avsluta"), place(2640, 4440, 1815, 615), arial(12, true));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    File1->setAccessibleName(tr("Sparade spel"));
+    File1->setItemDelegate(new SavedGameRows(File1));
+    Text1->setAccessibleName(tr("Valt spel"));
+    setRole(Role::Dialog);
 
     connect(File1, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPicked);
     connect(Command1, &QPushButton::clicked, this, &LoadDialog::loadPicked);
@@ -38,8 +106,29 @@ void LoadDialog::refreshList()
     QSignalBlocker quiet(File1);
     File1->clear();
     File1->addItems(names);
+    for (int row = 0; row < File1->count(); ++row) {
+        QListWidgetItem* item = File1->item(row);
+        const QString details = detailsOf(item->text());
+        item->setData(kDetailsRole, details);
+        if (!details.isEmpty()) item->setData(Qt::AccessibleTextRole, item->text() + QStringLiteral(", ") + details);
+    }
     const int row = keep.isEmpty() ? -1 : static_cast<int>(names.indexOf(keep));
     if (row >= 0) File1->setCurrentRow(row);
+}
+
+// What the file holds, read from it: day, year, money, and when it was
+// saved; nothing for a file that does not load.
+QString LoadDialog::detailsOf(const QString& name) const
+{
+    const std::optional<QByteArray> bytes = rules::saves::readPlainFile(folder_, name, rules::kLargestSave);
+    const std::optional<rules::saves::SavedGame> saved = bytes ? rules::saves::readSavedGame(*bytes) : std::nullopt;
+    if (!saved) return QString();
+    const QDateTime when = QFileInfo(QDir(folder_).filePath(name)).lastModified();
+    return tr("dag %1 år %2, %3 kr, sparat %4")
+        .arg(saved->record.day)
+        .arg(saved->record.year)
+        .arg(rules::numberToText(saved->record.money))
+        .arg(when.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
 }
 
 void LoadDialog::showPicked()
@@ -56,7 +145,7 @@ void LoadDialog::loadPicked()
     if (picked.isEmpty()) return;
 
     const std::optional<QByteArray> bytes =
-        rules::saves::readPlainFile(folder_, picked.first()->text(), kLargestRead);
+        rules::saves::readPlainFile(folder_, picked.first()->text(), rules::kLargestSave);
     const std::optional<rules::saves::SavedGame> saved = bytes ? rules::saves::readSavedGame(*bytes) : std::nullopt;
     if (!saved) {
         services::messageBox(tr("Något är fel!!!!!!!!!"));

@@ -32,6 +32,7 @@ protected:
 
 private:
     void showPicked();
+    QString detailsOf(const QString& name) const;
     void loadPicked();
 
     rules::Game& game_;

@@ -1,8 +1,10 @@
 #include "ui/navigator.h"
 
+#include "rules/ended_games.h"
 #include "rules/game_rules.h"
 #include "rules/highscores.h"
 #include "rules/identities.h"
+#include "rules/save_folder.h"
 #include "rules/saved_game.h"
 #include "ui/about_box.h"
 #include "ui/end_screen.h"
@@ -13,12 +15,16 @@
 #include "ui/highscore_window.h"
 #include "ui/identity_screen.h"
 #include "ui/keyboard.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/services.h"
 #include "ui/kit/warm_up.h"
 #include "ui/load_dialog.h"
 #include "ui/main_menu.h"
 
+#include <QApplication>
+#include <algorithm>
 #include <QDate>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace ui {
@@ -31,7 +37,7 @@ Navigator::Navigator() : display_(*this)
         if (const std::function<double()>& scripted = services::scriptedDraw()) return scripted();
         return std::nullopt;
     });
-    Form::whenFirstShown([this](Form& form) { attachKeys(form, [this] { showHelp(); }); });
+    Form::whenFirstShown([this](Form& form) { attachKeys(form, [this, &form] { showHelp(&form); }); });
 }
 
 Navigator& navigator()
@@ -42,7 +48,21 @@ Navigator& navigator()
 
 void Navigator::start()
 {
+    drawFocusRings();
+    // A screen too small for the design draws every form smaller; a window
+    // manager's frame needs room of its own.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
+        // The game screen, the largest form, is 800 × 600 at the design's size.
+        // A smaller scale set before the start stays.
+        setDesignScale(std::min(designScale(), scaleToFit(screen->availableGeometry().size(), QSize(800, 600),
+                                                          framed ? QSize(16, 48) : QSize())));
+    }
     MainMenu& menu = mainMenu();
+    // A game left in progress waits in "Senast spelat": "Spela vidare"
+    // continues it.
+    if (rules::readLastPlayed(rules::saves::folderInUse(services::gameFolderPath())))
+        menu.Command5->setEnabled(true);
     menu.Show();
     // A new game and a loaded one open the screens with the most to prepare.
     prepareWhenPointedAt({menu.Command3, menu.Command4});
@@ -71,7 +91,7 @@ GameScreen& Navigator::gameScreen()
         connect(gameScreen_, &GameScreen::mainMenuChosen, this, &Navigator::toMainMenu);
         connect(gameScreen_, &GameScreen::quitChosen, this, &Navigator::quitGame);
         connect(gameScreen_, &GameScreen::aboutChosen, this, &Navigator::showAbout);
-        connect(gameScreen_, &GameScreen::helpChosen, this, &Navigator::showHelp);
+        connect(gameScreen_, &GameScreen::helpChosen, this, [this] { showHelp(gameScreen_); });
         connect(gameScreen_, &GameScreen::bankPanelOpened, this, [this] { bankDialog().bankPanelOpened(); });
         connect(gameScreen_, &GameScreen::bankChosen, this, [this](int bank) { bankDialog().openOn(bank); });
         // The first showing of a run: the bonus name and the game screen's
@@ -89,6 +109,7 @@ IdentityScreen& Navigator::identityScreen()
         services::enterGameFolderOnce();
         identityScreen_ = new IdentityScreen(game_);
         connect(identityScreen_, &IdentityScreen::gameBegun, this, &Navigator::beginPlaying);
+        connect(identityScreen_, &IdentityScreen::cancelled, this, &Navigator::cancelNewGame);
     }
     return *identityScreen_;
 }
@@ -99,6 +120,7 @@ EndScreen& Navigator::endScreen()
         endScreen_ = new EndScreen;
         connect(endScreen_, &EndScreen::quitChosen, this, [] { services::endProgram(); });
         connect(endScreen_, &EndScreen::highscoresChosen, this, &Navigator::showHighscores);
+        connect(endScreen_, &EndScreen::mainMenuChosen, this, &Navigator::endToMainMenu);
     }
     return *endScreen_;
 }
@@ -110,6 +132,9 @@ LoadDialog& Navigator::loadDialog()
         // and pictures: make the one move from bin/ if nothing has made it.
         services::enterGameFolderOnce();
         loadDialog_ = new LoadDialog(game_);
+        // While it is open the main menu takes no other command.
+        loadDialog_->belongTo(&mainMenu());
+        loadDialog_->setWindowModality(Qt::WindowModal);
         connect(loadDialog_, &LoadDialog::gameLoaded, this, &Navigator::gameLoaded);
     }
     return *loadDialog_;
@@ -135,13 +160,19 @@ AboutBox& Navigator::aboutBox()
 
 BankDialog& Navigator::bankDialog()
 {
-    if (!bankDialog_) bankDialog_ = new BankDialog(game_);
+    if (!bankDialog_) {
+        bankDialog_ = new BankDialog(game_);
+        bankDialog_->belongTo(&gameScreen());
+    }
     return *bankDialog_;
 }
 
 CustomerDialog& Navigator::customerDialog()
 {
-    if (!customerDialog_) customerDialog_ = new CustomerDialog(game_);
+    if (!customerDialog_) {
+        customerDialog_ = new CustomerDialog(game_);
+        customerDialog_->belongTo(&gameScreen());
+    }
     return *customerDialog_;
 }
 
@@ -150,8 +181,16 @@ void Navigator::showNewIdentityScreen() { identityScreen().reset(); }
 void Navigator::showEndScreen()
 {
     EndScreen& end = endScreen();
+    end.belongTo(&gameScreen());
     end.Load(game_);
-    end.showReport(game_, rules::highscores::enterEndedGame(game_, QDate::currentDate()));
+    // One game enters Topplista once, whatever saved copy of it ends later,
+    // and an ended game is no longer waiting in "Senast spelat".
+    const bool firstEnding = !rules::endings::hasEnded(game_.gameId);
+    const rules::highscores::Entered entered =
+        firstEnding ? rules::highscores::enterEndedGame(game_, QDate::currentDate()) : rules::highscores::Entered{};
+    if (firstEnding) rules::endings::markEnded(game_.gameId);
+    rules::forgetLastPlayed(game_);
+    end.showReport(game_, entered, firstEnding);
     end.Show();
     gameScreen().Hide();
 }
@@ -170,6 +209,7 @@ void Navigator::closeCustomer()
 
 void Navigator::customerKilled()
 {
+    rules::forgetLastPlayed(game_);
     customerDialog().Hide();
     gameScreen().setEnabled(true);
     gameScreen().Hide();
@@ -181,6 +221,14 @@ void Navigator::newGame()
 {
     // A game in progress is kept as "Senast spelat" before a new one starts.
     rules::saveLastPlayed(game_);
+    beforeNewGame_ = game_;
+    linesBeforeNewGame_.clear();
+    portraitBeforeNewGame_.clear();
+    if (gameScreen_) {
+        for (QLabel* line : gameScreen_->findChildren<QLabel*>())
+            if (!qobject_cast<PictureBox*>(line)) linesBeforeNewGame_.insert(line, line->text());
+        portraitBeforeNewGame_ = gameScreen_->Image1->picturePath();
+    }
     rules::newGame(game_);
     mainMenu().Hide();
     identityScreen().Show();
@@ -188,8 +236,23 @@ void Navigator::newGame()
 
 void Navigator::continueGame()
 {
+    if (!game_.inProgress && !continueLastPlayed()) {
+        mainMenu().Command5->setEnabled(false);
+        services::messageBox(LoadDialog::tr("Något är fel!!!!!!!!!"));
+        return;
+    }
     mainMenu().Hide();
     gameScreen().Show();
+}
+
+bool Navigator::continueLastPlayed()
+{
+    // Exactly as "Ladda spel" on it: the game folder entered, the file read whole.
+    services::enterGameFolderOnce();
+    const std::optional<rules::saves::SavedGame> saved = rules::readLastPlayed(rules::saves::folderInUse());
+    if (!saved) return false;
+    rules::loadSavedGame(game_, *saved);
+    return true;
 }
 
 // "Avsluta" and the close box of the main menu: a game in progress is kept
@@ -219,30 +282,66 @@ void Navigator::openLoadDialog()
 void Navigator::showHighscores(int gameYears, int place)
 {
     HighscoreWindow& window = highscoreWindow();
+    window.belongTo(endScreen_ && endScreen_->isVisible() ? static_cast<QWidget*>(endScreen_) : &mainMenu());
     window.showList(gameYears, place);
     window.Show();
 }
 
-void Navigator::showHelp()
+void Navigator::showHelp(QWidget* from)
 {
     HelpWindow& window = helpWindow();
+    if (from != &window) window.belongTo(from);
     window.Show();
     window.Scroll->setFocus(Qt::OtherFocusReason);
 }
 
-void Navigator::showAbout() { aboutBox().Show(); }
+void Navigator::showAbout()
+{
+    aboutBox().belongTo(gameScreen_ && gameScreen_->isVisible() ? static_cast<QWidget*>(gameScreen_) : &mainMenu());
+    aboutBox().Show();
+}
 
 void Navigator::beginPlaying()
 {
+    beforeNewGame_.reset();
     gameScreen().Image1->LoadPicture(QString::fromLatin1(rules::identityRow(game_.identity).portrait));
     identityScreen().Hide();
     gameScreen().Show();
+}
+
+// Escape or the close box on the identity screen: back to the main menu as
+// if "Nytt spel" had not been pressed.
+void Navigator::cancelNewGame()
+{
+    if (beforeNewGame_) {
+        game_ = *beforeNewGame_;
+        beforeNewGame_.reset();
+        for (auto line = linesBeforeNewGame_.cbegin(); line != linesBeforeNewGame_.cend(); ++line)
+            line.key()->setText(line.value());
+        if (gameScreen_) {
+            if (portraitBeforeNewGame_.isEmpty())
+                gameScreen_->Image1->clearPicture();
+            else
+                gameScreen_->Image1->LoadPicture(portraitBeforeNewGame_);
+        }
+    }
+    identityScreen().Hide();
+    mainMenu().Show();
 }
 
 void Navigator::toMainMenu()
 {
     mainMenu().Command5->setEnabled(true);
     gameScreen().Hide();
+    mainMenu().Show();
+}
+
+// "Huvudmeny" on the end screen: the game has ended, nothing to continue.
+void Navigator::endToMainMenu()
+{
+    mainMenu().Command5->setEnabled(false);
+    endScreen().Hide();
+    if (highscoreWindow_) highscoreWindow_->Hide();
     mainMenu().Show();
 }
 

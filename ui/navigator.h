@@ -8,7 +8,11 @@
 #include "rules/game.h"
 #include "ui/game_display.h"
 
+#include <QHash>
 #include <QObject>
+#include <optional>
+
+class QLabel;
 
 namespace ui {
 
@@ -60,15 +64,26 @@ public:
     void quitGame();
     void openLoadDialog();
     void showHighscores(int gameYears = 0, int place = 0);
-    void showHelp();
+    // The help, in front of the window it was asked for from.
+    void showHelp(QWidget* from);
     void showAbout();
     void beginPlaying();
+    void cancelNewGame();
     void toMainMenu();
+    void endToMainMenu();
     void gameLoaded();
 
 private:
+    // Loads "Senast spelat" into play; false when it cannot be read.
+    bool continueLastPlayed();
+
     rules::Game game_;
     GameDisplay display_;
+    // The game as it was when "Nytt spel" was pressed, and the game screen's
+    // lines then: the identity screen's way back puts them back.
+    std::optional<rules::Game> beforeNewGame_;
+    QHash<QLabel*, QString> linesBeforeNewGame_;
+    QString portraitBeforeNewGame_;
     MainMenu* mainMenu_ = nullptr;
     GameScreen* gameScreen_ = nullptr;
     IdentityScreen* identityScreen_ = nullptr;

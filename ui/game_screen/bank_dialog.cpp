@@ -37,6 +37,8 @@ BankDialog::BankDialog(rules::Game& game) : Form("Banken", tr("Banken"), 6840, 3
     Command5 = addButton(this, "Command5", tr("Sätt in alla pengar"), place(2640, 2640, 1815, 375), plain);
     Command3 = addButton(this, "Command3", tr("Ta ut alla pengar"), place(4680, 2640, 1815, 375), plain);
     Command2 = addButton(this, "Command2", tr("Avbryt"), place(3600, 3120, 1935, 375), plain);
+    Text1->setAccessibleName(tr("Belopp"));
+    setRole(Role::Dialog);
     Label2->setWordWrap(true);
     Label3->setWordWrap(true);
 

@@ -2,6 +2,8 @@
 
 #include "rules/trade_rules.h"
 
+#include <QKeyEvent>
+
 namespace ui {
 
 CustomerDialog::CustomerDialog(rules::Game& game) : Form("fara11", tr("Fara"), 5760, 2550, TitleBar::None)
@@ -15,8 +17,33 @@ CustomerDialog::CustomerDialog(rules::Game& game) : Form("fara11", tr("Fara"), 5
     Command1 = addButton(this, "Command1", tr("Ge bort pengarna."), place(2640, 1200, 2175, 495), msSans(8.25, true));
     Command2 = addButton(this, "Command2", tr("Springa!!!"), place(2640, 1800, 2175, 495), msSans(8.25, true));
 
+    setRole(Role::Dialog);
+    Command1->setToolTip(tr("Ger den aggressiva kunden alla pengar du har i handen; banken behåller sina."));
+    Command2->setToolTip(tr("Spring din väg: oftast kommer du undan, men inte alltid."));
     connect(Command1, &QPushButton::clicked, this, [&game] { rules::giveMoneyAway(game); });
     connect(Command2, &QPushButton::clicked, this, [&game] { rules::runAway(game); });
+}
+
+void CustomerDialog::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CustomerDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        Command1->setFocus(Qt::TabFocusReason);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        Command2->setFocus(Qt::TabFocusReason);
+        return;
+    default:
+        Form::keyPressEvent(event);
+    }
 }
 
 }  // namespace ui

@@ -20,6 +20,12 @@ public:
     QLabel* Label1;         // the demand
     QPushButton* Command1;  // "Ge bort pengarna."
     QPushButton* Command2;  // "Springa!!!"
+
+protected:
+    // No button acts on Space or Enter until the player picks one with Tab
+    // or the arrow keys; Escape does nothing: the player must choose.
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/game_screen/game_screen.h"
 
+#include "rules/bank_rules.h"
 #include "rules/game.h"
 #include "rules/game_rules.h"
 #include "rules/identities.h"
@@ -11,11 +12,30 @@
 #include "ui/game_screen/save_game.h"
 #include "ui/kit/services.h"
 
+#include <QFocusEvent>
+#include <algorithm>
+
 namespace ui {
 
 using rules::numberToText;
 
 namespace {
+
+// A title written with spaced letters, as the words it spells:
+// "R o s t p a n n a n" -> "Rostpannan", "B u f f e l n s  A f f är" ->
+// "Buffelns Affär". Any other title is left as it is.
+QString plainTitle(const QString& title)
+{
+    QStringList words = title.split(QStringLiteral("  "));
+    for (QString& word : words) {
+        const QStringList letters = word.split(u' ', Qt::SkipEmptyParts);
+        const bool spaced = letters.size() > 2 &&
+                            std::all_of(letters.begin(), letters.end(), [](const QString& l) { return l.size() <= 2; });
+        if (spaced) word = letters.join(QString());
+    }
+    return words.join(u' ').simplified();
+}
+
 const QString kWelcome = QStringLiteral(QT_TRANSLATE_NOOP("ui::GameScreen", "v ä l k o m m e n  t i l l  D B  S p e l e t"));
 }  // namespace
 
@@ -65,6 +85,10 @@ GameScreen::GameScreen(rules::Game& game)
     Command22 = addButton(this, "Command22", QCoreApplication::translate("Bank", "NeutralBanken"), place(8520, 960, 2775, 495), msSans(13.5, true));
     Command23 = addButton(this, "Command23", QCoreApplication::translate("Bank", "SmulleBanken"), place(8520, 1800, 2775, 495), msSans(13.5, true));
     Command24 = addButton(this, "Command24", QCoreApplication::translate("Bank", "Buffelns Maffia Bank"), place(8520, 2640, 2775, 495), msSans(13.5, true));
+    // Each bank's balance, under its button.
+    Label36 = addLabel(this, "Label36", QString(), place(8520, 1470, 2775, 300), msSans(8.25, true), centre);
+    Label37 = addLabel(this, "Label37", QString(), place(8520, 2310, 2775, 300), msSans(8.25, true), centre);
+    Label38 = addLabel(this, "Label38", QString(), place(8520, 3150, 2775, 300), msSans(8.25, true), centre);
     for (QLabel* info : {Label27, Label28, Label29}) info->setWordWrap(true);
     for (QLabel* wrapped : {Label16, Label17, Label18, Label21, Label22, Label23, Label26})
         wrapped->setWordWrap(true);
@@ -82,6 +106,11 @@ GameScreen::GameScreen(rules::Game& game)
     Label11 = addLabel(this, "Label11", QStringLiteral("0"), place(3720, 7920, 3735, 375), status);
     Label6 = addLabel(this, "Label6", tr("Brännare:"), place(2280, 8520, 1335, 375), status, right);
     Label10 = addLabel(this, "Label10", QStringLiteral("label10"), place(3720, 8520, 8055, 375), status);
+    // The stocks of the supply shop, in the free right-hand part of the
+    // status display, one beside each of liquor, mash and dealers.
+    Label33 = addLabel(this, "Label33", QString(), place(5400, 7230, 2055, 330), msSans(12, true));
+    Label34 = addLabel(this, "Label34", QString(), place(5400, 7590, 2055, 330), msSans(12, true));
+    Label35 = addLabel(this, "Label35", QString(), place(5400, 7950, 2055, 330), msSans(12, true));
     Label30 = addLabel(this, "Label30", tr("År: 2000"), place(4800, 5040, 1215, 375), msSans(13.5), centre);
     Label20 = addLabel(this, "Label20", QCoreApplication::translate("Calendar", "Måndag"), place(6120, 5040, 1215, 375), msSans(13.5), centre);
     Label19 = addLabel(this, "Label19", tr("Du är på dag: 1"), place(7440, 5040, 2655, 375), msSans(13.5), centre);
@@ -101,6 +130,16 @@ GameScreen::GameScreen(rules::Game& game)
     // The gap in the panel buttons' row holds the help.
     Command26 = addButton(this, "Command26", QStringLiteral("?"), place(5595, 5760, 345, 735), msSans(13.5, true));
 
+    // What each box and list holds, for a screen reader.
+    Text1->setAccessibleName(tr("Antal hg socker"));
+    Text2->setAccessibleName(tr("Antal paket jäst"));
+    Text3->setAccessibleName(tr("Antal kg kål"));
+    List1->setAccessibleName(tr("Dagar kvar för varje sats"));
+    List2->setAccessibleName(tr("Liter mäsk i varje sats"));
+    // Captions that begin with a blank are read without it.
+    Command14->setAccessibleName(tr("Köp jäst"));
+    Command15->setAccessibleName(tr("Köp kål"));
+
     // What each button is for, and its key.
     auto withKey = [](const QString& text, const QKeySequence& key) {
         return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QStringLiteral(")");
@@ -117,6 +156,19 @@ GameScreen::GameScreen(rules::Game& game)
     Command3->setToolTip(tr("Till huvudmenyn; spelet väntar på Spela vidare."));
     Command4->setToolTip(tr("Avsluta; spelet sparas som Senast spelat."));
     Command1->setToolTip(tr("Om spelet."));
+    Command11->setToolTip(tr("Visa nästa brännare."));
+    Command12->setToolTip(tr("Köp brännaren som visas."));
+    Command13->setToolTip(tr("Köp så många hg socker som står i rutan (Enter i rutan)."));
+    Command14->setToolTip(tr("Köp så många paket jäst som står i rutan (Enter i rutan)."));
+    Command15->setToolTip(tr("Köp så många kg kål som står i rutan (Enter i rutan)."));
+    Command16->setToolTip(tr("Sätt sockret och jästen på jäsning; en sats varje gång du öppnar mäskrummet."));
+    Command17->setToolTip(tr("Bränn mäsk till sprit; det tar en dag."));
+    Command18->setToolTip(tr("Sälj sprit på stan; det tar en dag, och polisen kan komma."));
+    Command19->setToolTip(tr("Sälj till dina langare; det tar en dag, och affären kan gå fel."));
+    Command20->setToolTip(tr("Satsa all sprit: dubbelt eller inget."));
+    Command22->setToolTip(tr("Öppna NeutralBanken."));
+    Command23->setToolTip(tr("Öppna SmulleBanken."));
+    Command24->setToolTip(tr("Öppna Buffelns Maffia Bank."));
 
     // At creation no panel is open: Image2 is visible and empty.
     for (Panel panel : {Panel::StillShop, Panel::SupplyShop, Panel::MashRoom, Panel::Distilling,
@@ -124,6 +176,7 @@ GameScreen::GameScreen(rules::Game& game)
         for (QWidget* control : panelControls(panel)) control->hide();
     Label12->hide();
 
+    Command10->installEventFilter(this);
     connect(Command10, &QPushButton::clicked, this, [this] { rules::nextDay(game_); });
     connect(Command1, &QPushButton::clicked, this, &GameScreen::aboutChosen);
     connect(Command3, &QPushButton::clicked, this, &GameScreen::mainMenuChosen);
@@ -181,7 +234,7 @@ QList<QWidget*> GameScreen::panelControls(Panel panel) const
     case Panel::MashRoom: return {Label24, Label25, Label26, List1, List2, Command16};
     case Panel::Distilling: return {Label24, Command17};
     case Panel::Sales: return {Command18, Command19, Command20, Label27, Label28, Label29};
-    case Panel::Bank: return {Command22, Command23, Command24, Label27, Label28, Label29};
+    case Panel::Bank: return {Command22, Command23, Command24, Label27, Label28, Label29, Label36, Label37, Label38};
     }
     return {};
 }
@@ -191,7 +244,10 @@ void GameScreen::openPanel(Panel panel, const QString& title, const QString& pic
     Image2->show();
     Image2->LoadPicture(picture);
     Label12->setText(title);
+    // A title written with spaced letters is read as the words it spells.
+    Label12->setAccessibleName(plainTitle(title));
     Label12->show();
+    openPanel_ = panel;
     const QList<QWidget*> own = panelControls(panel);
     for (Panel other : {Panel::StillShop, Panel::SupplyShop, Panel::MashRoom, Panel::Distilling,
                         Panel::Sales, Panel::Bank}) {
@@ -200,6 +256,86 @@ void GameScreen::openPanel(Panel panel, const QString& title, const QString& pic
             if (!own.contains(control)) control->hide();
     }
     for (QWidget* control : own) control->show();
+    // Once the panel's opener has set its own controls, the focus goes into it.
+    QMetaObject::invokeMethod(this, &GameScreen::focusWhereItBelongs, Qt::QueuedConnection);
+}
+
+void GameScreen::closeStillShop()
+{
+    openPanel_.reset();
+    for (QWidget* control : std::initializer_list<QWidget*>{Command11, Command12, Label12, Label13, Label14,
+                                                            Label15, Image2})
+        control->hide();
+    focusWhereItBelongs();
+}
+
+void GameScreen::showHoldings()
+{
+    const auto show = [](QLabel* line, const QString& text) {
+        if (line->text() != text) line->setText(text);
+    };
+    show(Label33, tr("Socker: ") + numberToText(game_.sugar) + tr(" hg"));
+    show(Label34, tr("Jäst: ") + numberToText(game_.yeast) + tr(" paket"));
+    show(Label35, tr("Kål: ") + numberToText(game_.cabbage) + tr(" kg"));
+    QLabel* const balances[] = {Label36, Label37, Label38};
+    for (std::size_t bank = 0; bank < rules::banks().size(); ++bank)
+        show(balances[bank], tr("Saldo: ") + numberToText(rules::banks()[bank].balanceOf(game_)) + tr(" kr"));
+}
+
+void GameScreen::focusWhereItBelongs()
+{
+    if (openPanel_) {
+        const QList<QWidget*> own = panelControls(*openPanel_);
+        // The panel's controls in the order Tab visits them.
+        for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain())
+            if (own.contains(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()) {
+                next->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void GameScreen::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    nextDayChosen_ = false;
+    focusWhereItBelongs();
+}
+
+bool GameScreen::focusNextPrevChild(bool next)
+{
+    QWidget* current = focusWidget();
+    if (current && current != this && (!current->isEnabled() || current->isHidden())) {
+        // A control that disables or hides itself hands the focus on to
+        // where it belongs, never to the next control in the chain.
+        focusWhereItBelongs();
+        return true;
+    }
+    tabbing_ = true;
+    const bool moved = Form::focusNextPrevChild(next);
+    tabbing_ = false;
+    return moved;
+}
+
+// "nästa dag" takes the focus only when the player moves it there: with
+// Tab, or a click; and gets it back when its window is active again.
+bool GameScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Command10) return Form::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool chosen = reason == Qt::MouseFocusReason ||
+                            ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && tabbing_) ||
+                            ((reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+                             nextDayChosen_);
+        nextDayChosen_ = chosen;
+        if (!chosen) focusWhereItBelongs();
+    } else if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) nextDayChosen_ = false;
+    }
+    return false;
 }
 
 void GameScreen::saveGame() { ui::saveGame(game_); }

@@ -9,6 +9,8 @@
 
 #include "ui/kit/controls.h"
 
+#include <optional>
+
 namespace rules {
 class Game;
 }
@@ -29,6 +31,14 @@ public:
     // Writes the year ("År: 2000") and the day ("Du är på dag: 1") captions.
     void showYear();
     void showDay();
+    // The still shop closes after a purchase, or when the money will not do.
+    void closeStillShop();
+    // The stocks and the balances in sight: the supply lines of the status
+    // display and the bank panel's balances, from the game as it stands.
+    void showHoldings();
+    // The focus goes where it belongs when nothing the player chose holds
+    // it: to the open panel's first control, or to the window itself.
+    void focusWhereItBelongs();
 
     // Frame and status display
     PictureBox* Image1;  // portrait of the identity
@@ -44,6 +54,9 @@ public:
     QLabel* Label6;          // heading "Brännare:"
     QLabel* Label10;         // text about the owned still
     QLabel* Label30;         // year
+    QLabel* Label33;         // sugar on hand
+    QLabel* Label34;         // yeast on hand
+    QLabel* Label35;         // cabbage on hand
     QLabel* Label20;         // weekday
     QLabel* Label19;         // day
     QPushButton* Command10;  // "nästa dag"
@@ -95,6 +108,9 @@ public:
     QPushButton* Command22;  // bank: "NeutralBanken"
     QPushButton* Command23;  // bank: "SmulleBanken"
     QPushButton* Command24;  // bank: "Buffelns Maffia Bank"
+    QLabel* Label36;         // bank: NeutralBanken's balance
+    QLabel* Label37;         // bank: SmulleBanken's balance
+    QLabel* Label38;         // bank: Buffelns Maffia Bank's balance
 
 signals:
     void mainMenuChosen();
@@ -107,6 +123,9 @@ signals:
 
 protected:
     void Activate() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QList<QWidget*> panelControls(Panel panel) const;
@@ -120,6 +139,9 @@ private:
     void saveGame();
 
     rules::Game& game_;
+    std::optional<Panel> openPanel_;  // the panel on show, if any
+    bool tabbing_ = false;            // the player is moving the focus with Tab
+    bool nextDayChosen_ = false;      // the player put the focus on "nästa dag"
 };
 
 }  // namespace ui

@@ -5,12 +5,14 @@
 #include "ui/kit/text_fitting.h"
 #include "ui/kit/units.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace ui {
@@ -56,6 +58,14 @@ void setReadingOrder(QWidget* form)
     }
 }
 
+// A form is announced as a window or a dialog, by its role.
+QAccessibleInterface* formInterface(const QString& key, QObject* object)
+{
+    auto* form = key == QLatin1String("ui::Form") ? qobject_cast<Form*>(object) : nullptr;
+    if (!form) return nullptr;
+    return new QAccessibleWidget(form, form->role() == Form::Role::Dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
 }  // namespace
 
 void Form::whenFirstShown(std::function<void(Form&)> hook) { preparedHook() = std::move(hook); }
@@ -71,6 +81,8 @@ Form::Form(const char* name, const QString& caption, int width, int height, Titl
     setWindowFlags(flags);
     setFixedSize(twips(width), twips(height));
     static const QIcon icon(programPicture(QStringLiteral(":/assets/window_icon.png")));
+    static const bool announced = (QAccessible::installFactory(formInterface), true);
+    (void)announced;
     setWindowIcon(icon);
 }
 
@@ -79,13 +91,24 @@ void Form::Show()
     if (!centred_) {
         centred_ = true;
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Centred, but never with its title bar above or left of the
+            // screen's available area.
             const QRect area = screen->availableGeometry();
-            move(area.center() - rect().center());
+            const QPoint centred = area.center() - rect().center();
+            move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
         }
     }
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
+}
+
+void Form::belongTo(QWidget* owner)
+{
+    if (!owner || owner == this) return;
+    (void)owner->winId();
+    (void)winId();
+    if (windowHandle() && owner->windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void Form::setBackground(const QPixmap& picture)

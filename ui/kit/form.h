@@ -18,6 +18,13 @@ public:
 
     void Show();  // shows the form, modeless, as the active window
     void Hide() { hide(); }
+    // The form stays in front of the owner's window, and goes to the
+    // taskbar with it; which window is modal does not change.
+    void belongTo(QWidget* owner);
+    // The role a screen reader gives the window: a window, or a dialog.
+    enum class Role { Window, Dialog };
+    void setRole(Role role) { role_ = role; }
+    Role role() const { return role_; }
     void setBackground(const QPixmap& picture);
 
     // Runs once for every form, when it is first shown and every control
@@ -38,6 +45,7 @@ protected:
 
 private:
     TitleBar titleBar_;
+    Role role_ = Role::Window;
     bool centred_ = false;
     bool prepared_ = false;
     QPixmap background_;

@@ -134,4 +134,11 @@ void setGameFolder(const QString& absolutePath) { gameFolder = absolutePath; }
 
 bool gameFolderEntered() { return enteredGameFolder; }
 
+QString gameFolderPath()
+{
+    if (enteredGameFolder) return QDir::currentPath();
+    if (!gameFolder.isEmpty()) return gameFolder;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("..")));
+}
+
 }  // namespace services

@@ -49,6 +49,8 @@ bool changeFolder(const QString& relativePath);
 void enterGameFolderOnce();
 void setGameFolder(const QString& absolutePath);
 bool gameFolderEntered();
+// The game folder's path, entered yet or not.
+QString gameFolderPath();
 
 // A path of the game (backslash-separated) as a path of this system.
 QString localPath(const QString& gamePath);

@@ -1,11 +1,28 @@
 #include "ui/kit/units.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
 
-int twips(int units) { return static_cast<int>(std::lround(units / 15.0)); }
+namespace {
+double scale = 1.0;
+}
+
+double designScale() { return scale; }
+
+void setDesignScale(double value) { scale = value > 0 ? value : 1.0; }
+
+double scaleToFit(QSize available, QSize design, QSize frameAllowance)
+{
+    if (design.isEmpty() || available.isEmpty()) return 1.0;
+    const double across = double(available.width() - frameAllowance.width()) / design.width();
+    const double down = double(available.height() - frameAllowance.height()) / design.height();
+    return std::clamp(std::min(across, down), 0.25, 1.0);
+}
+
+int twips(int units) { return static_cast<int>(std::lround(units * scale / 15.0)); }
 
 QRect place(int left, int top, int width, int height)
 {
@@ -26,7 +43,7 @@ QFont toQFont(const Font& font)
     const bool impact = qstrcmp(font.family, "Impact") == 0;
     QFont qfont(qstrcmp(font.family, "Arial") == 0 ? sans : narrow);
     // Pixel sizes keep the captions the same at every screen resolution.
-    qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0 * scale))));
     qfont.setBold(font.bold || impact);
     return qfont;
 }

@@ -7,8 +7,18 @@
 
 namespace ui {
 
-// Pixels at 96 dots per inch for a length in 1/1440 inch.
+// Pixels at 96 dots per inch for a length in 1/1440 inch, times the design
+// scale.
 int twips(int units);
+
+// Every form is drawn at this scale of its design: 1 where the screen holds
+// the largest form, smaller where it does not. Set once, before the first
+// form is built.
+double designScale();
+void setDesignScale(double scale);
+// The scale at which a form of the design size, with the window frame's
+// allowance around it, fits the available area; never above 1.
+double scaleToFit(QSize available, QSize design, QSize frameAllowance);
 QRect place(int left, int top, int width, int height);
 
 // A font of the designs. The families map to the free fonts the set-up
