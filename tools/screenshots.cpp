@@ -127,7 +127,8 @@ int main(int argc, char* argv[])
     std::mt19937 generator(2000);
     services::Automation automation;
     automation.messageBox = [](const QString&) {};
-    automation.inputBox = [](const QString&) { return QString(); };
+    // The one save of the run, halfway through the year.
+    automation.inputBox = [](const QString&) { return QStringLiteral("halvvägs"); };
     automation.question = [](const QString&) { return false; };
     automation.draw = [&generator] { return std::uniform_real_distribution<double>(0.0, 1.0)(generator); };
     automation.endProgram = [] {};
@@ -156,18 +157,33 @@ int main(int argc, char* argv[])
     click("Form3", "Command1");  // Tokhjärnan
     click("Form3", "Command3");  // one year
     click("Form3", "Command2");
-    for (int turn = 0; turn < 2000 && !shown("slutet"); ++turn) playOneDay();
+    bool halfway = false;
+    for (int turn = 0; turn < 2000 && !shown("slutet"); ++turn) {
+        playOneDay();
+        if (!halfway && currentGame().day >= 183 && shown("Form2") && form("Form2")->isEnabled()) {
+            halfway = true;
+            // Halfway: the game screen with the bank panel open, and a save.
+            click("Form2", "Command21");
+            ok = save(form("Form2"), output + QStringLiteral("/bank-panel") + suffix + QStringLiteral(".png")) && ok;
+            click("Form2", "Command25");
+        }
+    }
     if (!shown("slutet")) {
         std::fprintf(stderr, "the game did not end\n");
         return 1;
     }
     if (shown("fara11")) click("fara11", "Command1");
 
-    ok = save(form("slutet"), output + QStringLiteral("/end-screen") + suffix + QStringLiteral(".png"));
+    ok = save(form("slutet"), output + QStringLiteral("/end-screen") + suffix + QStringLiteral(".png")) && ok;
     click("slutet", "Command2");
     ok = save(form("Topplista"), output + QStringLiteral("/topplista") + suffix + QStringLiteral(".png")) && ok;
     ui::navigator().showHelp(form("slutet"));
     settle();
     ok = save(form("Help"), output + QStringLiteral("/help") + suffix + QStringLiteral(".png")) && ok;
+    click("Help", "Command1");
+    click("Topplista", "Command1");
+    click("slutet", "Command3");
+    click("Form1", "Command4");
+    ok = save(form("Ladda"), output + QStringLiteral("/load-dialog") + suffix + QStringLiteral(".png")) && ok;
     std::quick_exit(ok ? 0 : 1);
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Takes docs/screenshots/{main-menu,end-screen,topplista,help}.png at scale 1 and
+# Takes docs/screenshots/{main-menu,bank-panel,end-screen,topplista,help,load-dialog}.png at scale 1 and
 # *-scale2.png at scale 2, under a private Xvfb display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build --preset default --target drankbaronen_screenshots drankbaronen
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp &
+# Room for the largest window at scale 2 with a frame around it.
+Xvfb "$display" -screen 0 1920x1500x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $xvfb' EXIT
 sleep 1

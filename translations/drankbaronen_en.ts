@@ -1336,6 +1336,22 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
         <source>Stänger hjälpen (Esc).</source>
         <translation>Closes the help (Esc).</translation>
     </message>
+    <message>
+        <source>
+Välj med Tab eller piltangenterna och tryck mellanslag: ingen knapp gäller förrän du har valt, och Esc gör ingenting, för du måste välja.</source>
+        <translation>
+Choose with Tab or the arrow keys and press Space: no button counts until you have chosen, and Esc does nothing, for you must choose.</translation>
+    </message>
+    <message>
+        <source>
+Esc på skärmen där du väljer person går tillbaka till huvudmenyn. En ny dag kommer bara med </source>
+        <translation>
+Esc on the screen where you choose your person goes back to the main menu. A new day comes only with </translation>
+    </message>
+    <message>
+        <source> eller med mellanslag på nästa dag när du själv har flyttat dit.</source>
+        <translation> or with Space on the next-day button once you have moved there yourself.</translation>
+    </message>
 </context>
 <context>
     <name>ui::HighscoreWindow</name>

@@ -135,7 +135,9 @@ QList<std::pair<QString, QString>> helpSections()
                          HelpWindow::tr("). Ger du honom pengarna mister du allt du har i handen, men "
                                         "inte det i bankerna. Springer du kommer du undan ") +
                          n(kRunSides - 1) + HelpWindow::tr(" gånger av ") + n(kRunSides) +
-                         HelpWindow::tr("; annars är spelet slut.")});
+                         HelpWindow::tr("; annars är spelet slut.") +
+                         HelpWindow::tr("\nVälj med Tab eller piltangenterna och tryck mellanslag: ingen knapp "
+                                        "gäller förrän du har valt, och Esc gör ingenting, för du måste välja.")});
 
     QStringList panels;
     const char* const panelNames[] = {"Köpa brännare", "Affär", "Mäsk", "Bränna", "Sälja sprit", "Bank"};
@@ -148,7 +150,11 @@ QList<std::pair<QString, QString>> helpSections()
              HelpWindow::tr(": spara spelet.\nEnter i en ruta i Affären köper; Enter i banken sätter "
                             "in pengar. Enter eller dubbelklick i Ladda spel laddar spelet.\nEsc stänger "
                             "Om spelet, banken, Ladda spel, Topplista och hjälpen.\nTab går mellan "
-                            "knapparna och rutorna, mellanslag trycker på knappen.")});
+                            "knapparna och rutorna, mellanslag trycker på knappen.") +
+             HelpWindow::tr("\nEsc på skärmen där du väljer person går tillbaka till huvudmenyn. En ny dag "
+                            "kommer bara med ") +
+             key(kNextDayKey) +
+             HelpWindow::tr(" eller med mellanslag på nästa dag när du själv har flyttat dit.")});
     return sections;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QPainter>
 #include <QPointer>
 
@@ -11,10 +12,11 @@ namespace ui {
 namespace {
 
 // The frame: a child of the form, above every control, that neither takes
-// the focus nor a click.
-class Ring : public QWidget {
+// the focus nor a click, and that a screen reader passes over (as the
+// toolkit's own focus frames).
+class Ring : public QFocusFrame {
 public:
-    explicit Ring(QWidget* form) : QWidget(form)
+    explicit Ring(QWidget* form) : QFocusFrame(form)
     {
         setObjectName(QStringLiteral("FocusRing"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
