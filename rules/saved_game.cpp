@@ -55,17 +55,20 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
     game.inProgress = true;
 }
 
-bool writeSavedGame(const Game& game, const QString& folder, const QString& name)
+bool writeSavedGame(const Game& game, const files::Folder& folder, const QString& name)
 {
     const saves::SavedGame saved = savedGameOf(game);
     const std::optional<QByteArray> bytes = saves::writeSaveFile(saved.record, *saved.extension);
-    return bytes && saves::prepareFolder(folder) && saves::writePlainFile(folder, name, *bytes);
+    return bytes && folder.write(name, *bytes);
 }
 
-void saveLastPlayed(const Game& game)
+QString saveLastPlayed(const Game& game)
 {
-    if (!game.inProgress) return;
-    writeSavedGame(game, saves::folderInUse(), kLastPlayed);
+    if (!game.inProgress) return QString();
+    const files::Folder folder = saves::openSavesFolder(true);
+    if (!folder.isOpen()) return saves::refusalText(folder);
+    writeSavedGame(game, folder, kLastPlayed);
+    return QString();
 }
 
 }  // namespace rules

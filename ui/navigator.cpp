@@ -177,10 +177,18 @@ void Navigator::customerKilled()
     mainMenu().Command5->setEnabled(false);
 }
 
+void Navigator::keepLastPlayed()
+{
+    const QString refused = rules::saveLastPlayed(game_);
+    if (refused.isEmpty() || toldLastPlayedRefused_) return;
+    toldLastPlayedRefused_ = true;
+    services::messageBox(tr("Spelet kunde inte sparas som \"Senast spelat\". ") + refused);
+}
+
 void Navigator::newGame()
 {
     // A game in progress is kept as "Senast spelat" before a new one starts.
-    rules::saveLastPlayed(game_);
+    keepLastPlayed();
     rules::newGame(game_);
     mainMenu().Hide();
     identityScreen().Show();
@@ -196,14 +204,14 @@ void Navigator::continueGame()
 // as "Senast spelat" and the program ends.
 void Navigator::quit()
 {
-    rules::saveLastPlayed(game_);
+    keepLastPlayed();
     services::endProgram();
 }
 
 // "Avsluta" of the game screen: the same, with the windows put away first.
 void Navigator::quitGame()
 {
-    rules::saveLastPlayed(game_);
+    keepLastPlayed();
     gameScreen().Hide();
     mainMenu().Hide();
     services::endProgram();

@@ -67,6 +67,10 @@ public:
     void gameLoaded();
 
 private:
+    // The silent save of a game that is left; a refused folder is told
+    // once a run.
+    void keepLastPlayed();
+
     rules::Game game_;
     GameDisplay display_;
     MainMenu* mainMenu_ = nullptr;
@@ -79,6 +83,7 @@ private:
     AboutBox* aboutBox_ = nullptr;
     BankDialog* bankDialog_ = nullptr;
     CustomerDialog* customerDialog_ = nullptr;
+    bool toldLastPlayedRefused_ = false;
 };
 
 // The program's one navigator.
