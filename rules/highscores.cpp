@@ -1,23 +1,21 @@
 #include "rules/highscores.h"
 
+#include "rules/ended_games.h"
 #include "rules/game.h"
 #include "rules/save_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace rules::highscores {
 namespace {
 
 const QByteArray kHeader = "Drankbaronen topplista 1";
-// A full list is a few kilobytes; nothing past this is read.
+// A full list is a few kilobytes (40 entries, names of at most 40
+// characters); nothing past this is read.
 constexpr qint64 kLargestRead = 1 << 16;
-// Four balances of 32 bits each bound a worth.
-constexpr std::int64_t kMostWorth = 4LL * std::numeric_limits<std::int32_t>::max();
 
 // A name as it goes into the file: no tab or line end inside.
 QString oneLine(const QString& name)
@@ -26,6 +24,16 @@ QString oneLine(const QString& name)
     for (QChar& c : clean)
         if (c.category() == QChar::Other_Control) c = u' ';
     return clean;
+}
+
+// Where the first `most` characters of the text end (a character outside
+// the basic plane is one character, two code units).
+qsizetype endOfCharacters(const QString& text, int most)
+{
+    qsizetype at = 0;
+    for (int count = 0; at < text.size() && count < most; ++count)
+        at += text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+    return at;
 }
 
 std::optional<long long> wholeNumber(const QByteArray& field)
@@ -46,7 +54,7 @@ std::optional<HighScore> readEntry(const QByteArray& line, int& years)
     const auto identity = wholeNumber(fields[3]);
     if (!length || !worth || !dealers || !identity) return std::nullopt;
     if (std::find(kLengths.begin(), kLengths.end(), *length) == kLengths.end()) return std::nullopt;
-    if (*worth < -kMostWorth || *worth > kMostWorth) return std::nullopt;
+    if (*worth < kLeastWorth || *worth > kMostWorth) return std::nullopt;
     if (*dealers < std::numeric_limits<std::int16_t>::min() ||
         *dealers > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
@@ -54,8 +62,9 @@ std::optional<HighScore> readEntry(const QByteArray& line, int& years)
     HighScore entry;
     entry.date = QDate::fromString(QString::fromLatin1(fields[4]), Qt::ISODate);
     if (!entry.date.isValid()) return std::nullopt;
-    entry.name = QString::fromUtf8(fields[5]);
-    if (entry.name.toUtf8() != fields[5] || oneLine(entry.name) != entry.name) return std::nullopt;
+    const QString name = QString::fromUtf8(fields[5]);
+    if (name.toUtf8() != fields[5] || oneLine(name) != name) return std::nullopt;
+    entry.name = listName(name);
     entry.worth = *worth;
     entry.dealers = static_cast<std::int16_t>(*dealers);
     entry.identity = static_cast<std::uint8_t>(*identity);
@@ -63,7 +72,59 @@ std::optional<HighScore> readEntry(const QByteArray& line, int& years)
     return entry;
 }
 
-QString filePath() { return QDir(saves::playerDataFolder()).filePath(kFileName); }
+// The entry as the list keeps it: its name cut, its worth within bounds,
+// its date one the file can hold (years 1 to 9999).
+HighScore kept(HighScore entry)
+{
+    entry.name = listName(entry.name);
+    entry.worth = std::clamp(entry.worth, kLeastWorth, kMostWorth);
+    const QDate first(1, 1, 1);
+    const QDate last(9999, 12, 31);
+    if (!entry.date.isValid() || entry.date < first) entry.date = first;
+    if (entry.date > last) entry.date = last;
+    return entry;
+}
+
+QString busy()
+{
+    return QCoreApplication::translate("Topplista", "Topplistan hölls upptagen av ett annat spel för länge, så den lämnades orörd.");
+}
+
+// The list in the player's data folder, read with the lock held: a file
+// whose bytes are no list is set aside, one that cannot be opened is left
+// as it is.
+Stored loadFrom(const files::Folder& data)
+{
+    const files::Folder::Read file = data.read(kFileName, kLargestRead + 1);
+    const QString path = QDir::toNativeSeparators(QDir(data.path()).filePath(kFileName));
+    Stored stored;
+    switch (file.error) {
+    case files::Folder::ReadError::Missing:
+        return stored;
+    case files::Folder::ReadError::NotPlain:
+    case files::Folder::ReadError::Unreadable:
+        stored.problem = QCoreApplication::translate(
+                             "Topplista", "Topplistan %1 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.")
+                             .arg(path);
+        return stored;
+    case files::Folder::ReadError::None:
+        break;
+    }
+    if (file.bytes->size() <= kLargestRead)
+        if (std::optional<Lists> lists = read(*file.bytes)) {
+            stored.lists = *lists;
+            return stored;
+        }
+    if (const std::optional<QString> aside = data.setAside(kFileName, kSetAsideName)) {
+        stored.setAside = true;
+        stored.setAsideAs = *aside;
+    } else {
+        stored.problem = QCoreApplication::translate(
+                             "Topplista", "Topplistan %1 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.")
+                             .arg(path);
+    }
+    return stored;
+}
 
 }  // namespace
 
@@ -80,11 +141,12 @@ std::size_t listOf(int gameYears)
 int enter(Lists& lists, int gameYears, const HighScore& entry)
 {
     std::vector<HighScore>& list = lists[listOf(gameYears)];
+    const HighScore entered = kept(entry);
     const auto at = std::find_if(list.begin(), list.end(),
-                                 [&](const HighScore& other) { return other.worth < entry.worth; });
+                                 [&](const HighScore& other) { return other.worth < entered.worth; });
     const auto place = static_cast<std::size_t>(at - list.begin());
     if (place >= kPlaces) return 0;
-    list.insert(at, entry);
+    list.insert(at, entered);
     if (list.size() > kPlaces) list.resize(kPlaces);
     return static_cast<int>(place) + 1;
 }
@@ -93,18 +155,28 @@ std::int64_t shortOfTenth(const Lists& lists, int gameYears, std::int64_t worth)
 {
     const std::vector<HighScore>& list = lists[listOf(gameYears)];
     if (list.size() < kPlaces) return 0;
-    return std::max<std::int64_t>(0, list.back().worth - worth + 1);
+    return std::max<std::int64_t>(0, list.back().worth - std::clamp(worth, kLeastWorth, kMostWorth) + 1);
 }
+
+QString listName(const QString& name)
+{
+    // Through UTF-8 and back, so a broken pair of code units is one
+    // replacement character, as the file would hold it.
+    const QString clean = oneLine(QString::fromUtf8(name.toUtf8()));
+    return clean.left(endOfCharacters(clean, kMostNameLength));
+}
+
+bool nameIsCut(const QString& name) { return endOfCharacters(name, kMostNameLength) < name.size(); }
 
 QByteArray write(const Lists& lists)
 {
     QByteArray out = kHeader + '\n';
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        for (const HighScore& entry : lists[i]) {
+        for (const HighScore& given : lists[i]) {
+            const HighScore entry = kept(given);
             out += QByteArray::number(kLengths[i]) + '\t' + QByteArray::number(entry.worth) + '\t' +
                    QByteArray::number(entry.dealers) + '\t' + QByteArray::number(entry.identity) +
-                   '\t' + entry.date.toString(Qt::ISODate).toLatin1() + '\t' +
-                   oneLine(entry.name).toUtf8() + '\n';
+                   '\t' + entry.date.toString(Qt::ISODate).toLatin1() + '\t' + entry.name.toUtf8() + '\n';
         }
     }
     return out;
@@ -133,37 +205,66 @@ std::optional<Lists> read(const QByteArray& bytes)
 
 Stored load()
 {
-    const QString folder = saves::playerDataFolder();
-    if (saves::entryKind(folder, kFileName) == saves::Entry::Missing) return {};
-    const std::optional<QByteArray> bytes = saves::readPlainFile(folder, kFileName, kLargestRead + 1);
-    if (bytes && bytes->size() <= kLargestRead)
-        if (std::optional<Lists> lists = read(*bytes)) return {*lists, false};
-    // Not a list: moved out of the way, link or file alike, never followed.
-    const QByteArray from = QFile::encodeName(filePath());
-    const QByteArray to = QFile::encodeName(QDir(folder).filePath(kSetAsideName));
-    const bool moved = std::rename(from.constData(), to.constData()) == 0;
-    return {Lists{}, moved};
+    const files::Folder data = saves::openPlayerData(false);
+    Stored stored;
+    if (!data.isOpen()) {
+        stored.problem = saves::refusalText(data);  // empty when there is simply none yet
+        return stored;
+    }
+    const files::Lock lock = data.lock(saves::kLockName);
+    if (!lock.held()) {
+        stored.problem = busy();
+        return stored;
+    }
+    return loadFrom(data);
 }
 
 bool store(const Lists& lists)
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty() || !QDir().mkpath(data)) return false;
-    const QString folder = saves::playerDataFolder();
-    return saves::prepareFolder(folder) && saves::writePlainFile(folder, kFileName, write(lists));
+    const files::Folder data = saves::openPlayerData(true);
+    const files::Lock lock = data.lock(saves::kLockName);
+    return lock.held() && data.write(kFileName, write(lists));
 }
 
-Entered enterGame(int gameYears, const HighScore& entry)
+namespace {
+
+// Enters the entry; a game whose identity has ended before enters nothing.
+Entered enterOnce(int gameYears, const HighScore& entry, std::int64_t gameId)
 {
-    Stored stored = load();
     Entered result;
+    result.nameCut = nameIsCut(entry.name);
+    const files::Folder data = saves::openPlayerData(true);
+    if (!data.isOpen()) {
+        result.problem = saves::refusalText(data);
+        return result;
+    }
+    // One read, one entry and one write, while no other game of the
+    // player's reads or writes the list.
+    const files::Lock lock = data.lock(saves::kLockName);
+    if (!lock.held()) {
+        result.problem = busy();
+        return result;
+    }
+    if (endings::hasEnded(data, gameId)) {
+        result.alreadyEnded = true;
+        return result;
+    }
+    Stored stored = loadFrom(data);
     result.setAside = stored.setAside;
+    result.setAsideAs = stored.setAsideAs;
+    result.problem = stored.problem;
+    if (!stored.problem.isEmpty()) return result;
     result.shortOfTenth = shortOfTenth(stored.lists, gameYears, entry.worth);
     result.place = enter(stored.lists, gameYears, entry);
     if (result.place > 0) result.shortOfTenth = 0;
-    result.stored = result.place == 0 || store(stored.lists);
+    result.stored = result.place == 0 || data.write(kFileName, write(stored.lists));
+    if (result.stored) endings::markEnded(data, gameId);
     return result;
 }
+
+}  // namespace
+
+Entered enterGame(int gameYears, const HighScore& entry) { return enterOnce(gameYears, entry, 0); }
 
 Entered enterEndedGame(const Game& game, const QDate& date)
 {
@@ -173,7 +274,7 @@ Entered enterEndedGame(const Game& game, const QDate& date)
     entry.worth = worthOf(game);
     entry.dealers = game.dealers;
     entry.date = date;
-    return enterGame(game.gameYears, entry);
+    return enterOnce(game.gameYears, entry, game.gameId);
 }
 
 }  // namespace rules::highscores

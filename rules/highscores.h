@@ -4,9 +4,17 @@
 // with name, identity, total worth, dealers and date.
 //
 // The list is the player's own: the file "topplista" in the player's data
-// folder, written whole or not at all (mode 0600, folder 0700). A file that
-// cannot be read as a list is set aside as "topplista.trasig" and a new
-// list begins; the caller tells the player.
+// folder (rules/save_folder.h), written whole or not at all (mode 0600,
+// folder 0700). It is read, entered and written under the lock of the
+// player's data folder, so two games ending together both land, each in
+// the place it was told. A file whose bytes were read but are no list is
+// set aside as "topplista.trasig" (or .1, .2 and on: a list set aside
+// earlier is never replaced) and a new list begins; a file that cannot be
+// opened is left where it is, and the caller tells the player either way.
+//
+// What the game writes its reader takes: a name goes in cut to
+// kMostNameLength characters on one line, a worth within kLeastWorth and
+// kMostWorth (rules/history.h); the reader holds the same bounds.
 
 #include <QByteArray>
 #include <QDate>
@@ -38,6 +46,8 @@ inline constexpr std::array<int, 4> kLengths{1, 2, 3, 5};
 inline constexpr std::size_t kPlaces = 10;
 inline const QString kFileName = QStringLiteral("topplista");
 inline const QString kSetAsideName = QStringLiteral("topplista.trasig");
+// A name in the list is at most this many characters long.
+inline constexpr int kMostNameLength = 40;
 
 // The four lists, in the order of kLengths; each best first.
 using Lists = std::array<std::vector<HighScore>, 4>;
@@ -54,29 +64,46 @@ int enter(Lists& lists, int gameYears, const HighScore& entry);
 // missing, or 0 when the list has room.
 std::int64_t shortOfTenth(const Lists& lists, int gameYears, std::int64_t worth);
 
+// The name as the list keeps it: control characters as blanks, cut to
+// kMostNameLength characters.
+QString listName(const QString& name);
+// Whether the list keeps the name shorter than it is.
+bool nameIsCut(const QString& name);
+
 // The file: a first line naming it and its version, then one line per
 // entry: length, worth, dealers, identity, date (ISO) and name, separated
-// by tabs. Nothing when the bytes are not a whole list.
+// by tabs. Nothing when the bytes are not a whole list. A name longer than
+// the list keeps (from an earlier version of the game) is read cut.
 QByteArray write(const Lists& lists);
 std::optional<Lists> read(const QByteArray& bytes);
 
-// The stored list, and whether a broken file was set aside to give it.
+// The stored list; whether a broken file was set aside to give it, and
+// under which name; and, when the list could not be read at all, why, for
+// the player (the list is then empty and is not written over).
 struct Stored {
     Lists lists;
     bool setAside = false;
+    QString setAsideAs;
+    QString problem;
 };
 Stored load();
+// Writes the lists as the stored list, whole, under the lock.
 bool store(const Lists& lists);
 
 // A game that has ended enters the stored list.
 struct Entered {
-    int place = 0;                // 1 to 10, or 0
+    int place = 0;                  // 1 to 10, or 0
     std::int64_t shortOfTenth = 0;  // when outside the ten
-    bool setAside = false;        // a broken file was set aside first
-    bool stored = false;          // the list with the entry is in its file
+    bool setAside = false;          // a broken file was set aside first
+    QString setAsideAs;             // under this name
+    bool stored = false;            // the list with the entry is in its file
+    QString problem;                // why the list could not be read or kept, for the player
+    bool nameCut = false;           // the name is in the list cut to kMostNameLength
+    bool alreadyEnded = false;      // the same game ended before: nothing entered
 };
 Entered enterGame(int gameYears, const HighScore& entry);
-// The game that has just ended, as it stands, entered on the date.
+// The game that has just ended, as it stands, entered on the date; at its
+// first ending only (rules/ended_games.h), all under the list's lock.
 Entered enterEndedGame(const Game& game, const QDate& date);
 
 }  // namespace rules::highscores

@@ -13,6 +13,12 @@ struct GameState;
 // Money in hand plus the three balances.
 std::int64_t worthOf(const GameState& state);
 
+// What a worth can be: four 32-bit amounts all at their lowest, or all at
+// their highest. Every file that keeps a worth reads and writes it within
+// these.
+inline constexpr std::int64_t kLeastWorth = 4LL * -2147483648LL;
+inline constexpr std::int64_t kMostWorth = 4LL * 2147483647LL;
+
 struct GameHistory {
     // Days kept at most: ten years; a game never runs longer.
     static constexpr std::size_t kMostDays = 3660;

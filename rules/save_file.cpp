@@ -184,10 +184,9 @@ bool readHistory(RecordReader& in, GameHistory& h)
     if (h.litersMade < 0 || h.litersSold < 0 || days < 0 ||
         static_cast<std::size_t>(days) > GameHistory::kMostDays)
         return false;
-    constexpr std::int64_t kMostWorth = 4LL * std::numeric_limits<std::int32_t>::max();
     for (int i = 0; i < days; ++i) {
         std::int64_t worth = 0;
-        if (!in.number(worth) || worth < -kMostWorth || worth > kMostWorth) return false;
+        if (!in.number(worth) || worth < kLeastWorth || worth > kMostWorth) return false;
         h.worth.push_back(worth);
     }
     return true;
@@ -209,6 +208,13 @@ bool readExtension(RecordReader& in, SaveExtension& x, int version)
     return version < 3 || (in.number(x.gameId) && x.gameId >= 0);
 }
 
+// Stocks and dealers no play can make: below nothing. A game loaded with
+// one would sell -5 liters for money, and its next save would not load.
+bool playable(const SaveRecord& r)
+{
+    return r.mash >= 0 && r.liquor >= 0 && r.cabbage >= 0 && r.dealers >= 0 && r.sugar >= 0 && r.yeast >= 0;
+}
+
 }  // namespace
 
 std::optional<SaveRecord> readSaveFile(const QByteArray& bytes)
@@ -223,7 +229,7 @@ std::optional<SavedGame> readSavedGame(const QByteArray& bytes)
 {
     RecordReader in(bytes);
     SavedGame saved;
-    if (!readRecords(in, saved.record)) return std::nullopt;
+    if (!readRecords(in, saved.record) || !playable(saved.record)) return std::nullopt;
     if (in.onlySpaceLeft()) return saved;
     QString marker;
     if (!in.text(marker)) return saved;

@@ -97,9 +97,10 @@ std::optional<SaveRecord> readSaveFile(const QByteArray& bytes);
 std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& extension);
 
 // A whole saved game: the sixteen records and, when the marker follows
-// them, the extension. Nothing when the records cannot be read, or when the
-// marker is there but what follows it is not a whole extension of a known
-// version. Bytes after the sixteenth record that do not begin with the
+// them, the extension. Nothing when the records cannot be read, when they
+// hold what no play can make (less than nothing of mash, liquor, cabbage,
+// sugar, yeast or dealers), or when the marker is there but what follows it
+// is not a whole extension of a known version. Bytes after the sixteenth record that do not begin with the
 // marker are not read, as before.
 std::optional<SavedGame> readSavedGame(const QByteArray& bytes);
 

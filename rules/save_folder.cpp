@@ -1,132 +1,88 @@
 #include "rules/save_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rules::saves {
 namespace {
 
-std::optional<struct stat> statNoFollow(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-    return info;
-}
+const QString kDataFolderName = QStringLiteral("drankbaronen");
 
-// A real folder (no link) of the player's, which nobody else may write to.
-bool isPlayersOwnFolder(const QString& path)
-{
-    const std::optional<struct stat> info = statNoFollow(path);
-    return info && S_ISDIR(info->st_mode) && info->st_uid == ::geteuid() &&
-           (info->st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
+QString dataLocation() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
-// Makes one folder with mode 0700 unless it is there; true when it is then
-// a real folder.
-bool makePrivateFolder(const QString& path)
+// The game folder's own saves: used as they are, never made or changed.
+files::Folder openGameFolderSaves(const QString& gameFolder)
 {
-    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) return false;
-    const std::optional<struct stat> info = statNoFollow(path);
-    return info && S_ISDIR(info->st_mode);
+    files::Folder own = files::Folder::open(gameFolder, kGameFolderSaves, files::Rule{});
+    if (own.isOpen()) own.removeStaleWorkingFiles();
+    return own;
 }
-
-QString personalSavesFolder() { return QDir(playerDataFolder()).filePath(kGameFolderSaves); }
 
 }  // namespace
 
-QString playerDataFolder()
+QString playerDataFolder() { return QDir(dataLocation()).filePath(kDataFolderName); }
+
+files::Folder openPlayerData(bool make)
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("drankbaronen"));
+    const QString data = dataLocation();
+    // The user's data location itself may be missing on a new account; it
+    // is the user's own, link or not.
+    if (make && !data.isEmpty()) QDir().mkpath(data);
+    files::Folder folder = files::Folder::open(data, kDataFolderName, files::Rule{make, true});
+    if (folder.isOpen()) folder.removeStaleWorkingFiles();
+    return folder;
+}
+
+files::Folder openSavesFolder(bool make) { return openSavesFolder(make, QDir::currentPath()); }
+
+files::Folder openSavesFolder(bool make, const QString& gameFolder)
+{
+    files::Folder own = openGameFolderSaves(gameFolder);
+    if (own.isOpen()) return own;
+    const files::Folder data = openPlayerData(make);
+    files::Folder saves = files::Folder::open(data, kGameFolderSaves, files::Rule{make, true});
+    if (saves.isOpen()) saves.removeStaleWorkingFiles();
+    return saves;
 }
 
 QString folderInUse() { return folderInUse(QDir::currentPath()); }
 
 QString folderInUse(const QString& gameFolder)
 {
-    const QString own = QDir(gameFolder).absoluteFilePath(kGameFolderSaves);
-    return isPlayersOwnFolder(own) ? own : personalSavesFolder();
+    const files::Folder own = openGameFolderSaves(gameFolder);
+    return own.isOpen() ? own.path() : QDir(playerDataFolder()).filePath(kGameFolderSaves);
 }
 
-bool prepareFolder(const QString& folder)
+QString refusalText(const files::Folder& folder)
 {
-    if (folder == personalSavesFolder()) {
-        // The user's data location itself may be missing on a new account.
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        if (data.isEmpty() || !QDir().mkpath(data)) return false;
-        return makePrivateFolder(playerDataFolder()) && makePrivateFolder(folder);
+    const QString path = QDir::toNativeSeparators(folder.path());
+    switch (folder.refusal()) {
+    case files::Refusal::None:
+    case files::Refusal::Missing:
+        return QString();
+    case files::Refusal::NotMade:
+        return QCoreApplication::translate("PlayerData", "Mappen %1 gick inte att skapa, så spelet sparar inget där.").arg(path);
+    case files::Refusal::Link:
+        return QCoreApplication::translate("PlayerData", "Mappen %1 används inte: den är en länk och inte en riktig mapp.").arg(path);
+    case files::Refusal::NotAFolder:
+        return QCoreApplication::translate("PlayerData", "Mappen %1 används inte: där finns något annat än en mapp.").arg(path);
+    case files::Refusal::OtherOwner:
+        return QCoreApplication::translate("PlayerData", "Mappen %1 används inte: den ägs av en annan användare.").arg(path);
+    case files::Refusal::OthersMayWrite:
+        return QCoreApplication::translate("PlayerData", "Mappen %1 används inte: andra användare kan skriva i den.").arg(path);
+    case files::Refusal::NotOpened:
+        return QCoreApplication::translate("PlayerData", "Mappen %1 används inte: den gick inte att öppna.").arg(path);
     }
-    return makePrivateFolder(folder);
-}
-
-Entry entryKind(const QString& folder, const QString& name)
-{
-    const std::optional<struct stat> info = statNoFollow(QDir(folder).filePath(name));
-    if (!info) return errno == ENOENT ? Entry::Missing : Entry::Other;
-    return S_ISREG(info->st_mode) ? Entry::PlainFile : Entry::Other;
-}
-
-QStringList plainFiles(const QString& folder)
-{
-    const QStringList names = QDir(folder).entryList(
-        QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    QStringList plain;
-    for (const QString& name : names)
-        if (entryKind(folder, name) == Entry::PlainFile) plain << name;
-    return plain;
+    return QString();
 }
 
 std::optional<QByteArray> readPlainFile(const QString& folder, const QString& name, qint64 most)
 {
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-    // No link is followed and a pipe does not hold the game up; what is
-    // opened is checked before anything is read.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        QByteArray data;
-        char buffer[4096];
-        bool failed = false;
-        while (data.size() < most) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                failed = true;
-                break;
-            }
-            if (got == 0) break;
-            data.append(buffer, static_cast<qsizetype>(got));
-        }
-        if (!failed) bytes = data.left(most);
-    }
-    ::close(fd);
-    return bytes;
-}
-
-bool writePlainFile(const QString& folder, const QString& name, const QByteArray& bytes)
-{
-    if (entryKind(folder, name) == Entry::Other) return false;
-    QSaveFile file(QDir(folder).filePath(name));
-    // Unbuffered, so a short write shows here and not after the file is in
-    // place: closing a buffered file drops the error of its last write.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    const bool written = ::fchmod(file.handle(), 0600) == 0 && file.write(bytes) == bytes.size();
-    // A link put there while the file was written is not replaced either.
-    if (!written || entryKind(folder, name) == Entry::Other) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    const QFileInfo where(folder);
+    const files::Folder opened = files::Folder::open(where.path(), where.fileName(), files::Rule{});
+    return opened.read(name, most).bytes;
 }
 
 }  // namespace rules::saves

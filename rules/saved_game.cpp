@@ -7,8 +7,6 @@
 #include "rules/save_folder.h"
 #include "rules/still_models.h"
 
-#include <QDir>
-#include <QFile>
 
 namespace rules {
 
@@ -61,31 +59,34 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
     game.inProgress = true;
 }
 
-bool writeSavedGame(const Game& game, const QString& folder, const QString& name)
+bool writeSavedGame(const Game& game, const files::Folder& folder, const QString& name)
 {
     const saves::SavedGame saved = savedGameOf(game);
     const std::optional<QByteArray> bytes = saves::writeSaveFile(saved.record, *saved.extension);
-    return bytes && saves::prepareFolder(folder) && saves::writePlainFile(folder, name, *bytes);
+    return bytes && folder.write(name, *bytes);
 }
 
-void saveLastPlayed(const Game& game)
+QString saveLastPlayed(const Game& game)
 {
-    if (!game.inProgress) return;
-    writeSavedGame(game, saves::folderInUse(), kLastPlayed);
+    if (!game.inProgress) return QString();
+    const files::Folder folder = saves::openSavesFolder(true);
+    if (!folder.isOpen()) return saves::refusalText(folder);
+    writeSavedGame(game, folder, kLastPlayed);
+    return QString();
 }
 
-std::optional<saves::SavedGame> readLastPlayed(const QString& folder)
+std::optional<saves::SavedGame> readLastPlayed(const files::Folder& folder)
 {
-    const std::optional<QByteArray> bytes = saves::readPlainFile(folder, kLastPlayed, kLargestSave);
+    const std::optional<QByteArray> bytes = folder.read(kLastPlayed, kLargestSave).bytes;
     return bytes ? saves::readSavedGame(*bytes) : std::nullopt;
 }
 
 void forgetLastPlayed(const Game& game)
 {
-    const QString folder = saves::folderInUse();
+    const files::Folder folder = saves::openSavesFolder(false);
     const std::optional<saves::SavedGame> kept = readLastPlayed(folder);
     if (kept && kept->extension && kept->extension->gameId == game.gameId && game.gameId != 0)
-        QFile::remove(QDir(folder).filePath(kLastPlayed));
+        folder.remove(kLastPlayed);
 }
 
 }  // namespace rules

@@ -2,6 +2,7 @@
 // A game as a saved game, and a saved game back into play. The file's bytes
 // are rules/save_file.h's; where it lives, rules/save_folder.h.
 
+#include "rules/checked_folder.h"
 #include "rules/save_file.h"
 
 #include <QString>
@@ -21,23 +22,25 @@ saves::SavedGame savedGameOf(const Game& game);
 // file does not hold stays as it was.
 void loadSavedGame(Game& game, const saves::SavedGame& saved);
 
-// Writes the game under the name in the folder, putting the file in place
-// whole, so a save that fails keeps the earlier file of that name. False
-// when the game cannot be written so that it reads back, or the folder or
-// file cannot be written.
-bool writeSavedGame(const Game& game, const QString& folder, const QString& name);
+// Writes the game under the name in the checked folder, putting the file
+// in place whole, so a save that fails keeps the earlier file of that
+// name. False when the game cannot be written so that it reads back, or
+// the file cannot be written.
+bool writeSavedGame(const Game& game, const files::Folder& folder, const QString& name);
 
 // The name of the silent save.
 inline const QString kLastPlayed = QStringLiteral("Senast spelat");
 
 // Writes a game in progress as "Senast spelat" in the folder in use, whole
 // and silently; does nothing when the game is not in progress. A failure
-// shows nothing.
-void saveLastPlayed(const Game& game);
+// shows nothing; when the folder was refused, the sentence that says which
+// and why is given back for the caller to tell the player (empty
+// otherwise).
+QString saveLastPlayed(const Game& game);
 
 // The game kept as "Senast spelat" in the folder, when there is one that
 // loads.
-std::optional<saves::SavedGame> readLastPlayed(const QString& folder);
+std::optional<saves::SavedGame> readLastPlayed(const files::Folder& folder);
 
 // A game that has ended (or whose player died) cannot be continued: its
 // "Senast spelat" in the folder in use is removed. Another game's is kept.

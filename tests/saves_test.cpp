@@ -380,9 +380,12 @@ TEST_F(Saving, ASaveFolderThatIsAFileFails)
     QFile blocker(playerFolder() + QStringLiteral("/sparade spel"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    // The folder is tried before a name is asked for.
+    // The folder is tried before a name is asked for, and the player is
+    // told which folder is wrong.
     click("Form2", "Command25");
-    EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("fel i data"),
+                                     QStringLiteral("Mappen ") + playerFolder() +
+                                         QStringLiteral("/sparade spel används inte: där finns något annat än en mapp.")}));
     EXPECT_TRUE(prompts.isEmpty());
 }
 

@@ -226,6 +226,33 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
+    <name>PlayerData</name>
+    <message>
+        <source>Mappen %1 gick inte att skapa, så spelet sparar inget där.</source>
+        <translation>The folder %1 could not be made, so the game saves nothing there.</translation>
+    </message>
+    <message>
+        <source>Mappen %1 används inte: den är en länk och inte en riktig mapp.</source>
+        <translation>The folder %1 is not used: it is a link, not a real folder.</translation>
+    </message>
+    <message>
+        <source>Mappen %1 används inte: där finns något annat än en mapp.</source>
+        <translation>The folder %1 is not used: something other than a folder is there.</translation>
+    </message>
+    <message>
+        <source>Mappen %1 används inte: den ägs av en annan användare.</source>
+        <translation>The folder %1 is not used: it belongs to another user.</translation>
+    </message>
+    <message>
+        <source>Mappen %1 används inte: andra användare kan skriva i den.</source>
+        <translation>The folder %1 is not used: other users can write in it.</translation>
+    </message>
+    <message>
+        <source>Mappen %1 används inte: den gick inte att öppna.</source>
+        <translation>The folder %1 is not used: it could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>Production</name>
     <message>
         <source> hg socker.</source>
@@ -409,6 +436,21 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>. Vill du ersätta det?</source>
         <translation>. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>Topplista</name>
+    <message>
+        <source>Topplistan hölls upptagen av ett annat spel för länge, så den lämnades orörd.</source>
+        <translation>Another game kept the high scores busy for too long, so they were left untouched.</translation>
+    </message>
+    <message>
+        <source>Topplistan %1 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.</source>
+        <translation>The high scores %1 could not be opened. They have been left as they are, and nothing is written to them.</translation>
+    </message>
+    <message>
+        <source>Topplistan %1 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.</source>
+        <translation>The high scores %1 could not be read, nor put aside. They have been left as they are.</translation>
     </message>
 </context>
 <context>
@@ -707,6 +749,18 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Spelet har redan slutat en gång: Topplista är som den var.</source>
         <translation>This game has ended once already: the high scores are as they were.</translation>
+    </message>
+    <message>
+        <source>Spelet kom inte med i Topplista.</source>
+        <translation>The game did not make it into the high scores.</translation>
+    </message>
+    <message>
+        <source>Namnet är för långt för Topplista och står där kortat till </source>
+        <translation>The name is too long for the high scores and stands there cut to </translation>
+    </message>
+    <message>
+        <source> tecken: </source>
+        <translation> characters: </translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1633,13 @@ Esc on the screen where you choose your person goes back to the main menu. A new
     <message>
         <source>De tio bästa spelen för varje spellängd.</source>
         <translation>The ten best games for each game length.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Navigator</name>
+    <message>
+        <source>Spelet kunde inte sparas som &quot;Senast spelat&quot;. </source>
+        <translation>The game could not be kept as &quot;Senast spelat&quot;. </translation>
     </message>
 </context>
 </TS>

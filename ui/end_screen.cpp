@@ -65,7 +65,7 @@ void EndScreen::Load(const rules::Game& game)
     Label5->setText(numberToText(game.dealers));
 }
 
-void EndScreen::showReport(const rules::Game& game, const rules::highscores::Entered& entered, bool firstEnding)
+void EndScreen::showReport(const rules::Game& game, const rules::highscores::Entered& entered)
 {
     const rules::GameHistory& days = game.history;
     const std::int64_t worth = rules::worthOf(game);
@@ -93,11 +93,13 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
     }
 
     years_ = game.gameYears;
-    place_ = firstEnding ? entered.place : 0;
+    place_ = entered.stored && !entered.alreadyEnded ? entered.place : 0;  // a place not kept is not marked
     const QString length =
         QString::number(rules::highscores::kLengths[rules::highscores::listOf(game.gameYears)]) + tr(" år");
-    if (!firstEnding)
+    if (entered.alreadyEnded)
         Label12->setText(tr("Spelet har redan slutat en gång: Topplista är som den var."));
+    else if (!entered.stored)
+        Label12->setText(tr("Spelet kom inte med i Topplista."));
     else if (entered.place > 0)
         Label12->setText(tr("Du kom på plats ") + QString::number(entered.place) + tr(" i Topplista för ") + length +
                          QStringLiteral("."));
@@ -105,9 +107,14 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
         Label12->setText(tr("Det fattades ") + QString::number(entered.shortOfTenth) +
                          tr(" kr till tionde platsen i Topplista för ") + length + QStringLiteral("."));
     if (entered.setAside)
-        services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") +
-                             rules::highscores::kSetAsideName + tr(" och en ny lista börjar."));
-    if (!entered.stored) services::messageBox(tr("Topplistan kunde inte sparas."));
+        services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") + entered.setAsideAs +
+                             tr(" och en ny lista börjar."));
+    if (!entered.problem.isEmpty()) services::messageBox(entered.problem);
+    else if (!entered.stored && !entered.alreadyEnded) services::messageBox(tr("Topplistan kunde inte sparas."));
+    if (entered.stored && entered.place > 0 && entered.nameCut)
+        services::messageBox(tr("Namnet är för långt för Topplista och står där kortat till ") +
+                             QString::number(rules::highscores::kMostNameLength) + tr(" tecken: ") +
+                             rules::highscores::listName(game.playerName));
 }
 
 }  // namespace ui

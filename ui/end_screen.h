@@ -22,7 +22,7 @@ public:
     void Load(const rules::Game& game);
     // The report of that game, and where it entered Topplista; a game that
     // has ended before enters nothing and says so.
-    void showReport(const rules::Game& game, const rules::highscores::Entered& entered, bool firstEnding = true);
+    void showReport(const rules::Game& game, const rules::highscores::Entered& entered);
 
     QLabel* Label1;         // the player's name
     QLabel* Label2;         // heading "Pengar:"

@@ -39,8 +39,9 @@ void HighscoreWindow::showList(int gameYears, int place)
 {
     const rules::highscores::Stored stored = rules::highscores::load();
     if (stored.setAside)
-        services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") +
-                             rules::highscores::kSetAsideName + tr(" och en ny lista börjar."));
+        services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") + stored.setAsideAs +
+                             tr(" och en ny lista börjar."));
+    if (!stored.problem.isEmpty()) services::messageBox(stored.problem);
     const std::array<QListWidget*, 4> lists{List1, List2, List3, List4};
     markedList_ = place > 0 ? static_cast<int>(rules::highscores::listOf(gameYears)) : -1;
     markedRow_ = place > 0 ? place - 1 : -1;

@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -98,11 +96,13 @@ void LoadDialog::refreshList()
     const QList<QListWidgetItem*> picked = File1->selectedItems();
     const QString keep = picked.isEmpty() ? QString() : picked.first()->text();
     // The folder in use now: the game folder's own saves may have been made
-    // or given up since the last showing.
-    folder_ = rules::saves::folderInUse();
+    // or given up since the last showing. The files are read from the
+    // folder as it was opened and checked here.
+    folder_ = rules::saves::openSavesFolder(false);
     // Every saved game, a name with a leading dot too, but only regular
-    // files; a missing folder lists nothing.
-    const QStringList names = rules::saves::plainFiles(folder_);
+    // files and none of the game's working files; a missing folder lists
+    // nothing.
+    const QStringList names = folder_.plainFiles();
     QSignalBlocker quiet(File1);
     File1->clear();
     File1->addItems(names);
@@ -114,16 +114,18 @@ void LoadDialog::refreshList()
     }
     const int row = keep.isEmpty() ? -1 : static_cast<int>(names.indexOf(keep));
     if (row >= 0) File1->setCurrentRow(row);
+    const QString refused = rules::saves::refusalText(folder_);
+    if (!refused.isEmpty()) services::messageBox(refused);
 }
 
 // What the file holds, read from it: day, year, money, and when it was
 // saved; nothing for a file that does not load.
 QString LoadDialog::detailsOf(const QString& name) const
 {
-    const std::optional<QByteArray> bytes = rules::saves::readPlainFile(folder_, name, rules::kLargestSave);
+    const std::optional<QByteArray> bytes = folder_.read(name, rules::kLargestSave).bytes;
     const std::optional<rules::saves::SavedGame> saved = bytes ? rules::saves::readSavedGame(*bytes) : std::nullopt;
     if (!saved) return QString();
-    const QDateTime when = QFileInfo(QDir(folder_).filePath(name)).lastModified();
+    const QDateTime when = folder_.lastModified(name);
     return tr("dag %1 år %2, %3 kr, sparat %4")
         .arg(saved->record.day)
         .arg(saved->record.year)
@@ -145,7 +147,7 @@ void LoadDialog::loadPicked()
     if (picked.isEmpty()) return;
 
     const std::optional<QByteArray> bytes =
-        rules::saves::readPlainFile(folder_, picked.first()->text(), rules::kLargestSave);
+        folder_.read(picked.first()->text(), rules::kLargestSave).bytes;
     const std::optional<rules::saves::SavedGame> saved = bytes ? rules::saves::readSavedGame(*bytes) : std::nullopt;
     if (!saved) {
         services::messageBox(tr("Något är fel!!!!!!!!!"));

@@ -2,6 +2,7 @@
 // The load dialog: lists the saved games of the saved-game folder and loads
 // the one the player picks into the game.
 
+#include "rules/checked_folder.h"
 #include "ui/kit/controls.h"
 
 namespace rules {
@@ -15,7 +16,8 @@ class LoadDialog : public Form {
 public:
     explicit LoadDialog(rules::Game& game);
     // Reads the saved-game folder again, keeping the selection when its
-    // file is still there.
+    // file is still there; a folder that is refused lists nothing, and the
+    // player is told why.
     void refreshList();
 
     QListWidget* File1;     // the files of the saved-game folder
@@ -36,7 +38,7 @@ private:
     void loadPicked();
 
     rules::Game& game_;
-    QString folder_;  // the saved-game folder in use, fixed at each showing
+    rules::files::Folder folder_;  // the saved-game folder in use, opened and checked at each showing
 };
 
 }  // namespace ui

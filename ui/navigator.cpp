@@ -1,6 +1,5 @@
 #include "ui/navigator.h"
 
-#include "rules/ended_games.h"
 #include "rules/game_rules.h"
 #include "rules/highscores.h"
 #include "rules/identities.h"
@@ -61,7 +60,7 @@ void Navigator::start()
     MainMenu& menu = mainMenu();
     // A game left in progress waits in "Senast spelat": "Spela vidare"
     // continues it.
-    if (rules::readLastPlayed(rules::saves::folderInUse(services::gameFolderPath())))
+    if (rules::readLastPlayed(rules::saves::openSavesFolder(false, services::gameFolderPath())))
         menu.Command5->setEnabled(true);
     menu.Show();
     // A new game and a loaded one open the screens with the most to prepare.
@@ -185,12 +184,9 @@ void Navigator::showEndScreen()
     end.Load(game_);
     // One game enters Topplista once, whatever saved copy of it ends later,
     // and an ended game is no longer waiting in "Senast spelat".
-    const bool firstEnding = !rules::endings::hasEnded(game_.gameId);
-    const rules::highscores::Entered entered =
-        firstEnding ? rules::highscores::enterEndedGame(game_, QDate::currentDate()) : rules::highscores::Entered{};
-    if (firstEnding) rules::endings::markEnded(game_.gameId);
+    const rules::highscores::Entered entered = rules::highscores::enterEndedGame(game_, QDate::currentDate());
     rules::forgetLastPlayed(game_);
-    end.showReport(game_, entered, firstEnding);
+    end.showReport(game_, entered);
     end.Show();
     gameScreen().Hide();
 }
@@ -217,10 +213,18 @@ void Navigator::customerKilled()
     mainMenu().Command5->setEnabled(false);
 }
 
+void Navigator::keepLastPlayed()
+{
+    const QString refused = rules::saveLastPlayed(game_);
+    if (refused.isEmpty() || toldLastPlayedRefused_) return;
+    toldLastPlayedRefused_ = true;
+    services::messageBox(tr("Spelet kunde inte sparas som \"Senast spelat\". ") + refused);
+}
+
 void Navigator::newGame()
 {
     // A game in progress is kept as "Senast spelat" before a new one starts.
-    rules::saveLastPlayed(game_);
+    keepLastPlayed();
     beforeNewGame_ = game_;
     linesBeforeNewGame_.clear();
     portraitBeforeNewGame_.clear();
@@ -249,7 +253,7 @@ bool Navigator::continueLastPlayed()
 {
     // Exactly as "Ladda spel" on it: the game folder entered, the file read whole.
     services::enterGameFolderOnce();
-    const std::optional<rules::saves::SavedGame> saved = rules::readLastPlayed(rules::saves::folderInUse());
+    const std::optional<rules::saves::SavedGame> saved = rules::readLastPlayed(rules::saves::openSavesFolder(false));
     if (!saved) return false;
     rules::loadSavedGame(game_, *saved);
     return true;
@@ -259,14 +263,14 @@ bool Navigator::continueLastPlayed()
 // as "Senast spelat" and the program ends.
 void Navigator::quit()
 {
-    rules::saveLastPlayed(game_);
+    keepLastPlayed();
     services::endProgram();
 }
 
 // "Avsluta" of the game screen: the same, with the windows put away first.
 void Navigator::quitGame()
 {
-    rules::saveLastPlayed(game_);
+    keepLastPlayed();
     gameScreen().Hide();
     mainMenu().Hide();
     services::endProgram();

@@ -76,6 +76,9 @@ public:
 private:
     // Loads "Senast spelat" into play; false when it cannot be read.
     bool continueLastPlayed();
+    // The silent save of a game that is left; a refused folder is told
+    // once a run.
+    void keepLastPlayed();
 
     rules::Game game_;
     GameDisplay display_;
@@ -94,6 +97,7 @@ private:
     AboutBox* aboutBox_ = nullptr;
     BankDialog* bankDialog_ = nullptr;
     CustomerDialog* customerDialog_ = nullptr;
+    bool toldLastPlayedRefused_ = false;
 };
 
 // The program's one navigator.

@@ -6,8 +6,6 @@
 #include "rules/translation.h"
 #include "ui/kit/services.h"
 
-#include <QFileInfo>
-
 namespace ui {
 namespace {
 
@@ -23,36 +21,47 @@ bool isPlainFileName(const QString& name)
 }  // namespace
 
 // "Spara spel": asks for a name and writes the game into the saved-game
-// folder. The current folder is never changed: the file is named by its
-// path from there.
+// folder. The current folder is never changed: the file is written in the
+// folder opened and checked before the name was asked for.
 void saveGame(rules::Game& game)
 {
-    // A saved-game folder that is there as anything but a folder fails the
-    // save before a name is asked for; a missing one is made once there is
-    // a name.
-    const QString folder = rules::saves::folderInUse();
-    const QFileInfo info(folder);
-    if (info.exists() && !(info.isDir() && info.isExecutable())) {
+    // A saved-game folder that is there as anything but the player's own
+    // folder fails the save before a name is asked for, and the player is
+    // told which folder and why; a missing one is made once there is a name.
+    rules::files::Folder folder = rules::saves::openSavesFolder(false);
+    const QString refused = rules::saves::refusalText(folder);
+    if (!refused.isEmpty()) {
         services::messageBox(rules::shown("SaveGame", kFailed));
+        services::messageBox(refused);
         return;
     }
     const QString name =
         services::inputBox(QCoreApplication::translate("SaveGame", "Skriv in i vilket filnamn spelet ska sparas i."));
     if (name.isEmpty()) return;
-    if (!isPlainFileName(name)) {
+    // The game's own working files have names no save may take.
+    if (!isPlainFileName(name) || rules::files::isWorkingFile(name)) {
         services::messageBox(rules::shown("SaveGame", kFailed));
         return;
     }
-    switch (rules::saves::entryKind(folder, name)) {
-    case rules::saves::Entry::Missing:
+    if (!folder.isOpen()) {
+        folder = rules::saves::openSavesFolder(true);
+        const QString notMade = rules::saves::refusalText(folder);
+        if (!folder.isOpen()) {
+            services::messageBox(rules::shown("SaveGame", kFailed));
+            if (!notMade.isEmpty()) services::messageBox(notMade);
+            return;
+        }
+    }
+    switch (folder.entryKind(name)) {
+    case rules::files::Entry::Missing:
         break;
-    case rules::saves::Entry::PlainFile:
+    case rules::files::Entry::PlainFile:
         // An earlier save of that name is replaced only when the player says so.
         if (!services::question(QCoreApplication::translate("SaveGame", "Det finns redan ett sparat spel som heter ") + name +
                                 QCoreApplication::translate("SaveGame", ". Vill du ersätta det?")))
             return;
         break;
-    case rules::saves::Entry::Other:
+    case rules::files::Entry::Other:
         // A link, a folder, a pipe or a device under that name: never
         // written to, never through.
         services::messageBox(rules::shown("SaveGame", kFailed));
