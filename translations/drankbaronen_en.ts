@@ -118,28 +118,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Användning: drankbaronen [flaggor]
-Drankbaronen: bränn, sälj och bli rik. Ett handelsspel för en spelare.
-
-Flaggor:
-  -h, --help        Visar den här hjälpen och avslutar.
-  -v, --version     Visar versionen och avslutar.
-  --lang &lt;sv|en&gt;    Spelets språk: sv (svenska) eller en (engelska).
-
-Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen
-</source>
-        <translation>Usage: drankbaronen [options]
-Drankbaronen: distil, sell and get rich. A trading game for one player.
-
-Options:
-  -h, --help        Shows this help and quits.
-  -v, --version     Shows the version and quits.
-  --lang &lt;sv|en&gt;    The game&apos;s language: sv (Swedish) or en (English).
-
-The game is played with the mouse. More in the manual page: man 6 drankbaronen
-</translation>
-    </message>
-    <message>
         <source>Skriv drankbaronen --help för att se flaggorna.</source>
         <translation>Type drankbaronen --help to see the options.</translation>
     </message>
@@ -158,6 +136,38 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>okänt språk: %1 (sv eller en)</source>
         <translation>unknown language: %1 (sv or en)</translation>
+    </message>
+    <message>
+        <source>Användning: drankbaronen [flaggor]
+Drankbaronen: bränn, sälj och bli rik. Ett handelsspel för en spelare.
+
+Flaggor:
+  -h, --help        Visar den här hjälpen och avslutar.
+  -v, --version     Visar versionen och avslutar.
+  --lang &lt;sv|en&gt;    Spelets språk: sv (svenska) eller en (engelska).
+  --kod &lt;spelkod&gt;   Börjar spelet med koden ifylld: välj person och tryck Klar.
+
+Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen
+</source>
+        <translation>Usage: drankbaronen [options]
+Drankbaronen: distil, sell and get rich. A trading game for one player.
+
+Options:
+  -h, --help        Shows this help and quits.
+  -v, --version     Shows the version and quits.
+  --lang &lt;sv|en&gt;    The game&apos;s language: sv (Swedish) or en (English).
+  --kod &lt;code&gt;      Starts the game with the code filled in: choose a character and press Done.
+
+The game is played with the mouse. More in the manual page: man 6 drankbaronen
+</translation>
+    </message>
+    <message>
+        <source>--kod behöver en spelkod</source>
+        <translation>--kod needs a game code</translation>
+    </message>
+    <message>
+        <source>spelkoden %1: %2</source>
+        <translation>game code %1: %2</translation>
     </message>
 </context>
 <context>
@@ -181,6 +191,29 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source> kr i Buffelns Maffia bank. räntan den här Måndagen är </source>
         <translation> kr in Buffalo&apos;s Mafia bank. the interest this Monday is </translation>
+    </message>
+</context>
+<context>
+    <name>GameCode</name>
+    <message>
+        <source>Skriv in en spelkod.</source>
+        <translation>Type in a game code.</translation>
+    </message>
+    <message>
+        <source>En spelkod har 10 tecken, den här har %1. Se efter att den är rätt skriven.</source>
+        <translation>A game code has 10 characters; this one has %1. Check that it is typed correctly.</translation>
+    </message>
+    <message>
+        <source>Tecknet %1 finns inte i spelkoder. De har siffrorna 2 till 9 och bokstäverna A till Z utom I, L och O.</source>
+        <translation>The character %1 is never in a game code. Codes have the digits 2 to 9 and the letters A to Z except I, L and O.</translation>
+    </message>
+    <message>
+        <source>Spelkoden stämmer inte. Se efter att den är rätt skriven.</source>
+        <translation>The game code does not check out. Check that it is typed correctly.</translation>
+    </message>
+    <message>
+        <source>Spelkoden är gjord för en annan version av spelets regler och kan inte spelas i den här versionen.</source>
+        <translation>The game code was made for another version of the game&apos;s rules and cannot be played in this version.</translation>
     </message>
 </context>
 <context>
@@ -668,6 +701,42 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source>Topplistan kunde inte sparas.</source>
         <translation>The high scores could not be saved.</translation>
     </message>
+    <message>
+        <source>Spelkod</source>
+        <translation>Game code</translation>
+    </message>
+    <message>
+        <source>Spela samma år igen</source>
+        <translation>Play the same year again</translation>
+    </message>
+    <message>
+        <source>Börjar ett nytt spel med samma spelkod, längd, person och namn: samma år, med samma tur.</source>
+        <translation>Starts a new game with the same game code, length, character and name: the same year, with the same luck.</translation>
+    </message>
+    <message>
+        <source>Samma spelkod, längd, person och namn: samma år, med samma tur.</source>
+        <translation>The same game code, length, character and name: the same year, with the same luck.</translation>
+    </message>
+    <message>
+        <source>Spelkod: </source>
+        <translation>Game code: </translation>
+    </message>
+    <message>
+        <source> Plats </source>
+        <translation> Place </translation>
+    </message>
+    <message>
+        <source> i veckans spel.</source>
+        <translation> in the game of the week.</translation>
+    </message>
+    <message>
+        <source>Listan över veckans spel gick inte att läsa. Den har lagts undan som </source>
+        <translation>The list of the games of the week could not be read. It has been put aside as </translation>
+    </message>
+    <message>
+        <source>Listan över veckans spel kunde inte sparas.</source>
+        <translation>The list of the games of the week could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>ui::GameScreen</name>
@@ -938,6 +1007,18 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source> liter mäsk.</source>
         <translation> liters of mash.</translation>
+    </message>
+    <message>
+        <source>Spelkod</source>
+        <translation>Game code</translation>
+    </message>
+    <message>
+        <source>Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den.</source>
+        <translation>The game&apos;s code: the same code gives the same year, with the same luck, to everyone who plays it.</translation>
+    </message>
+    <message>
+        <source>Spelkod: </source>
+        <translation>Game code: </translation>
     </message>
 </context>
 <context>
@@ -1216,10 +1297,6 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
         <translation>Closes the High Scores (Esc).</translation>
     </message>
     <message>
-        <source>Plats, namn, förmögenhet (pengar och banker), langare och datum.</source>
-        <translation>Place, name, fortune (money and banks), dealers and date.</translation>
-    </message>
-    <message>
         <source>Topplistan gick inte att läsa. Den har lagts undan som </source>
         <translation>The high scores could not be read. They have been put aside as </translation>
     </message>
@@ -1234,6 +1311,34 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source> langare  </source>
         <translation> dealers  </translation>
+    </message>
+    <message>
+        <source>Veckans spel</source>
+        <translation>Game of the week</translation>
+    </message>
+    <message>
+        <source>Veckans spel: samma år för alla den här veckan. Plats, namn, förmögenhet, langare och datum.</source>
+        <translation>Game of the week: the same year for everyone this week. Place, name, fortune, dealers and date.</translation>
+    </message>
+    <message>
+        <source>Spela samma år igen</source>
+        <translation>Play the same year again</translation>
+    </message>
+    <message>
+        <source>Spelar det markerade spelet igen: samma spelkod, längd, person och namn.</source>
+        <translation>Plays the chosen game again: the same game code, length, character and name.</translation>
+    </message>
+    <message>
+        <source>Plats, namn, förmögenhet (pengar och banker), langare, datum och spelkod.</source>
+        <translation>Place, name, fortune (money and banks), dealers, date and game code.</translation>
+    </message>
+    <message>
+        <source>Listan över veckans spel gick inte att läsa. Den har lagts undan som </source>
+        <translation>The list of the games of the week could not be read. It has been put aside as </translation>
+    </message>
+    <message>
+        <source>Veckans spel, vecka </source>
+        <translation>Game of the week, week </translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1378,38 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source>5år</source>
         <translation>5yr</translation>
+    </message>
+    <message>
+        <source>Spelkod:</source>
+        <translation>Game code:</translation>
+    </message>
+    <message>
+        <source>tom: ny kod</source>
+        <translation>empty: new code</translation>
+    </message>
+    <message>
+        <source>Spelkod</source>
+        <translation>Game code</translation>
+    </message>
+    <message>
+        <source>Tom ger ett nytt spel med en ny kod. En kod spelar samma år igen, med samma tur.</source>
+        <translation>Empty gives a new game with a new code. A code plays the same year again, with the same luck.</translation>
+    </message>
+    <message>
+        <source>Skriv en spelkod för att spela samma år som den som gav dig koden; lämna tom för ett nytt år.</source>
+        <translation>Type a game code to play the same year as the one who gave you the code; leave it empty for a new year.</translation>
+    </message>
+    <message>
+        <source>Veckans spel</source>
+        <translation>Game of the week</translation>
+    </message>
+    <message>
+        <source>Fyller i veckans spelkod: samma år för alla den här veckan, med en egen topplista.</source>
+        <translation>Fills in this week&apos;s game code: the same year for everyone this week, with a high-score list of its own.</translation>
+    </message>
+    <message>
+        <source>Veckans spel: samma år för alla den här veckan, med en egen topplista.</source>
+        <translation>Game of the week: the same year for everyone this week, with a high-score list of its own.</translation>
     </message>
 </context>
 <context>

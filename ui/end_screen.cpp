@@ -1,6 +1,7 @@
 #include "ui/end_screen.h"
 
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "rules/translation.h"
 #include "ui/kit/services.h"
 #include "ui/kit/worth_chart.h"
@@ -10,8 +11,9 @@ namespace ui {
 using rules::numberToText;
 
 // The window is taller than the design's 5190 to hold the report below
-// "Avsluta"; the design's controls keep their places.
-EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140, 8640, TitleBar::None)
+// "Avsluta", and the game's code with "Spela samma år igen" at its foot;
+// the design's controls keep their places.
+EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140, 9720, TitleBar::None)
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     Label1 = addLabel(this, "Label1", QStringLiteral("Vildbasen"), place(1560, 480, 3855, 495), msSans(24, true), centre);
@@ -34,10 +36,19 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     Chart->setGeometry(place(360, 4740, 6420, 2340));
     Chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
     Label12 = addLabel(this, "Label12", QString(), place(360, 7200, 6420, 375), msSans(12, true), centre);
+    fitText(Label12);  // a game of the week's line is longer
     Command2 = addButton(this, "Command2", tr("Topplista"), place(2280, 7740, 2175, 615), msSans(13.5));
     Command2->setToolTip(tr("Visar Topplista med din plats markerad."));
     Command1->setToolTip(tr("Avslutar programmet."));
-    connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_); });
+    connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_, weekPlace_); });
+    Label13 = addLabel(this, "Label13", QString(), place(360, 8520, 6420, 300), msSans(9.75, true), centre);
+    Label13->setAccessibleName(tr("Spelkod"));
+    Command5 = addButton(this, "Command5", tr("Spela samma år igen"), place(1560, 8880, 4020, 615), msSans(13.5));
+    Command5->setAccessibleName(tr("Spela samma år igen"));
+    Command5->setAccessibleDescription(
+        tr("Börjar ett nytt spel med samma spelkod, längd, person och namn: samma år, med samma tur."));
+    Command5->setToolTip(tr("Samma spelkod, längd, person och namn: samma år, med samma tur."));
+    connect(Command5, &QPushButton::clicked, this, &EndScreen::playAgainChosen);
 
     // Each heading stands on the baseline of its figure.
     for (auto [heading, value] : {std::pair{Label2, Label4}, {Label3, Label5}, {Label6, Label7},
@@ -52,7 +63,7 @@ void EndScreen::Load(const rules::Game& game)
     Label5->setText(numberToText(game.dealers));
 }
 
-void EndScreen::showReport(const rules::Game& game, const rules::highscores::Entered& entered)
+void EndScreen::showReport(const rules::Game& game, const rules::highscores::EnteredGame& entered)
 {
     const rules::GameHistory& days = game.history;
     const std::int64_t worth = rules::worthOf(game);
@@ -63,6 +74,8 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
 
     years_ = game.gameYears;
     place_ = entered.place;
+    weekPlace_ = entered.weekPlace;
+    Label13->setText(tr("Spelkod: ") + rules::codeText(game.code()));
     const QString length =
         QString::number(rules::highscores::kLengths[rules::highscores::listOf(game.gameYears)]) + tr(" år");
     if (entered.place > 0)
@@ -71,10 +84,18 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
     else
         Label12->setText(tr("Det fattades ") + QString::number(entered.shortOfTenth) +
                          tr(" kr till tionde platsen i Topplista för ") + length + QStringLiteral("."));
+    // A game of the week says its place in the week's own list too.
+    if (entered.week && entered.weekPlace > 0)
+        Label12->setText(Label12->text() + tr(" Plats ") + QString::number(entered.weekPlace) +
+                         tr(" i veckans spel."));
     if (entered.setAside)
         services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") +
                              rules::highscores::kSetAsideName + tr(" och en ny lista börjar."));
     if (!entered.stored) services::messageBox(tr("Topplistan kunde inte sparas."));
+    if (entered.weekSetAside)
+        services::messageBox(tr("Listan över veckans spel gick inte att läsa. Den har lagts undan som ") +
+                             rules::highscores::kWeekSetAsideName + tr(" och en ny lista börjar."));
+    if (!entered.weekStored) services::messageBox(tr("Listan över veckans spel kunde inte sparas."));
 }
 
 }  // namespace ui

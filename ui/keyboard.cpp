@@ -69,6 +69,8 @@ void attachKeys(Form& form, std::function<void()> openHelp)
         enterPresses(form, "Text1", "Command13");
         enterPresses(form, "Text2", "Command14");
         enterPresses(form, "Text3", "Command15");
+    } else if (name == QLatin1String("Form3")) {
+        enterPresses(form, "Text1", "Command2");
     } else if (name == QLatin1String("Banken")) {
         enterPresses(form, "Text1", "Command1");
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command2");

@@ -59,12 +59,18 @@ public:
     void quit();
     void quitGame();
     void openLoadDialog();
-    void showHighscores(int gameYears = 0, int place = 0);
+    // Topplista; from the end screen with the game's places marked.
+    void showHighscores(int gameYears = 0, int place = 0, int weekPlace = 0);
     void showHelp();
     void showAbout();
     void beginPlaying();
     void toMainMenu();
     void gameLoaded();
+    // "Spela samma år igen": a new game at once from the code, with the
+    // length it carries, the identity and the name.
+    void playAgain(const rules::GameCode& code, int identity, const QString& name);
+    // A code given on the command line: "Nytt spel" with the code typed in.
+    void offerCode(const QString& code);
 
 private:
     rules::Game game_;

@@ -1,6 +1,7 @@
 #include "ui/game_screen/game_screen.h"
 
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "rules/game_rules.h"
 #include "rules/identities.h"
 #include "rules/production_rules.h"
@@ -100,6 +101,11 @@ GameScreen::GameScreen(rules::Game& game)
     Command25 = addButton(this, "Command25", tr("Spara spel"), place(9840, 7560, 2055, 735), msSans(12, true));
     // The gap in the panel buttons' row holds the help.
     Command26 = addButton(this, "Command26", QStringLiteral("?"), place(5595, 5760, 345, 735), msSans(13.5, true));
+    // The game's code, small, at the foot of the status box, right of the
+    // dealers (a number of at most six digits, so the line stays clear).
+    Label32 = addLabel(this, "Label32", QString(), place(4920, 8025, 2535, 255), msSans(8.25, true), right);
+    Label32->setAccessibleName(tr("Spelkod"));
+    Label32->setToolTip(tr("Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den."));
 
     // What each button is for, and its key.
     auto withKey = [](const QString& text, const QKeySequence& key) {
@@ -164,6 +170,8 @@ void GameScreen::Load()
 void GameScreen::showYear() { Label30->setText(tr("År: ") + numberToText(game_.year)); }
 
 void GameScreen::showDay() { Label19->setText(tr("Du är på dag: ") + numberToText(game_.day)); }
+
+void GameScreen::showCode() { Label32->setText(tr("Spelkod: ") + rules::codeText(game_.code())); }
 
 void GameScreen::Activate()
 {

@@ -29,6 +29,8 @@ public:
     // Writes the year ("År: 2000") and the day ("Du är på dag: 1") captions.
     void showYear();
     void showDay();
+    // Writes the game's code ("Spelkod: 3K7QM-R2XWD").
+    void showCode();
 
     // Frame and status display
     PictureBox* Image1;  // portrait of the identity
@@ -58,6 +60,7 @@ public:
     QPushButton* Command1;   // "Om spelet.."
     QPushButton* Command25;  // "Spara spel"
     QPushButton* Command26;  // "?": the help
+    QLabel* Label32;         // the game's code
 
     // Panel area
     PictureBox* Image2;  // the panel's picture (all panels)
