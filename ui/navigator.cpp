@@ -268,7 +268,7 @@ void Navigator::gameLoaded()
     mainMenu().Hide();
 }
 
-void Navigator::playAgain(const rules::GameCode& code, int identity, const QString& name)
+void Navigator::playAgain(rules::GameCode code, int identity, QString name)
 {
     // As "Nytt spel" and "Klar" would: a game in progress is kept first.
     rules::saveLastPlayed(game_);

@@ -68,7 +68,9 @@ public:
     void gameLoaded();
     // "Spela samma år igen": a new game at once from the code, with the
     // length it carries, the identity and the name.
-    void playAgain(const rules::GameCode& code, int identity, const QString& name);
+    // Taken by value: they are often the running game's own, which a new
+    // game resets.
+    void playAgain(rules::GameCode code, int identity, QString name);
     // A code given on the command line: "Nytt spel" with the code typed in.
     void offerCode(const QString& code);
 
