@@ -1244,16 +1244,6 @@ Double Chance bets all your booze: you get twice as much (</translation>
 </translation>
     </message>
     <message>
-        <source>: spara spelet.
-Enter i en ruta i Affären köper; Enter i banken sätter in pengar. Enter eller dubbelklick i Ladda spel laddar spelet.
-Esc stänger Om spelet, banken, Ladda spel, Topplista och hjälpen.
-Tab går mellan knapparna och rutorna, mellanslag trycker på knappen.</source>
-        <translation>: save the game.
-Enter in a box of the shop buys; Enter in the bank deposits. Enter or a double-click in Load game loads the game.
-Esc closes About, the bank, Load game, the High Scores and this help.
-Tab moves between the buttons and the boxes, Space presses the button.</translation>
-    </message>
-    <message>
         <source>Så spelar du</source>
         <translation>How to play</translation>
     </message>
@@ -1264,6 +1254,36 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source>Stänger hjälpen (Esc).</source>
         <translation>Closes the help (Esc).</translation>
+    </message>
+    <message>
+        <source>Spelkoder och Veckans spel</source>
+        <translation>Game codes and the game of the week</translation>
+    </message>
+    <message>
+        <source>: spara spelet.
+Enter i en ruta i Affären köper; Enter i banken sätter in pengar. Enter i rutan Spelkod är Klar. Enter eller dubbelklick i Ladda spel laddar spelet.
+Esc stänger Om spelet, banken, Ladda spel, Topplista och hjälpen.
+Tab går mellan knapparna och rutorna, mellanslag trycker på knappen.</source>
+        <translation>: save the game.
+Enter in a box of the shop buys; Enter in the bank deposits. Enter in the Game code box is Done. Enter or a double-click in Load game loads the game.
+Esc closes About, the bank, Load game, the High Scores and this help.
+Tab moves between the buttons and the boxes, Space presses the button.</translation>
+    </message>
+    <message>
+        <source>Varje spel har en spelkod, som står på spelskärmen till höger om langarna, på slutskärmen och i Topplista. Koden bestämmer spelets längd, vilken veckodag det börjar på och all tur: bankernas måndagar, polisen, langarna, Dubbel Chansen och den aggressiva kunden. Samma kod ger samma år åt alla, vad de än gjorde dagarna innan; en gatuförsäljning en viss dag säljer lika många liter för alla som säljer den dagen.
+Skriv en kod i rutan Spelkod när du väljer person, så spelar du samma år som den som gav dig koden; lämnar du rutan tom får du ett nytt år. En felskriven kod, eller en kod från en annan version av spelet, godtas inte.
+</source>
+        <translation>Every game has a game code, shown on the game screen to the right of the dealers, on the end screen and in the High Scores. The code decides the game&apos;s length, the weekday it begins on and all of its luck: the banks&apos; Mondays, the police, the dealers, the Double Chance and the aggressive customer. The same code gives everyone the same year, whatever they did on the days before; a street sale on a given day sells as many liters for everyone who sells on that day.
+Type a code in the Game code box when you choose your character and you play the same year as the one who gave you the code; leave the box empty and you get a new year. A mistyped code, or a code from another version of the game, is not accepted.
+</translation>
+    </message>
+    <message>
+        <source>Veckans spel fyller i veckans kod: </source>
+        <translation>Game of the week fills in this week&apos;s code: </translation>
+    </message>
+    <message>
+        <source> år från en måndag, samma för alla från måndag till söndag, med en egen lista i Topplista. Spela samma år igen, på slutskärmen eller på ett markerat spel i Topplista, spelar samma kod igen med samma person och namn. Ett sparat spel behåller sin kod och sin tur.</source>
+        <translation> year from a Monday, the same for everyone from Monday to Sunday, with a list of its own in the High Scores. Play the same year again, on the end screen or on a chosen game in the High Scores, plays the same code again with the same character and name. A saved game keeps its code and its luck.</translation>
     </message>
 </context>
 <context>
