@@ -199,7 +199,7 @@ namespace {
 
 const QByteArray kWeekHeader = "Drankbaronen veckans spel 1";
 
-// Each week's list from its place, best first; equal worth keeps its order.
+// Best first; sorted stably, so equal worth keeps its order.
 bool byWorth(const HighScore& a, const HighScore& b) { return a.worth > b.worth; }
 
 }  // namespace
@@ -231,13 +231,15 @@ int enterWeek(WeekLists& lists, IsoWeek week, const HighScore& entry)
     return static_cast<int>(place) + 1;
 }
 
-// A line: the week, then the entry as Topplista writes it.
+// A line: the week, then the entry as Topplista writes it. An entry without
+// a whole code is no game of a week and is left out, so the file reads back.
 QByteArray writeWeeks(const WeekLists& lists)
 {
     QByteArray out = kWeekHeader + '\n';
     for (const WeekList& list : lists)
         for (const HighScore& entry : list.entries)
-            out += isoWeekText(list.week).toLatin1() + '\t' + entryLine(kWeekGameYears, entry) + '\n';
+            if (!codeEnding(entry).isEmpty())
+                out += isoWeekText(list.week).toLatin1() + '\t' + entryLine(kWeekGameYears, entry) + '\n';
     return out;
 }
 

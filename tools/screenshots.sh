@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes docs/screenshots/{main-menu,end-screen,topplista,help}.png at scale 1 and
+# Takes docs/screenshots/{main-menu,identity,identity-code,game-still-shop,end-screen,topplista,help}.png at scale 1 and
 # *-scale2.png at scale 2, under a private Xvfb display.
 set -euo pipefail
 cd "$(dirname "$0")/.."

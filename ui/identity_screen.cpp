@@ -42,7 +42,8 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     green.setColor(QPalette::WindowText, QColor(0x00, 0xc0, 0x00));
     Label4->setPalette(green);
     // The code, below the length it sets: empty for a new game of chance.
-    Label5 = addLabel(this, "Label5", tr("Spelkod:"), place(2880, 7560, 1215, 375), msSans(12, true));
+    Label5 = addLabel(this, "Label5", tr("Spelkod:"), place(2880, 7500, 1215, 495), msSans(12, true),
+                      Qt::AlignLeft | Qt::AlignVCenter);
     Text1 = addTextBox(this, "Text1", place(4200, 7500, 2415, 495), msSans(12, true));
     Text1->setMaxLength(20);
     Text1->setPlaceholderText(tr("tom: ny kod"));

@@ -184,6 +184,11 @@ TEST(WeekLists, EachWeekKeepsItsTenBestAndTheLatestWeeksAreKept)
     const QByteArray bytes = rules::highscores::writeWeeks(lists);
     EXPECT_TRUE(bytes.startsWith("Drankbaronen veckans spel 1\n2027-W18\t1\t1\t2\t1\t2027-02-01\tSnok\t"));
     EXPECT_EQ(rules::highscores::readWeeks(bytes), lists);
+    // An entry without a code is no game of a week: left out, so it reads.
+    enterWeek(lists, {2027, 18}, scored(2, QString()));
+    const std::optional<rules::highscores::WeekLists> back = rules::highscores::readWeeks(rules::highscores::writeWeeks(lists));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(rules::highscores::weekList(*back, {2027, 18}).size(), 1u);
 }
 
 TEST(WeekLists, OnlyAWholeListOfWeeksReads)
