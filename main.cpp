@@ -56,5 +56,7 @@ int main(int argc, char* argv[])
     }
     startProgram();
     fonts.finish();  // before the main menu's first paint
+    // A code on the command line: its game from the identity screen.
+    if (!options.code.isEmpty()) ui::offerCode(options.code);
     return application.exec();
 }

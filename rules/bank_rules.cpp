@@ -210,7 +210,7 @@ void rollBankEvent(Game& game)
 {
     game.bankRoll = 0;
     game.bankRoll = static_cast<std::uint8_t>(clampTo<std::uint8_t>(
-        floorOf(game.random.draw() * settlement::kBankRollSides + 1)));
+        floorOf(game.random.draw(Roll::BankRoll, game.today()) * settlement::kBankRollSides + 1)));
 }
 
 void mondayBankEvent(Game& game)
@@ -241,7 +241,7 @@ void mondayBankEvent(Game& game)
 void rollMafiaRate(Game& game)
 {
     game.mafiaRate = Currency();
-    game.mafiaRate = Currency::fromDouble(game.random.draw() * settlement::kMafiaRateSpread +
+    game.mafiaRate = Currency::fromDouble(game.random.draw(Roll::MafiaRate, game.today()) * settlement::kMafiaRateSpread +
                                           settlement::kMafiaRateLowest);
 }
 

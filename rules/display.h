@@ -32,6 +32,7 @@ public:
     virtual void showMash() {}
     virtual void showDealers() {}
     virtual void showQueue() {}                       // the fermentation queue's two lists
+    virtual void showCode() {}                        // the game's code
 
     // A new game: the identity screen back on its first identity, five years.
     virtual void showNewIdentityScreen() {}

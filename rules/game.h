@@ -1,7 +1,8 @@
 #pragma once
 // One game: every field of it, the weekday, the fermentation queue, the
 // history, the bank the bank dialog is open on, whether it is in progress,
-// the random source and the screens it reports to. The program owns the
+// the random source (with the game's code and its luck) and the screens it
+// reports to. The program owns the
 // running game and the rules are given the game they work on; two games
 // share nothing, so a game can be replayed, simulated or copied.
 
@@ -73,7 +74,12 @@ public:
     // The game's own identity, kept through its saves: a game enters
     // Topplista at its first ending only. 0 for none.
     std::int64_t gameId = 0;
-    RandomSource random;
+    RandomSource random;      // holds the game's code and its counts of draws
+
+    // The game's code (rules/game_code.h).
+    const GameCode& code() const { return random.code(); }
+    // The day a roll is drawn on now.
+    DrawDay today() const { return {year, day}; }
 
     // The screens the game reports to; with none set nothing is shown.
     void setDisplay(Display* display) { display_ = display; }

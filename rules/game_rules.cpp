@@ -5,6 +5,7 @@
 #include "rules/display.h"
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "rules/identities.h"
 #include "rules/odds.h"
 #include "rules/still_models.h"
@@ -65,6 +66,23 @@ void newGame(Game& game)
     game.display().showNewIdentityScreen();
 }
 
+void giveCodeOfChance(Game& game)
+{
+    game.random.setCode(codeOfChance(game.gameYears, weekdayNumber(game.weekday)));
+    game.display().showCode();
+}
+
+void playCode(Game& game, const GameCode& code)
+{
+    game.random.setCode(code);
+    game.gameYears = static_cast<std::uint8_t>(code.years);
+    game.weekday = weekdayName(code.firstWeekday);
+    game.queue.clear();
+    game.display().showWeekday();
+    game.display().showQueue();
+    game.display().showCode();
+}
+
 void nextDay(Game& game)
 {
     fermentOneDay(game);
@@ -105,7 +123,7 @@ void nextDay(Game& game)
 
 void rollCustomer(Game& game)
 {
-    const std::int16_t roll = game.random.rollI16(odds::kDangerSides);
+    const std::int16_t roll = game.random.rollI16(Roll::Customer, game.today(), odds::kDangerSides);
     if (roll == odds::kDangerRoll) game.display().openDanger();
 }
 

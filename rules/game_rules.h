@@ -8,12 +8,21 @@
 namespace rules {
 
 class Game;
+struct GameCode;
 
 // The defaults the program starts with, before any game.
 void startUpDefaults(Game& game);
 // "Nytt spel": a new game on identity 1, five years, the identity screen
 // back on its first identity. The weekday and the fermentation queue run on.
 void newGame(Game& game);
+// "Klar" with an empty code box: the game gets a new code of chance for its
+// length, recording the weekday it begins on; the weekday and the
+// fermentation queue run on from the game before, as for every new game.
+void giveCodeOfChance(Game& game);
+// A game from a code (typed in, "Veckans spel", "Spela samma år igen"): the
+// code's length, the weekday it fixes and an empty fermentation queue, so
+// the code means the same year for everyone; and the code's luck.
+void playCode(Game& game, const GameCode& code);
 // "nästa dag", and every action that takes a day.
 void nextDay(Game& game);
 // The aggressive customer, on one roll after each day.

@@ -44,9 +44,26 @@ std::optional<long long> wholeNumber(const QByteArray& field)
     return value;
 }
 
+// A code field: a whole code of any version of the rules, as the game
+// writes it; nothing when the field is not one.
+std::optional<QString> codeField(const QByteArray& field)
+{
+    const QString code = QString::fromLatin1(field);
+    const CodeReading reading = readCode(code);
+    if (!reading.code || codeText(*reading.code) != code) return std::nullopt;
+    return code;
+}
+
 std::optional<HighScore> readEntry(const QByteArray& line, int& years)
 {
-    const QList<QByteArray> fields = line.split('\t');
+    QList<QByteArray> fields = line.split('\t');
+    // The code came last, after the name; a line from before has none.
+    QString code;
+    if (fields.size() == 7) {
+        const std::optional<QString> read = codeField(fields.takeLast());
+        if (!read) return std::nullopt;
+        code = *read;
+    }
     if (fields.size() != 6) return std::nullopt;
     const auto length = wholeNumber(fields[0]);
     const auto worth = wholeNumber(fields[1]);
@@ -68,6 +85,7 @@ std::optional<HighScore> readEntry(const QByteArray& line, int& years)
     entry.worth = *worth;
     entry.dealers = static_cast<std::int16_t>(*dealers);
     entry.identity = static_cast<std::uint8_t>(*identity);
+    entry.code = code;
     years = static_cast<int>(*length);
     return entry;
 }
@@ -126,6 +144,21 @@ Stored loadFrom(const files::Folder& data)
     return stored;
 }
 
+// The code field at the end of a line; nothing for an entry without a
+// whole code.
+QByteArray codeEnding(const HighScore& entry)
+{
+    return codeField(entry.code.toLatin1()) ? '\t' + entry.code.toLatin1() : QByteArray();
+}
+
+// One entry's line, without its line end.
+QByteArray entryLine(int years, const HighScore& entry)
+{
+    return QByteArray::number(years) + '\t' + QByteArray::number(entry.worth) + '\t' +
+           QByteArray::number(entry.dealers) + '\t' + QByteArray::number(entry.identity) + '\t' +
+           entry.date.toString(Qt::ISODate).toLatin1() + '\t' + oneLine(entry.name).toUtf8() + codeEnding(entry);
+}
+
 }  // namespace
 
 std::size_t listOf(int gameYears)
@@ -172,12 +205,7 @@ QByteArray write(const Lists& lists)
 {
     QByteArray out = kHeader + '\n';
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        for (const HighScore& given : lists[i]) {
-            const HighScore entry = kept(given);
-            out += QByteArray::number(kLengths[i]) + '\t' + QByteArray::number(entry.worth) + '\t' +
-                   QByteArray::number(entry.dealers) + '\t' + QByteArray::number(entry.identity) +
-                   '\t' + entry.date.toString(Qt::ISODate).toLatin1() + '\t' + entry.name.toUtf8() + '\n';
-        }
+        for (const HighScore& given : lists[i]) out += entryLine(kLengths[i], kept(given)) + '\n';
     }
     return out;
 }
@@ -228,8 +256,11 @@ bool store(const Lists& lists)
 
 namespace {
 
-// Enters the entry; a game whose identity has ended before enters nothing.
-Entered enterOnce(int gameYears, const HighScore& entry, std::int64_t gameId)
+StoredWeeks loadWeeksFrom(const files::Folder& data);
+
+// Enters the entry, and a game of the week in its week's list too, all
+// under the lock; a game whose identity has ended before enters nothing.
+Entered enterOnce(int gameYears, const HighScore& entry, std::int64_t gameId, EnteredGame* weekly = nullptr)
 {
     Entered result;
     result.nameCut = nameIsCut(entry.name);
@@ -259,6 +290,12 @@ Entered enterOnce(int gameYears, const HighScore& entry, std::int64_t gameId)
     if (result.place > 0) result.shortOfTenth = 0;
     result.stored = result.place == 0 || data.write(kFileName, write(stored.lists));
     if (result.stored) endings::markEnded(data, gameId);
+    if (result.stored && weekly && weekly->week) {
+        StoredWeeks weeks = loadWeeksFrom(data);
+        weekly->weekSetAside = weeks.setAside;
+        weekly->weekPlace = enterWeek(weeks.lists, *weekly->week, entry);
+        weekly->weekStored = weekly->weekPlace == 0 || data.write(kWeekFileName, writeWeeks(weeks.lists));
+    }
     return result;
 }
 
@@ -266,7 +303,115 @@ Entered enterOnce(int gameYears, const HighScore& entry, std::int64_t gameId)
 
 Entered enterGame(int gameYears, const HighScore& entry) { return enterOnce(gameYears, entry, 0); }
 
-Entered enterEndedGame(const Game& game, const QDate& date)
+// ---- The games of the week ------------------------------------------------
+
+namespace {
+
+const QByteArray kWeekHeader = "Drankbaronen veckans spel 1";
+
+// Best first; sorted stably, so equal worth keeps its order.
+bool byWorth(const HighScore& a, const HighScore& b) { return a.worth > b.worth; }
+
+}  // namespace
+
+std::vector<HighScore> weekList(const WeekLists& lists, IsoWeek week)
+{
+    for (const WeekList& list : lists)
+        if (list.week == week) return list.entries;
+    return {};
+}
+
+int enterWeek(WeekLists& lists, IsoWeek week, const HighScore& entry)
+{
+    auto list = std::find_if(lists.begin(), lists.end(), [&](const WeekList& l) { return l.week == week; });
+    if (list == lists.end()) {
+        // A new week takes its place among the kept ones, latest first.
+        const auto at = std::find_if(lists.begin(), lists.end(), [&](const WeekList& l) { return l.week < week; });
+        if (static_cast<std::size_t>(at - lists.begin()) >= kWeeksKept) return 0;
+        list = lists.insert(at, WeekList{week, {}});
+        if (lists.size() > kWeeksKept) lists.resize(kWeeksKept);
+    }
+    std::vector<HighScore>& entries = list->entries;
+    const auto at = std::find_if(entries.begin(), entries.end(),
+                                 [&](const HighScore& other) { return other.worth < entry.worth; });
+    const auto place = static_cast<std::size_t>(at - entries.begin());
+    if (place >= kPlaces) return 0;
+    entries.insert(at, entry);
+    if (entries.size() > kPlaces) entries.resize(kPlaces);
+    return static_cast<int>(place) + 1;
+}
+
+// A line: the week, then the entry as Topplista writes it. An entry without
+// a whole code is no game of a week and is left out, so the file reads back.
+QByteArray writeWeeks(const WeekLists& lists)
+{
+    QByteArray out = kWeekHeader + '\n';
+    for (const WeekList& list : lists)
+        for (const HighScore& entry : list.entries)
+            if (!codeEnding(entry).isEmpty())
+                out += isoWeekText(list.week).toLatin1() + '\t' + entryLine(kWeekGameYears, entry) + '\n';
+    return out;
+}
+
+std::optional<WeekLists> readWeeks(const QByteArray& bytes)
+{
+    if (!bytes.endsWith('\n')) return std::nullopt;
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    if (lines.isEmpty() || lines.first() != kWeekHeader) return std::nullopt;
+    WeekLists lists;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype tab = lines[i].indexOf('\t');
+        if (tab < 0) return std::nullopt;
+        const std::optional<IsoWeek> week = readIsoWeek(QString::fromLatin1(lines[i].left(tab)));
+        int years = 0;
+        const std::optional<HighScore> entry = readEntry(lines[i].mid(tab + 1), years);
+        if (!week || !entry || years != kWeekGameYears || entry->code.isEmpty()) return std::nullopt;
+        auto list = std::find_if(lists.begin(), lists.end(), [&](const WeekList& l) { return l.week == *week; });
+        if (list == lists.end()) {
+            if (lists.size() >= kWeeksKept) return std::nullopt;
+            list = lists.insert(lists.end(), WeekList{*week, {}});
+        }
+        if (list->entries.size() >= kPlaces) return std::nullopt;
+        list->entries.push_back(*entry);
+    }
+    std::stable_sort(lists.begin(), lists.end(), [](const WeekList& a, const WeekList& b) { return a.week > b.week; });
+    for (WeekList& list : lists) std::stable_sort(list.entries.begin(), list.entries.end(), byWorth);
+    return lists;
+}
+
+namespace {
+
+// The week lists in the checked data folder, read while the lock is held.
+// Bytes read that are no list are set aside, never replacing anything; a
+// file that cannot be read is left where it is.
+StoredWeeks loadWeeksFrom(const files::Folder& data)
+{
+    const files::Folder::Read file = data.read(kWeekFileName, kLargestRead + 1);
+    if (!file.bytes) return {};
+    if (file.bytes->size() <= kLargestRead)
+        if (std::optional<WeekLists> lists = readWeeks(*file.bytes)) return {*lists, false};
+    return {WeekLists{}, data.setAside(kWeekFileName, kWeekSetAsideName).has_value()};
+}
+
+}  // namespace
+
+StoredWeeks loadWeeks()
+{
+    const files::Folder data = saves::openPlayerData(false);
+    if (!data.isOpen()) return {};
+    const files::Lock lock = data.lock(saves::kLockName);
+    if (!lock.held()) return {};
+    return loadWeeksFrom(data);
+}
+
+bool storeWeeks(const WeekLists& lists)
+{
+    const files::Folder data = saves::openPlayerData(true);
+    const files::Lock lock = data.lock(saves::kLockName);
+    return lock.held() && data.write(kWeekFileName, writeWeeks(lists));
+}
+
+EnteredGame enterEndedGame(const Game& game, const QDate& date)
 {
     HighScore entry;
     entry.name = game.playerName;
@@ -274,7 +419,11 @@ Entered enterEndedGame(const Game& game, const QDate& date)
     entry.worth = worthOf(game);
     entry.dealers = game.dealers;
     entry.date = date;
-    return enterOnce(game.gameYears, entry, game.gameId);
+    entry.code = codeText(game.code());
+    EnteredGame result;
+    result.week = weekOf(game.code());
+    static_cast<Entered&>(result) = enterOnce(game.gameYears, entry, game.gameId, &result);
+    return result;
 }
 
 }  // namespace rules::highscores

@@ -1,7 +1,8 @@
 #pragma once
 // Topplista: the best games of each game length (1, 2, 3 and 5 years), ten
 // places each, ranked by total worth. A game that reaches its end enters
-// with name, identity, total worth, dealers and date.
+// with name, identity, total worth, dealers, date and its code. A game of
+// the week also enters the list of its week, in a file of its own.
 //
 // The list is the player's own: the file "topplista" in the player's data
 // folder (rules/save_folder.h), written whole or not at all (mode 0600,
@@ -15,6 +16,8 @@
 // What the game writes its reader takes: a name goes in cut to
 // kMostNameLength characters on one line, a worth within kLeastWorth and
 // kMostWorth (rules/history.h); the reader holds the same bounds.
+
+#include "rules/game_code.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -34,6 +37,7 @@ struct HighScore {
     std::int64_t worth = 0;  // money in hand plus the three balances
     std::int16_t dealers = 0;
     QDate date;
+    QString code = QString();  // the game's code; empty in an entry from before codes
 
     bool operator==(const HighScore&) const = default;
 };
@@ -71,9 +75,10 @@ QString listName(const QString& name);
 bool nameIsCut(const QString& name);
 
 // The file: a first line naming it and its version, then one line per
-// entry: length, worth, dealers, identity, date (ISO) and name, separated
-// by tabs. Nothing when the bytes are not a whole list. A name longer than
-// the list keeps (from an earlier version of the game) is read cut.
+// entry: length, worth, dealers, identity, date (ISO), name and code,
+// separated by tabs. A line from before codes ends with the name. Nothing
+// when the bytes are not a whole list. A name longer than the list keeps
+// (from an earlier version of the game) is read cut.
 QByteArray write(const Lists& lists);
 std::optional<Lists> read(const QByteArray& bytes);
 
@@ -102,8 +107,45 @@ struct Entered {
     bool alreadyEnded = false;      // the same game ended before: nothing entered
 };
 Entered enterGame(int gameYears, const HighScore& entry);
-// The game that has just ended, as it stands, entered on the date; at its
-// first ending only (rules/ended_games.h), all under the list's lock.
-Entered enterEndedGame(const Game& game, const QDate& date);
+
+// The games of the week: a list of ten for each week, best first, for the
+// kWeeksKept latest weeks that have one, latest first. The file "veckans
+// spel" beside Topplista keeps them, in the same way: a first line naming
+// it, then one line per entry: week ("2027-W05"), worth, dealers,
+// identity, date, code and name.
+inline constexpr std::size_t kWeeksKept = 12;
+inline const QString kWeekFileName = QStringLiteral("veckans spel");
+inline const QString kWeekSetAsideName = QStringLiteral("veckans spel.trasig");
+struct WeekList {
+    IsoWeek week;
+    std::vector<HighScore> entries;
+
+    bool operator==(const WeekList&) const = default;
+};
+using WeekLists = std::vector<WeekList>;
+// The week's list, empty when it has none.
+std::vector<HighScore> weekList(const WeekLists& lists, IsoWeek week);
+// Puts the entry in its week's place; 1 to 10, or 0 when it falls outside
+// the ten or its week is older than every week kept.
+int enterWeek(WeekLists& lists, IsoWeek week, const HighScore& entry);
+QByteArray writeWeeks(const WeekLists& lists);
+std::optional<WeekLists> readWeeks(const QByteArray& bytes);
+struct StoredWeeks {
+    WeekLists lists;
+    bool setAside = false;
+};
+StoredWeeks loadWeeks();
+bool storeWeeks(const WeekLists& lists);
+
+// The game that has just ended, as it stands, entered on the date; a game
+// of the week also in its week's list. At its first ending only
+// (rules/ended_games.h), all under the list's lock.
+struct EnteredGame : Entered {
+    std::optional<IsoWeek> week;  // a game of the week: its week
+    int weekPlace = 0;            // 1 to 10 in the week's list, or 0
+    bool weekSetAside = false;    // the week file was broken and set aside
+    bool weekStored = true;       // the week's list with the entry is in its file
+};
+EnteredGame enterEndedGame(const Game& game, const QDate& date);
 
 }  // namespace rules::highscores

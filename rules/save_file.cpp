@@ -1,5 +1,6 @@
 #include "rules/save_file.h"
 
+#include "rules/game_code.h"
 #include "rules/recipe.h"
 
 #include <QStringDecoder>
@@ -215,6 +216,23 @@ bool playable(const SaveRecord& r)
     return r.mash >= 0 && r.liquor >= 0 && r.cabbage >= 0 && r.dealers >= 0 && r.sugar >= 0 && r.yeast >= 0;
 }
 
+// Version 4: the code as the game shows it, the day, then each kind's count.
+bool readLuck(RecordReader& in, SavedLuck& luck)
+{
+    std::int16_t kinds = 0;
+    if (!(in.text(luck.code) && in.number(luck.year) && in.number(luck.day) && in.number(kinds))) return false;
+    // A code of any version of the rules, as long as it is whole.
+    const CodeReading reading = readCode(luck.code);
+    if (!reading.code || codeText(*reading.code) != luck.code) return false;
+    if (kinds < 0 || static_cast<std::size_t>(kinds) > SavedLuck::kMostRollKinds) return false;
+    for (int i = 0; i < kinds; ++i) {
+        std::uint32_t count = 0;
+        if (!in.number(count)) return false;
+        luck.counts.push_back(count);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<SaveRecord> readSaveFile(const QByteArray& bytes)
@@ -239,15 +257,24 @@ std::optional<SavedGame> readSavedGame(const QByteArray& bytes)
     SaveExtension extension;
     if (!readExtension(in, extension, version)) return std::nullopt;
     saved.extension = std::move(extension);
+    if (version >= 4) {
+        SavedLuck luck;
+        if (!readLuck(in, luck)) return std::nullopt;
+        saved.luck = std::move(luck);
+    }
     return saved;
 }
 
-std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& x)
+namespace {
+
+// The records and the extension up to the game's identity, under the
+// version given.
+std::optional<QByteArray> writeExtension(const SaveRecord& record, const SaveExtension& x, int version)
 {
     std::optional<QByteArray> out = writeSaveFile(record);
     if (!out || x.queue.size() > static_cast<std::size_t>(recipe::kMostBatches)) return std::nullopt;
     auto line = [&out] { *out += "\r\n"; };
-    if (!putText(*out, kExtensionName + u' ' + QString::number(kExtensionVersion))) return std::nullopt;
+    if (!putText(*out, kExtensionName + u' ' + QString::number(version))) return std::nullopt;
     line();
     for (long long value : {(long long)x.neutralBalance, (long long)x.smulleBalance,
                             (long long)x.mafiaBalance, (long long)x.gameYears,
@@ -273,6 +300,38 @@ std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExte
     }
     putNumber(*out, x.gameId);
     line();
+    return out;
+}
+
+}  // namespace
+
+std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& extension)
+{
+    return writeExtension(record, extension, 3);
+}
+
+std::optional<QByteArray> writeSaveFile(const SavedGame& saved)
+{
+    if (!saved.extension) {
+        if (saved.luck) return std::nullopt;
+        return writeSaveFile(saved.record);
+    }
+    if (!saved.luck) return writeSaveFile(saved.record, *saved.extension);
+    const SavedLuck& luck = *saved.luck;
+    const CodeReading reading = readCode(luck.code);
+    if (!reading.code || codeText(*reading.code) != luck.code || luck.counts.size() > SavedLuck::kMostRollKinds)
+        return std::nullopt;
+    std::optional<QByteArray> out = writeExtension(saved.record, *saved.extension, kExtensionVersion);
+    if (!out || !putText(*out, luck.code)) return std::nullopt;
+    *out += "\r\n";
+    for (long long value : {(long long)luck.year, (long long)luck.day, (long long)luck.counts.size()}) {
+        putNumber(*out, value);
+        *out += "\r\n";
+    }
+    for (std::uint32_t count : luck.counts) {
+        putNumber(*out, count);
+        *out += "\r\n";
+    }
     return out;
 }
 

@@ -9,8 +9,10 @@
 // then days left and liters of each batch, oldest first). Version 2 goes on
 // with the game's history: liters made, liters sold, the count of days,
 // then the worth at the end of each day, oldest first. Version 3 adds the
-// game's own identity, a number that no other game has. A reader that stops
-// after record 16 reads the file as before.
+// game's own identity, a number that no other game has. Version 4 goes on
+// with the game's luck: its code, the year and day being played, the count
+// of kinds of roll, then how many draws of each kind that day has had. A
+// reader that stops after record 16 reads the file as before.
 //
 // The reader and the writer work on bytes and a record only, with no screen
 // or file in sight, so they can be tried on any input on their own.
@@ -68,10 +70,25 @@ struct SaveExtension {
     bool operator==(const SaveExtension&) const = default;
 };
 
+// The game's luck (version 4): its code, and the draws of each kind (in the
+// order of rules::Roll) the day being played has had, so the days after a
+// load bring what they would have brought without it.
+struct SavedLuck {
+    QString code;  // as the game shows it; a code of these rules or another's
+    std::int16_t year = 0;
+    std::int16_t day = 0;
+    std::vector<std::uint32_t> counts;  // at most kMostRollKinds
+
+    static constexpr std::size_t kMostRollKinds = 64;
+
+    bool operator==(const SavedLuck&) const = default;
+};
+
 // A whole saved game: the records, and the extension when the file has one.
 struct SavedGame {
     SaveRecord record;
     std::optional<SaveExtension> extension;
+    std::optional<SavedLuck> luck = std::nullopt;  // version 4; only with an extension
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -80,7 +97,7 @@ struct SavedGame {
 // version ("Drankbaronen tillägg 1"). A later version may add records after
 // the ones a reader knows; they are not read.
 inline const QString kExtensionName = QStringLiteral("Drankbaronen tillägg");
-inline constexpr int kExtensionVersion = 3;
+inline constexpr int kExtensionVersion = 4;
 
 // The file's bytes, or nothing when a text cannot be written so that it
 // reads back the same: a character outside Windows-1252, or a comma, a
@@ -93,8 +110,14 @@ std::optional<QByteArray> writeSaveFile(const SaveRecord& record);
 // sixteenth record are not read.
 std::optional<SaveRecord> readSaveFile(const QByteArray& bytes);
 
-// The sixteen records followed by the extension.
+// The sixteen records followed by the extension: of version 3, which holds
+// what a SaveExtension holds.
 std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& extension);
+
+// A whole saved game as it reads back: the records alone, with the
+// extension of version 3, or with the luck too, of version 4. Nothing when
+// the luck comes without an extension or cannot be written to read back.
+std::optional<QByteArray> writeSaveFile(const SavedGame& saved);
 
 // A whole saved game: the sixteen records and, when the marker follows
 // them, the extension. Nothing when the records cannot be read, when they

@@ -2,6 +2,7 @@
 
 #include "rules/display.h"
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "rules/game_rules.h"
 #include "rules/identities.h"
 #include "rules/save_folder.h"
@@ -23,8 +24,39 @@ saves::SavedGame savedGameOf(const Game& game)
     x.history = game.history;
     x.gameId = game.gameId;
     saved.extension = x;
+    saves::SavedLuck luck;
+    luck.code = codeText(game.code());
+    luck.year = game.year;
+    luck.day = game.day;
+    const DrawCounts counts = game.random.countsOn(game.today());
+    luck.counts.assign(counts.begin(), counts.end());
+    saved.luck = luck;
     return saved;
 }
+
+namespace {
+
+// The loaded game's code and luck: the file's, when it has a code of these
+// rules; otherwise a new code of chance for the game as it stands, which
+// records the weekday it would have begun on.
+void loadLuck(Game& game, const saves::SavedGame& saved)
+{
+    if (saved.luck) {
+        const CodeReading reading = readCode(saved.luck->code);
+        if (reading.problem == CodeProblem::None) {
+            game.random.setCode(*reading.code);
+            DrawCounts counts{};
+            for (std::size_t i = 0; i < counts.size() && i < saved.luck->counts.size(); ++i)
+                counts[i] = saved.luck->counts[i];
+            game.random.restoreCounts({saved.luck->year, saved.luck->day}, counts);
+            return;
+        }
+    }
+    game.random.setCode(codeOfChance(game.gameYears, firstWeekdayOf(game.weekday, game.year, game.day)));
+    game.random.restoreCounts(game.today(), {});
+}
+
+}  // namespace
 
 void loadSavedGame(Game& game, const saves::SavedGame& saved)
 {
@@ -56,13 +88,14 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
 
     // The loaded player's own portrait; no identity, no portrait.
     game.display().showPortrait(portraitOf(game.identity));
+    loadLuck(game, saved);
+    game.display().showCode();
     game.inProgress = true;
 }
 
 bool writeSavedGame(const Game& game, const files::Folder& folder, const QString& name)
 {
-    const saves::SavedGame saved = savedGameOf(game);
-    const std::optional<QByteArray> bytes = saves::writeSaveFile(saved.record, *saved.extension);
+    const std::optional<QByteArray> bytes = saves::writeSaveFile(savedGameOf(game));
     return bytes && folder.write(name, *bytes);
 }
 

@@ -13,13 +13,15 @@ namespace rules {
 class Game;
 
 // The game: its sixteen records, with the weekday of the day being played,
-// and the extension (banks, length, queue, history).
+// and the extension (banks, length, queue, history, and the code with the
+// day's counts of draws).
 saves::SavedGame savedGameOf(const Game& game);
 
 // Puts a saved game into play and asks the screens for the lines a load
 // writes, in order: the name, the still, the year, money, liquor, mash,
-// dealers, the weekday, the day; then the queue and the portrait. What the
-// file does not hold stays as it was.
+// dealers, the weekday, the day; then the queue, the portrait and the code.
+// What the file does not hold stays as it was; a file without a code of
+// these rules gives the game a new code of chance.
 void loadSavedGame(Game& game, const saves::SavedGame& saved);
 
 // Writes the game under the name in the checked folder, putting the file

@@ -25,9 +25,12 @@ void addDealer(Game& game)
 // Street sale: one day; the police now and then.
 void streetSale(Game& game)
 {
-    game.streetRoll = game.random.rollU8(odds::kStreetRollSides);
-    game.dealerRoll = game.random.rollU8(odds::kNewDealerSides);
-    game.streetLiters = game.random.rollU8(odds::kStreetLitersSides);
+    // Three draws, each of its own kind, so a day's sale sells the same
+    // liters for everybody: the raid roll is the police's, the new-dealer
+    // roll the dealers' (as the dealer sale's), the liters the street sale's.
+    game.streetRoll = game.random.rollU8(Roll::Police, game.today(), odds::kStreetRollSides);
+    game.dealerRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kNewDealerSides);
+    game.streetLiters = game.random.rollU8(Roll::StreetSale, game.today(), odds::kStreetLitersSides);
 
     enum class Outcome { SellRolled, SellAll, Raid, NoLiquor };
     Outcome outcome = Outcome::SellRolled;
@@ -91,8 +94,9 @@ DealerOutcome dealerOutcome(const Game& game, long long dealers, long long liquo
 // wrong. A sale or a failed deal takes a day.
 void dealerSale(Game& game)
 {
-    game.streetRoll = game.random.rollU8(odds::kDealerRollSides);
-    game.dealerRoll = game.random.rollU8(odds::kNewDealerSides);
+    // Both draws are the dealers': whether the deal goes wrong, and a new dealer.
+    game.streetRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kDealerRollSides);
+    game.dealerRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kNewDealerSides);
 
     // Formed wide: a big dealer network must not overflow the amounts.
     const long long dealers = game.dealers;
@@ -143,7 +147,7 @@ void dealerSale(Game& game)
 // Double chance: all the liquor on one roll; no day passes.
 void doubleChance(Game& game)
 {
-    const std::uint8_t roll = game.random.rollU8(odds::kDoubleSides);
+    const std::uint8_t roll = game.random.rollU8(Roll::DoubleChance, game.today(), odds::kDoubleSides);
 
     enum class Outcome { Win, Loss, NoLiquor };
     Outcome outcome = Outcome::Win;
@@ -180,7 +184,7 @@ void giveMoneyAway(Game& game)
 // Run for it: nine times in ten the player gets away.
 void runAway(Game& game)
 {
-    const std::uint8_t roll = game.random.rollU8(odds::kRunSides);
+    const std::uint8_t roll = game.random.rollU8(Roll::Running, game.today(), odds::kRunSides);
     if (roll == odds::kDeathRoll) {
         game.display().message(QCoreApplication::translate("Trade", "OTUR!! Du blir huggen till döds av den aggressiva kunden."));
         game.inProgress = false;

@@ -5,6 +5,7 @@
 
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "rules/save_folder.h"
 #include "rules/save_file.h"
 
@@ -104,6 +105,8 @@ TEST(SaveExtension, OnlyAWholeExtensionOfAKnownVersionReads)
     const QByteArray marker = "Drankbaronen till\xE4gg 1\r\n";
     const QByteArray body = " 100 \r\n 6251 \r\n-7 \r\n 1 \r\n 2 \r\n 3 \r\n 20 \r\n 14 \r\n 40 \r\n";
     const QByteArray noHistory = " 0 \r\n 0 \r\n 0 \r\n";
+    // Version 4's luck: a code, the day, two kinds of roll counted.
+    const QByteArray luck = rules::codeText(rules::GameCode{}).toLatin1() + "\r\n 2001 \r\n 40 \r\n 2 \r\n 1 \r\n 0 \r\n";
     struct Case {
         const char* what;
         QByteArray after;
@@ -113,11 +116,12 @@ TEST(SaveExtension, OnlyAWholeExtensionOfAKnownVersionReads)
     const Case cases[] = {
         {"nothing but line ends", "\r\n\r\n", true, false},
         {"something that is not ours", "hej hopp\r\n 5 \r\n", true, false},
-        {"a later version with more records", "Drankbaronen till\xE4gg 4\r\n" + body + noHistory + " 0 \r\n 99 \r\n", true, true},
+        {"a later version with more records", "Drankbaronen till\xE4gg 5\r\n" + body + noHistory + " 0 \r\n" + luck + " 99 \r\n", true, true},
         {"version 2, from before games had an identity", "Drankbaronen till\xE4gg 2\r\n" + body + noHistory, true, true},
         {"version 3 without its identity", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory, false, false},
         {"a negative identity", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory + "-5 \r\n", false, false},
         {"version 2 without its history", "Drankbaronen till\xE4gg 2\r\n" + body, false, false},
+        {"version 4 without its luck", "Drankbaronen till\xE4gg 4\r\n" + body + noHistory + " 0 \r\n", false, false},
         {"no version", "Drankbaronen till\xE4gg\r\n" + body, false, false},
         {"a version that is no number", "Drankbaronen till\xE4gg x\r\n" + body, false, false},
         {"version 0", "Drankbaronen till\xE4gg 0\r\n" + body, false, false},

@@ -1,5 +1,6 @@
-// Takes the README's pictures of the main menu, the end screen, Topplista
-// and the help:
+// Takes the README's pictures of the main menu, the identity screen (empty,
+// and with a game's code typed in), the game screen with the still shop
+// open, the end screen, Topplista and the help:
 // plays a one-year game through the real forms with seeded draws, the way a
 // player clicks through it, and saves what each window shows.
 //
@@ -8,6 +9,7 @@
 // Run it under a display (tools/screenshots.sh runs it under Xvfb, at
 // scale 1 and 2). The player's data goes to a scratch folder.
 #include "rules/ferment_queue.h"
+#include "rules/game_code.h"
 #include "rules/recipe.h"
 #include "rules/game.h"
 #include "rules/highscores.h"
@@ -155,8 +157,15 @@ int main(int argc, char* argv[])
     bool ok = save(form("Form1"), output + QStringLiteral("/main-menu") + suffix + QStringLiteral(".png"));
     click("Form1", "Command3");
     click("Form3", "Command1");  // Tokhjärnan
-    click("Form3", "Command3");  // one year
+    ok = save(form("Form3"), output + QStringLiteral("/identity") + suffix + QStringLiteral(".png")) && ok;
+    // A one-year game's code, typed as a friend sent it: it sets the length.
+    form("Form3")->findChild<QLineEdit*>(QStringLiteral("Text1"))
+        ->setText(rules::codeText(rules::GameCode{rules::kRulesVersion, 1, 0, 12345678901}));
+    settle();
+    ok = save(form("Form3"), output + QStringLiteral("/identity-code") + suffix + QStringLiteral(".png")) && ok;
     click("Form3", "Command2");
+    click("Form2", "Command5");  // the still shop, the code below the dealers
+    ok = save(form("Form2"), output + QStringLiteral("/game-still-shop") + suffix + QStringLiteral(".png")) && ok;
     bool halfway = false;
     for (int turn = 0; turn < 2000 && !shown("slutet"); ++turn) {
         playOneDay();

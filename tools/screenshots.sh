@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes docs/screenshots/{main-menu,bank-panel,end-screen,topplista,help,load-dialog}.png at scale 1 and
+# Takes docs/screenshots/{main-menu,identity,identity-code,game-still-shop,bank-panel,end-screen,topplista,help,load-dialog}.png at scale 1 and
 # *-scale2.png at scale 2, under a private Xvfb display.
 set -euo pipefail
 cd "$(dirname "$0")/.."

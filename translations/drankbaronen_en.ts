@@ -118,28 +118,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Användning: drankbaronen [flaggor]
-Drankbaronen: bränn, sälj och bli rik. Ett handelsspel för en spelare.
-
-Flaggor:
-  -h, --help        Visar den här hjälpen och avslutar.
-  -v, --version     Visar versionen och avslutar.
-  --lang &lt;sv|en&gt;    Spelets språk: sv (svenska) eller en (engelska).
-
-Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen
-</source>
-        <translation>Usage: drankbaronen [options]
-Drankbaronen: distil, sell and get rich. A trading game for one player.
-
-Options:
-  -h, --help        Shows this help and quits.
-  -v, --version     Shows the version and quits.
-  --lang &lt;sv|en&gt;    The game&apos;s language: sv (Swedish) or en (English).
-
-The game is played with the mouse. More in the manual page: man 6 drankbaronen
-</translation>
-    </message>
-    <message>
         <source>Skriv drankbaronen --help för att se flaggorna.</source>
         <translation>Type drankbaronen --help to see the options.</translation>
     </message>
@@ -158,6 +136,38 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>okänt språk: %1 (sv eller en)</source>
         <translation>unknown language: %1 (sv or en)</translation>
+    </message>
+    <message>
+        <source>Användning: drankbaronen [flaggor]
+Drankbaronen: bränn, sälj och bli rik. Ett handelsspel för en spelare.
+
+Flaggor:
+  -h, --help        Visar den här hjälpen och avslutar.
+  -v, --version     Visar versionen och avslutar.
+  --lang &lt;sv|en&gt;    Spelets språk: sv (svenska) eller en (engelska).
+  --kod &lt;spelkod&gt;   Börjar spelet med koden ifylld: välj person och tryck Klar.
+
+Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen
+</source>
+        <translation>Usage: drankbaronen [options]
+Drankbaronen: distil, sell and get rich. A trading game for one player.
+
+Options:
+  -h, --help        Shows this help and quits.
+  -v, --version     Shows the version and quits.
+  --lang &lt;sv|en&gt;    The game&apos;s language: sv (Swedish) or en (English).
+  --kod &lt;code&gt;      Starts the game with the code filled in: choose a character and press Done.
+
+The game is played with the mouse. More in the manual page: man 6 drankbaronen
+</translation>
+    </message>
+    <message>
+        <source>--kod behöver en spelkod</source>
+        <translation>--kod needs a game code</translation>
+    </message>
+    <message>
+        <source>spelkoden %1: %2</source>
+        <translation>game code %1: %2</translation>
     </message>
 </context>
 <context>
@@ -181,6 +191,29 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source> kr i Buffelns Maffia bank. räntan den här Måndagen är </source>
         <translation> kr in Buffalo&apos;s Mafia bank. the interest this Monday is </translation>
+    </message>
+</context>
+<context>
+    <name>GameCode</name>
+    <message>
+        <source>Skriv in en spelkod.</source>
+        <translation>Type in a game code.</translation>
+    </message>
+    <message>
+        <source>En spelkod har 10 tecken, den här har %1. Se efter att den är rätt skriven.</source>
+        <translation>A game code has 10 characters; this one has %1. Check that it is typed correctly.</translation>
+    </message>
+    <message>
+        <source>Tecknet %1 finns inte i spelkoder. De har siffrorna 2 till 9 och bokstäverna A till Z utom I, L och O.</source>
+        <translation>The character %1 is never in a game code. Codes have the digits 2 to 9 and the letters A to Z except I, L and O.</translation>
+    </message>
+    <message>
+        <source>Spelkoden stämmer inte. Se efter att den är rätt skriven.</source>
+        <translation>The game code does not check out. Check that it is typed correctly.</translation>
+    </message>
+    <message>
+        <source>Spelkoden är gjord för en annan version av spelets regler och kan inte spelas i den här versionen.</source>
+        <translation>The game code was made for another version of the game&apos;s rules and cannot be played in this version.</translation>
     </message>
 </context>
 <context>
@@ -762,6 +795,42 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source> tecken: </source>
         <translation> characters: </translation>
     </message>
+    <message>
+        <source>Spelkod</source>
+        <translation>Game code</translation>
+    </message>
+    <message>
+        <source>Spela samma år igen</source>
+        <translation>Play the same year again</translation>
+    </message>
+    <message>
+        <source>Börjar ett nytt spel med samma spelkod, längd, person och namn: samma år, med samma tur.</source>
+        <translation>Starts a new game with the same game code, length, character and name: the same year, with the same luck.</translation>
+    </message>
+    <message>
+        <source>Samma spelkod, längd, person och namn: samma år, med samma tur.</source>
+        <translation>The same game code, length, character and name: the same year, with the same luck.</translation>
+    </message>
+    <message>
+        <source>Spelkod: </source>
+        <translation>Game code: </translation>
+    </message>
+    <message>
+        <source> Plats </source>
+        <translation> Place </translation>
+    </message>
+    <message>
+        <source> i veckans spel.</source>
+        <translation> in the game of the week.</translation>
+    </message>
+    <message>
+        <source>Listan över veckans spel gick inte att läsa. Den har lagts undan som </source>
+        <translation>The list of the games of the week could not be read. It has been put aside as </translation>
+    </message>
+    <message>
+        <source>Listan över veckans spel kunde inte sparas.</source>
+        <translation>The list of the games of the week could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>ui::GameScreen</name>
@@ -1145,6 +1214,18 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source> kr</source>
         <translation> kr</translation>
     </message>
+    <message>
+        <source>Spelkod</source>
+        <translation>Game code</translation>
+    </message>
+    <message>
+        <source>Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den.</source>
+        <translation>The game&apos;s code: the same code gives the same year, with the same luck, to everyone who plays it.</translation>
+    </message>
+    <message>
+        <source>Spelkod: </source>
+        <translation>Game code: </translation>
+    </message>
 </context>
 <context>
     <name>ui::HelpWindow</name>
@@ -1369,16 +1450,6 @@ Double Chance bets all your booze: you get twice as much (</translation>
 </translation>
     </message>
     <message>
-        <source>: spara spelet.
-Enter i en ruta i Affären köper; Enter i banken sätter in pengar. Enter eller dubbelklick i Ladda spel laddar spelet.
-Esc stänger Om spelet, banken, Ladda spel, Topplista och hjälpen.
-Tab går mellan knapparna och rutorna, mellanslag trycker på knappen.</source>
-        <translation>: save the game.
-Enter in a box of the shop buys; Enter in the bank deposits. Enter or a double-click in Load game loads the game.
-Esc closes About, the bank, Load game, the High Scores and this help.
-Tab moves between the buttons and the boxes, Space presses the button.</translation>
-    </message>
-    <message>
         <source>Så spelar du</source>
         <translation>How to play</translation>
     </message>
@@ -1405,6 +1476,36 @@ Esc on the screen where you choose your person goes back to the main menu. A new
     <message>
         <source> eller med mellanslag på nästa dag när du själv har flyttat dit.</source>
         <translation> or with Space on the next-day button once you have moved there yourself.</translation>
+    </message>
+    <message>
+        <source>Spelkoder och Veckans spel</source>
+        <translation>Game codes and the game of the week</translation>
+    </message>
+    <message>
+        <source>Varje spel har en spelkod, som står på spelskärmen till höger om langarna, på slutskärmen och i Topplista. Koden bestämmer spelets längd, vilken veckodag det börjar på och all tur: bankernas måndagar, polisen, langarna, Dubbel Chansen och den aggressiva kunden. Samma kod ger samma år åt alla, vad de än gjorde dagarna innan; en gatuförsäljning en viss dag säljer lika många liter för alla som säljer den dagen.
+Skriv en kod i rutan Spelkod när du väljer person, så spelar du samma år som den som gav dig koden; lämnar du rutan tom får du ett nytt år. En felskriven kod, eller en kod från en annan version av spelet, godtas inte.
+</source>
+        <translation>Every game has a game code, shown on the game screen to the right of the dealers, on the end screen and in the High Scores. The code decides the game&apos;s length, the weekday it begins on and all of its luck: the banks&apos; Mondays, the police, the dealers, the Double Chance and the aggressive customer. The same code gives everyone the same year, whatever they did on the days before; a street sale on a given day sells as many liters for everyone who sells on that day.
+Type a code in the Game code box when you choose your character and you play the same year as the one who gave you the code; leave the box empty and you get a new year. A mistyped code, or a code from another version of the game, is not accepted.
+</translation>
+    </message>
+    <message>
+        <source>Veckans spel fyller i veckans kod: </source>
+        <translation>Game of the week fills in this week&apos;s code: </translation>
+    </message>
+    <message>
+        <source> år från en måndag, samma för alla från måndag till söndag, med en egen lista i Topplista. Spela samma år igen, på slutskärmen eller på ett markerat spel i Topplista, spelar samma kod igen med samma person och namn. Ett sparat spel behåller sin kod och sin tur.</source>
+        <translation> year from a Monday, the same for everyone from Monday to Sunday, with a list of its own in the High Scores. Play the same year again, on the end screen or on a chosen game in the High Scores, plays the same code again with the same character and name. A saved game keeps its code and its luck.</translation>
+    </message>
+    <message>
+        <source>: spara spelet.
+Enter i en ruta i Affären köper; Enter i banken sätter in pengar. Enter i rutan Spelkod är Klar. Enter eller dubbelklick i Ladda spel laddar spelet.
+Esc stänger Om spelet, banken, Ladda spel, Topplista och hjälpen.
+Tab går mellan knapparna och rutorna, mellanslag trycker på knappen.</source>
+        <translation>: save the game.
+Enter in a box of the shop buys; Enter in the bank deposits. Enter in the Game code box is Done. Enter or a double-click in Load game loads the game.
+Esc closes About, the bank, Load game, the High Scores and this help.
+Tab moves between the buttons and the boxes, Space presses the button.</translation>
     </message>
 </context>
 <context>
@@ -1438,10 +1539,6 @@ Esc on the screen where you choose your person goes back to the main menu. A new
         <translation>Closes the High Scores (Esc).</translation>
     </message>
     <message>
-        <source>Plats, namn, förmögenhet (pengar och banker), langare och datum.</source>
-        <translation>Place, name, fortune (money and banks), dealers and date.</translation>
-    </message>
-    <message>
         <source>Topplistan gick inte att läsa. Den har lagts undan som </source>
         <translation>The high scores could not be read. They have been put aside as </translation>
     </message>
@@ -1472,6 +1569,34 @@ Esc on the screen where you choose your person goes back to the main menu. A new
     <message>
         <source>Topplista för 5 år</source>
         <translation>High scores for 5 years</translation>
+    </message>
+    <message>
+        <source>Veckans spel</source>
+        <translation>Game of the week</translation>
+    </message>
+    <message>
+        <source>Veckans spel: samma år för alla den här veckan. Plats, namn, förmögenhet, langare och datum.</source>
+        <translation>Game of the week: the same year for everyone this week. Place, name, fortune, dealers and date.</translation>
+    </message>
+    <message>
+        <source>Spela samma år igen</source>
+        <translation>Play the same year again</translation>
+    </message>
+    <message>
+        <source>Spelar det markerade spelet igen: samma spelkod, längd, person och namn.</source>
+        <translation>Plays the chosen game again: the same game code, length, character and name.</translation>
+    </message>
+    <message>
+        <source>Plats, namn, förmögenhet (pengar och banker), langare, datum och spelkod.</source>
+        <translation>Place, name, fortune (money and banks), dealers, date and game code.</translation>
+    </message>
+    <message>
+        <source>Listan över veckans spel gick inte att läsa. Den har lagts undan som </source>
+        <translation>The list of the games of the week could not be read. It has been put aside as </translation>
+    </message>
+    <message>
+        <source>Veckans spel, vecka </source>
+        <translation>Game of the week, week </translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1676,38 @@ Esc on the screen where you choose your person goes back to the main menu. A new
     <message>
         <source>Spela i fem år.</source>
         <translation>Play for five years.</translation>
+    </message>
+    <message>
+        <source>Spelkod:</source>
+        <translation>Game code:</translation>
+    </message>
+    <message>
+        <source>tom: ny kod</source>
+        <translation>empty: new code</translation>
+    </message>
+    <message>
+        <source>Spelkod</source>
+        <translation>Game code</translation>
+    </message>
+    <message>
+        <source>Tom ger ett nytt spel med en ny kod. En kod spelar samma år igen, med samma tur.</source>
+        <translation>Empty gives a new game with a new code. A code plays the same year again, with the same luck.</translation>
+    </message>
+    <message>
+        <source>Skriv en spelkod för att spela samma år som den som gav dig koden; lämna tom för ett nytt år.</source>
+        <translation>Type a game code to play the same year as the one who gave you the code; leave it empty for a new year.</translation>
+    </message>
+    <message>
+        <source>Veckans spel</source>
+        <translation>Game of the week</translation>
+    </message>
+    <message>
+        <source>Fyller i veckans spelkod: samma år för alla den här veckan, med en egen topplista.</source>
+        <translation>Fills in this week&apos;s game code: the same year for everyone this week, with a high-score list of its own.</translation>
+    </message>
+    <message>
+        <source>Veckans spel: samma år för alla den här veckan, med en egen topplista.</source>
+        <translation>Game of the week: the same year for everyone this week, with a high-score list of its own.</translation>
     </message>
 </context>
 <context>

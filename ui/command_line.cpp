@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include "build_info.h"
+#include "rules/game_code.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@ QString helpText()
                 "  -h, --help        Visar den här hjälpen och avslutar.\n"
                 "  -v, --version     Visar versionen och avslutar.\n"
                 "  --lang <sv|en>    Spelets språk: sv (svenska) eller en (engelska).\n"
+                "  --kod <spelkod>   Börjar spelet med koden ifylld: välj person och tryck Klar.\n"
                 "\n"
                 "Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen\n");
 }
@@ -41,7 +43,8 @@ CommandLine readCommandLine(const QStringList& arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("sv|en"));
-    parser.addOptions({help, version, language});
+    const QCommandLineOption code(QStringLiteral("kod"), QString(), QStringLiteral("spelkod"));
+    parser.addOptions({help, version, language, code});
 
     CommandLine result;
     const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("drankbaronen")} : arguments);
@@ -60,12 +63,22 @@ CommandLine readCommandLine(const QStringList& arguments)
     if (!parser.unknownOptionNames().isEmpty()) {
         result.error = refusal(QCoreApplication::translate("CommandLine", "okänd flagga: %1").arg(withDashes(parser.unknownOptionNames().first())));
     } else if (!parsed) {
-        // The one option with a value, given without it.
-        result.error = refusal(QCoreApplication::translate("CommandLine", "--lang behöver ett värde: sv eller en"));
+        // An option with a value, given without it.
+        const QString last = arguments.isEmpty() ? QString() : arguments.last();
+        result.error = last == QStringLiteral("--kod") || last == QStringLiteral("-kod")
+                           ? refusal(QCoreApplication::translate("CommandLine", "--kod behöver en spelkod"))
+                           : refusal(QCoreApplication::translate("CommandLine", "--lang behöver ett värde: sv eller en"));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.error = refusal(QCoreApplication::translate("CommandLine", "okänt argument: %1").arg(parser.positionalArguments().first()));
     } else if (parser.isSet(language) && !known) {
         result.error = refusal(QCoreApplication::translate("CommandLine", "okänt språk: %1 (sv eller en)").arg(chosen));
+    } else if (parser.isSet(code)) {
+        const rules::CodeReading reading = rules::readCode(parser.value(code));
+        if (reading.problem == rules::CodeProblem::None)
+            result.code = rules::codeText(*reading.code);
+        else
+            result.error = refusal(QCoreApplication::translate("CommandLine", "spelkoden %1: %2")
+                                       .arg(parser.value(code), rules::codeProblemText(reading)));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: --help and --version answer on the terminal,
-// --lang chooses the language of the game's texts. Reading it needs no
+// --lang chooses the language of the game's texts, --kod starts the game
+// of a code from the identity screen. Reading it needs no
 // application object, so the answers come before any window system is
 // touched.
 
@@ -13,6 +14,7 @@ struct CommandLine {
     QString answer;    // --help or --version: the text for the terminal; the game does not start
     QString error;     // an unknown option or a wrong value: the text for the terminal
     QString language;  // --lang: "sv" or "en"; empty when not given
+    QString code;      // --kod: a code that can be played, as the game writes it; empty when not given
 };
 
 // Reads the arguments (the program's name first). Before the application

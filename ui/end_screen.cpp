@@ -2,6 +2,7 @@
 
 #include "rules/bank_rules.h"
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "rules/translation.h"
 #include "ui/kit/services.h"
 #include "ui/kit/worth_chart.h"
@@ -13,7 +14,8 @@ namespace ui {
 using rules::numberToText;
 
 // The window is taller than the design's 5190 to hold the report below
-// "Avsluta"; the design's controls keep their places.
+// "Avsluta", and the game's code with "Spela samma år igen" at its foot;
+// the design's controls keep their places.
 EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140, 8640, TitleBar::None)
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
@@ -46,11 +48,22 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     Chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
     Chart->setAccessibleName(tr("Förmögenheten dag för dag"));
     Label12 = addLabel(this, "Label12", QString(), place(360, 7470, 6420, 375), msSans(12, true), centre);
-    Command2 = addButton(this, "Command2", tr("Topplista"), place(2280, 7980, 2175, 615), msSans(13.5));
+    fitText(Label12);  // a game of the week's line is longer
+    // The bottom row: Topplista, and the same year again.
+    Command2 = addButton(this, "Command2", tr("Topplista"), place(360, 7980, 2175, 615), msSans(13.5));
     Command2->setToolTip(tr("Visar Topplista med din plats markerad."));
     Command1->setToolTip(tr("Avslutar programmet."));
     Command3->setToolTip(tr("Tillbaka till huvudmenyn."));
-    connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_); });
+    connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_, weekPlace_); });
+    // The game's code, above the name.
+    Label17 = addLabel(this, "Label17", QString(), place(360, 120, 6420, 300), msSans(9.75, true), centre);
+    Label17->setAccessibleName(tr("Spelkod"));
+    Command5 = addButton(this, "Command5", tr("Spela samma år igen"), place(2640, 7980, 4140, 615), msSans(13.5));
+    Command5->setAccessibleName(tr("Spela samma år igen"));
+    Command5->setAccessibleDescription(
+        tr("Börjar ett nytt spel med samma spelkod, längd, person och namn: samma år, med samma tur."));
+    Command5->setToolTip(tr("Samma spelkod, längd, person och namn: samma år, med samma tur."));
+    connect(Command5, &QPushButton::clicked, this, &EndScreen::playAgainChosen);
 
     // Each heading stands on the baseline of its figure.
     for (auto [heading, value] : {std::pair{Label2, Label4}, {Label3, Label5}, {Label6, Label7},
@@ -65,7 +78,7 @@ void EndScreen::Load(const rules::Game& game)
     Label5->setText(numberToText(game.dealers));
 }
 
-void EndScreen::showReport(const rules::Game& game, const rules::highscores::Entered& entered)
+void EndScreen::showReport(const rules::Game& game, const rules::highscores::EnteredGame& entered)
 {
     const rules::GameHistory& days = game.history;
     const std::int64_t worth = rules::worthOf(game);
@@ -94,6 +107,8 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
 
     years_ = game.gameYears;
     place_ = entered.stored && !entered.alreadyEnded ? entered.place : 0;  // a place not kept is not marked
+    weekPlace_ = entered.alreadyEnded ? 0 : entered.weekPlace;
+    Label17->setText(tr("Spelkod: ") + rules::codeText(game.code()));
     const QString length =
         QString::number(rules::highscores::kLengths[rules::highscores::listOf(game.gameYears)]) + tr(" år");
     if (entered.alreadyEnded)
@@ -106,6 +121,10 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
     else
         Label12->setText(tr("Det fattades ") + QString::number(entered.shortOfTenth) +
                          tr(" kr till tionde platsen i Topplista för ") + length + QStringLiteral("."));
+    // A game of the week says its place in the week's own list too.
+    if (entered.week && entered.weekPlace > 0)
+        Label12->setText(Label12->text() + tr(" Plats ") + QString::number(entered.weekPlace) +
+                         tr(" i veckans spel."));
     if (entered.setAside)
         services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") + entered.setAsideAs +
                              tr(" och en ny lista börjar."));
@@ -115,6 +134,10 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
         services::messageBox(tr("Namnet är för långt för Topplista och står där kortat till ") +
                              QString::number(rules::highscores::kMostNameLength) + tr(" tecken: ") +
                              rules::highscores::listName(game.playerName));
+    if (entered.weekSetAside)
+        services::messageBox(tr("Listan över veckans spel gick inte att läsa. Den har lagts undan som ") +
+                             rules::highscores::kWeekSetAsideName + tr(" och en ny lista börjar."));
+    if (!entered.weekStored) services::messageBox(tr("Listan över veckans spel kunde inte sparas."));
 }
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 #pragma once
 // The end screen: name, money in hand and dealers of the game that ended,
 // and below them the report: the total worth, the liquor made and sold, a
-// chart of the worth day by day and the place reached in Topplista.
+// chart of the worth day by day and the place reached in Topplista; at the
+// foot the game's code and "Spela samma år igen".
 
 #include "rules/highscores.h"
 #include "ui/kit/controls.h"
@@ -22,7 +23,7 @@ public:
     void Load(const rules::Game& game);
     // The report of that game, and where it entered Topplista; a game that
     // has ended before enters nothing and says so.
-    void showReport(const rules::Game& game, const rules::highscores::Entered& entered);
+    void showReport(const rules::Game& game, const rules::highscores::EnteredGame& entered);
 
     QLabel* Label1;         // the player's name
     QLabel* Label2;         // heading "Pengar:"
@@ -44,16 +45,22 @@ public:
     WorthChart* Chart;     // the worth of every day, the years marked
     QLabel* Label12;        // the place reached in Topplista
     QPushButton* Command2;  // "Topplista"
+    QLabel* Label17;        // the game's code
+    QPushButton* Command5;  // "Spela samma år igen"
 
 signals:
     void quitChosen();
     void mainMenuChosen();
-    // "Topplista": the list of the game length, the game's place marked.
-    void highscoresChosen(int gameYears, int place);
+    // "Topplista": the list of the game length, the game's place marked
+    // (and its place in the week's list, for a game of the week).
+    void highscoresChosen(int gameYears, int place, int weekPlace);
+    // "Spela samma år igen": the same code, length, identity and name.
+    void playAgainChosen();
 
 private:
-    int years_ = 0;  // the game length and place of the last entry
+    int years_ = 0;  // the game length and places of the last entry
     int place_ = 0;
+    int weekPlace_ = 0;
 };
 
 }  // namespace ui

@@ -99,6 +99,8 @@ void GameDisplay::showQueue()
     showColumn(*windows_.gameScreen().List2, windows_.game().queue, &rules::Batch::liters);
 }
 
+void GameDisplay::showCode() { windows_.gameScreen().showCode(); }
+
 void GameDisplay::showNewIdentityScreen() { windows_.showNewIdentityScreen(); }
 
 void GameDisplay::showEndScreen() { windows_.showEndScreen(); }

@@ -46,6 +46,7 @@ public:
     void showMash() override;
     void showDealers() override;
     void showQueue() override;
+    void showCode() override;
     void showNewIdentityScreen() override;
     void showEndScreen() override;
     void openDanger() override;

@@ -1,6 +1,7 @@
 #include "ui/help_window.h"
 
 #include "rules/bank_rules.h"
+#include "rules/game_code.h"
 #include "rules/goods.h"
 #include "rules/highscores.h"
 #include "rules/odds.h"
@@ -139,6 +140,22 @@ QList<std::pair<QString, QString>> helpSections()
                          HelpWindow::tr("\nVälj med Tab eller piltangenterna och tryck mellanslag: ingen knapp "
                                         "gäller förrän du har valt, och Esc gör ingenting, för du måste välja.")});
 
+    sections.append(
+        {HelpWindow::tr("Spelkoder och Veckans spel"),
+         HelpWindow::tr("Varje spel har en spelkod, som står på spelskärmen till höger om langarna, på slutskärmen "
+                        "och i Topplista. Koden bestämmer spelets längd, vilken veckodag det börjar på och all "
+                        "tur: bankernas måndagar, polisen, langarna, Dubbel Chansen och den aggressiva kunden. "
+                        "Samma kod ger samma år åt alla, vad de än gjorde dagarna innan; en gatuförsäljning en "
+                        "viss dag säljer lika många liter för alla som säljer den dagen.\n"
+                        "Skriv en kod i rutan Spelkod när du väljer person, så spelar du samma år som den som "
+                        "gav dig koden; lämnar du rutan tom får du ett nytt år. En felskriven kod, eller en kod "
+                        "från en annan version av spelet, godtas inte.\n") +
+             HelpWindow::tr("Veckans spel fyller i veckans kod: ") + n(kWeekGameYears) +
+             HelpWindow::tr(" år från en måndag, samma för alla från måndag till söndag, med en egen lista i "
+                            "Topplista. Spela samma år igen, på slutskärmen eller på ett markerat spel i "
+                            "Topplista, spelar samma kod igen med samma person och namn. Ett sparat spel behåller "
+                            "sin kod och sin tur.")});
+
     QStringList panels;
     const char* const panelNames[] = {"Köpa brännare", "Affär", "Mäsk", "Bränna", "Sälja sprit", "Bank"};
     for (int i = 0; i < 6; ++i) panels << key(panelKey(i)) + QStringLiteral(": ") + QCoreApplication::translate("ui::GameScreen", panelNames[i]);
@@ -148,7 +165,8 @@ QList<std::pair<QString, QString>> helpSections()
              HelpWindow::tr(": nästa dag.\n") + panels.join(QStringLiteral(", ")) +
              QStringLiteral(".\n") + key(kSaveKey) +
              HelpWindow::tr(": spara spelet.\nEnter i en ruta i Affären köper; Enter i banken sätter "
-                            "in pengar. Enter eller dubbelklick i Ladda spel laddar spelet.\nEsc stänger "
+                            "in pengar. Enter i rutan Spelkod är Klar. Enter eller dubbelklick i Ladda spel "
+                            "laddar spelet.\nEsc stänger "
                             "Om spelet, banken, Ladda spel, Topplista och hjälpen.\nTab går mellan "
                             "knapparna och rutorna, mellanslag trycker på knappen.") +
              HelpWindow::tr("\nEsc på skärmen där du väljer person går tillbaka till huvudmenyn. En ny dag "

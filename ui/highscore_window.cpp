@@ -5,71 +5,138 @@
 #include "rules/translation.h"
 #include "ui/kit/services.h"
 
+#include <QDate>
+
 namespace ui {
 
+// Three columns: 1, 2 and 3 years above, 5 years and the games of the week
+// below, and the buttons beside them.
 HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8280, TitleBar::CloseBox)
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     const Font heading = msSans(13.5, true);
-    const Font rows = msSans(9.75, true);
+    const Font rows = msSans(8.25, true);
     Label1 = addLabel(this, "Label1", tr("Topplista"), place(0, 120, 11400, 735), arial(27.75, true), centre);
-    Label2 = addLabel(this, "Label2", tr("1 år"), place(360, 960, 5220, 375), heading);
-    List1 = addListBox(this, "List1", place(360, 1380, 5220, 2700), rows);
-    Label3 = addLabel(this, "Label3", tr("2 år"), place(5820, 960, 5220, 375), heading);
-    List2 = addListBox(this, "List2", place(5820, 1380, 5220, 2700), rows);
-    Label4 = addLabel(this, "Label4", tr("3 år"), place(360, 4260, 5220, 375), heading);
-    List3 = addListBox(this, "List3", place(360, 4680, 5220, 2700), rows);
-    Label5 = addLabel(this, "Label5", tr("5 år"), place(5820, 4260, 5220, 375), heading);
-    List4 = addListBox(this, "List4", place(5820, 4680, 5220, 2700), rows);
-    Command1 = addButton(this, "Command1", tr("Stäng"), place(4612, 7530, 2175, 615), arial(12, true));
+    Label2 = addLabel(this, "Label2", tr("1 år"), place(180, 960, 3540, 375), heading);
+    List1 = addListBox(this, "List1", place(180, 1380, 3540, 2700), rows);
+    Label3 = addLabel(this, "Label3", tr("2 år"), place(3930, 960, 3540, 375), heading);
+    List2 = addListBox(this, "List2", place(3930, 1380, 3540, 2700), rows);
+    Label4 = addLabel(this, "Label4", tr("3 år"), place(7680, 960, 3540, 375), heading);
+    List3 = addListBox(this, "List3", place(7680, 1380, 3540, 2700), rows);
+    Label5 = addLabel(this, "Label5", tr("5 år"), place(180, 4260, 3540, 375), heading);
+    List4 = addListBox(this, "List4", place(180, 4680, 3540, 2700), rows);
+    Command1 = addButton(this, "Command1", tr("Stäng"), place(8362, 6765, 2175, 615), arial(12, true));
     Command1->setToolTip(tr("Stänger Topplista (Esc)."));
     List1->setAccessibleName(tr("Topplista för 1 år"));
     List2->setAccessibleName(tr("Topplista för 2 år"));
     List3->setAccessibleName(tr("Topplista för 3 år"));
     List4->setAccessibleName(tr("Topplista för 5 år"));
     setRole(Role::Dialog);
+    Label6 = addLabel(this, "Label6", tr("Veckans spel"), place(3930, 4260, 3540, 375), heading);
+    List5 = addListBox(this, "List5", place(3930, 4680, 3540, 2700), rows);
+    List5->setAccessibleName(tr("Veckans spel"));
+    List5->setToolTip(tr("Veckans spel: samma år för alla den här veckan. Plats, namn, förmögenhet, langare och datum."));
+    Command3 = addButton(this, "Command3", tr("Spela samma år igen"), place(7680, 4680, 3540, 615), arial(12, true));
+    Command3->setAccessibleName(tr("Spela samma år igen"));
+    Command3->setAccessibleDescription(
+        tr("Spelar det markerade spelet igen: samma spelkod, längd, person och namn."));
+    Command3->setToolTip(tr("Spelar det markerade spelet igen: samma spelkod, längd, person och namn."));
+    Command3->setEnabled(false);
     for (QListWidget* list : {List1, List2, List3, List4}) {
-        list->setToolTip(tr("Plats, namn, förmögenhet (pengar och banker), langare och datum."));
+        list->setToolTip(tr("Plats, namn, förmögenhet (pengar och banker), langare, datum och spelkod."));
+    }
+    for (QListWidget* list : lists()) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { choiceChanged(list); });
     }
     connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        if (const std::optional<rules::HighScore> entry = chosenEntry()) emit playAgainChosen(*entry);
+    });
 }
 
-void HighscoreWindow::showList(int gameYears, int place)
+void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::optional<rules::IsoWeek> week)
 {
     const rules::highscores::Stored stored = rules::highscores::load();
     if (stored.setAside)
         services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") + stored.setAsideAs +
                              tr(" och en ny lista börjar."));
     if (!stored.problem.isEmpty()) services::messageBox(stored.problem);
-    const std::array<QListWidget*, 4> lists{List1, List2, List3, List4};
+    const rules::highscores::StoredWeeks weeks = rules::highscores::loadWeeks();
+    if (weeks.setAside)
+        services::messageBox(tr("Listan över veckans spel gick inte att läsa. Den har lagts undan som ") +
+                             rules::highscores::kWeekSetAsideName + tr(" och en ny lista börjar."));
+    const rules::IsoWeek shownWeek = week ? *week : rules::isoWeekOf(QDate::currentDate());
+    Label6->setText(tr("Veckans spel, vecka ") + QString::number(shownWeek.week) + QStringLiteral(" ") +
+                    QString::number(shownWeek.year));
+
     markedList_ = place > 0 ? static_cast<int>(rules::highscores::listOf(gameYears)) : -1;
     markedRow_ = place > 0 ? place - 1 : -1;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        QListWidget& list = *lists[i];
+    if (place <= 0 && weekPlace > 0) {
+        markedList_ = 4;
+        markedRow_ = weekPlace - 1;
+    }
+    for (std::size_t i = 0; i < 4; ++i) entries_[i] = stored.lists[i];
+    entries_[4] = rules::highscores::weekList(weeks.lists, shownWeek);
+
+    for (std::size_t i = 0; i < lists().size(); ++i) {
+        QListWidget& list = *lists()[i];
+        const bool weekList = i == 4;
+        // The selection follows the marked entry, not an earlier choice.
+        const QSignalBlocker quiet(list);
         list.clear();
         int row = 0;
-        for (const rules::HighScore& entry : stored.lists[i]) {
+        for (const rules::HighScore& entry : entries_[i]) {
             const QString name = rules::shown("Name", entry.name.isEmpty() ? rules::kNoName : entry.name);
-            auto* item = new QListWidgetItem(
-                QString::number(row + 1) + QStringLiteral(". ") + name + QStringLiteral("  ") +
-                    QString::number(entry.worth) + tr(" kr  ") +
-                    QString::number(entry.dealers) + tr(" langare  ") +
-                    entry.date.toString(Qt::ISODate),
-                &list);
-            if (static_cast<int>(i) == markedList_ && row == markedRow_) {
+            QString text = QString::number(row + 1) + QStringLiteral(". ") + name + QStringLiteral("  ") +
+                           QString::number(entry.worth) + tr(" kr  ") + QString::number(entry.dealers) +
+                           tr(" langare  ") + entry.date.toString(Qt::ISODate);
+            // The week's games share one code; the others show their own.
+            if (!weekList && !entry.code.isEmpty()) text += QStringLiteral("  ") + entry.code;
+            auto* item = new QListWidgetItem(text, &list);
+            const bool marked = (static_cast<int>(i) == markedList_ && row == markedRow_) ||
+                                (weekList && weekPlace > 0 && row == weekPlace - 1);
+            if (marked) {
                 QFont bold = list.font();
                 bold.setUnderline(true);
                 item->setFont(bold);
                 item->setBackground(QColor(255, 236, 150));
                 item->setForeground(QColor(Qt::black));
-                list.setCurrentItem(item);
             }
+            if (static_cast<int>(i) == markedList_ && row == markedRow_) list.setCurrentItem(item);
             ++row;
         }
         if (static_cast<int>(i) != markedList_) list.setCurrentRow(-1);
     }
-    if (markedList_ >= 0 && markedRow_ >= 0) lists[markedList_]->setFocus();
+    Command3->setEnabled(chosenEntry().has_value());
+    if (markedList_ >= 0 && markedRow_ >= 0) lists()[static_cast<std::size_t>(markedList_)]->setFocus();
+}
+
+std::optional<rules::HighScore> HighscoreWindow::chosenEntry() const
+{
+    for (std::size_t i = 0; i < lists().size(); ++i) {
+        const QList<QListWidgetItem*> chosen = lists()[i]->selectedItems();
+        if (chosen.isEmpty()) continue;
+        const int row = lists()[i]->row(chosen.first());
+        if (row < 0 || static_cast<std::size_t>(row) >= entries_[i].size()) continue;
+        const rules::HighScore& entry = entries_[i][static_cast<std::size_t>(row)];
+        // Only an entry with a code of these rules can be played again.
+        if (rules::readCode(entry.code).problem != rules::CodeProblem::None) return std::nullopt;
+        return entry;
+    }
+    return std::nullopt;
+}
+
+// One entry chosen at a time, whichever list it stands in.
+void HighscoreWindow::choiceChanged(QListWidget* list)
+{
+    if (!list->selectedItems().isEmpty())
+        for (QListWidget* other : lists())
+            if (other != list) {
+                const QSignalBlocker quiet(other);
+                other->clearSelection();
+            }
+    Command3->setEnabled(chosenEntry().has_value());
 }
 
 }  // namespace ui

@@ -1,9 +1,16 @@
 #pragma once
-// Topplista: the best games of each game length, ten places each, read
-// from the player's list each time the window opens. The entry of the game
-// that has just ended is marked.
+// Topplista: the best games of each game length, ten places each, and the
+// games of the week, read from the player's lists each time the window
+// opens. The entry of the game that has just ended is marked; a chosen
+// entry can be played again from its code.
 
+#include "rules/game_code.h"
+#include "rules/highscores.h"
 #include "ui/kit/controls.h"
+
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -12,12 +19,15 @@ class HighscoreWindow : public Form {
 public:
     HighscoreWindow();
 
-    // Reads the list and shows it; marks the entry at the place (1 to 10)
-    // of the game length, or nothing for place 0.
-    void showList(int gameYears = 0, int place = 0);
-    // Which entry is marked: list 0 to 3 and its row, or -1.
+    // Reads the lists and shows them; marks the entry at the place (1 to
+    // 10) of the game length, or nothing for place 0. The week's list is
+    // the week given (this week when none), its entry at weekPlace marked.
+    void showList(int gameYears = 0, int place = 0, int weekPlace = 0, std::optional<rules::IsoWeek> week = {});
+    // Which entry is marked: list 0 to 3 (4 for the week's) and its row, or -1.
     int markedList() const { return markedList_; }
     int markedRow() const { return markedRow_; }
+    // The entry chosen in any of the lists, if one is.
+    std::optional<rules::HighScore> chosenEntry() const;
 
     QLabel* Label1;         // title
     QLabel* Label2;         // heading "1 år"
@@ -29,13 +39,24 @@ public:
     QLabel* Label5;         // heading "5 år"
     QListWidget* List4;     // five-year games
     QPushButton* Command1;  // "Stäng"
+    QLabel* Label6;         // heading of the week's games
+    QListWidget* List5;     // the games of the week
+    QPushButton* Command3;  // "Spela samma år igen": the chosen entry's code
+
+signals:
+    // "Spela samma år igen" on an entry: its code, identity and name.
+    void playAgainChosen(const rules::HighScore& entry);
 
 protected:
     void closeRequested() override { Hide(); }
 
 private:
+    std::array<QListWidget*, 5> lists() const { return {List1, List2, List3, List4, List5}; }
+    void choiceChanged(QListWidget* list);
+
     int markedList_ = -1;
     int markedRow_ = -1;
+    std::array<std::vector<rules::HighScore>, 5> entries_;  // as each list shows them
 };
 
 }  // namespace ui

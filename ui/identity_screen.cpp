@@ -1,7 +1,12 @@
 #include "ui/identity_screen.h"
 
 #include "rules/game.h"
+#include "rules/game_code.h"
+#include "rules/game_rules.h"
 #include "rules/identities.h"
+#include "ui/kit/services.h"
+
+#include <QDate>
 
 namespace ui {
 
@@ -36,6 +41,21 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     QPalette green = Label4->palette();
     green.setColor(QPalette::WindowText, QColor(0x00, 0xc0, 0x00));
     Label4->setPalette(green);
+    // The code, below the length it sets: empty for a new game of chance.
+    Label5 = addLabel(this, "Label5", tr("Spelkod:"), place(2880, 7500, 1215, 495), msSans(12, true),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    Text1 = addTextBox(this, "Text1", place(4200, 7500, 2415, 495), msSans(12, true));
+    Text1->setMaxLength(20);
+    Text1->setPlaceholderText(tr("tom: ny kod"));
+    Label5->setBuddy(Text1);
+    Text1->setAccessibleName(tr("Spelkod"));
+    Text1->setAccessibleDescription(
+        tr("Tom ger ett nytt spel med en ny kod. En kod spelar samma år igen, med samma tur."));
+    Text1->setToolTip(tr("Skriv en spelkod för att spela samma år som den som gav dig koden; lämna tom för ett nytt år."));
+    Command7 = addButton(this, "Command7", tr("Veckans spel"), place(6720, 7500, 1695, 495), msSans(12, true));
+    Command7->setAccessibleName(tr("Veckans spel"));
+    Command7->setAccessibleDescription(tr("Fyller i veckans spelkod: samma år för alla den här veckan, med en egen topplista."));
+    Command7->setToolTip(tr("Veckans spel: samma år för alla den här veckan, med en egen topplista."));
 
     Command1->setToolTip(tr("Visa nästa person."));
     Command2->setToolTip(tr("Börja spela som personen som visas, så länge som valts (Esc: tillbaka till huvudmenyn)."));
@@ -49,10 +69,12 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     Command6->setToolTip(tr("Spela i fem år."));
     connect(Command1, &QPushButton::clicked, this, &IdentityScreen::nextIdentity);
     connect(Command2, &QPushButton::clicked, this, &IdentityScreen::begin);
-    connect(Command3, &QPushButton::clicked, this, [this] { chooseLength(Command3, 1); });
-    connect(Command4, &QPushButton::clicked, this, [this] { chooseLength(Command4, 2); });
-    connect(Command5, &QPushButton::clicked, this, [this] { chooseLength(Command5, 3); });
-    connect(Command6, &QPushButton::clicked, this, [this] { chooseLength(Command6, 5); });
+    connect(Command3, &QPushButton::clicked, this, [this] { lengthPressed(Command3, 1); });
+    connect(Command4, &QPushButton::clicked, this, [this] { lengthPressed(Command4, 2); });
+    connect(Command5, &QPushButton::clicked, this, [this] { lengthPressed(Command5, 3); });
+    connect(Command6, &QPushButton::clicked, this, [this] { lengthPressed(Command6, 5); });
+    connect(Text1, &QLineEdit::textChanged, this, &IdentityScreen::codeTyped);
+    connect(Command7, &QPushButton::clicked, this, &IdentityScreen::takeWeekCode);
 
     showIdentity(1);
 }
@@ -69,7 +91,10 @@ void IdentityScreen::reset()
     Label4->setText(tr("5år"));
     // The identity on show matches identity 1.
     showIdentity(1);
+    Text1->clear();
 }
+
+void IdentityScreen::typeCode(const QString& code) { Text1->setText(code); }
 
 void IdentityScreen::nextIdentity()
 {
@@ -79,7 +104,19 @@ void IdentityScreen::nextIdentity()
 
 void IdentityScreen::begin()
 {
+    // A code that cannot be played keeps the player here, told why.
+    const rules::CodeReading reading = rules::readCode(Text1->text());
+    if (reading.problem != rules::CodeProblem::Empty && reading.problem != rules::CodeProblem::None) {
+        services::messageBox(rules::codeProblemText(reading));
+        Text1->setFocus(Qt::OtherFocusReason);
+        Text1->selectAll();
+        return;
+    }
     rules::beginGame(game_, Label2->text());
+    if (reading.problem == rules::CodeProblem::None)
+        rules::playCode(game_, *reading.code);
+    else
+        rules::giveCodeOfChance(game_);
     emit gameBegun();
 }
 
@@ -87,6 +124,29 @@ void IdentityScreen::chooseLength(QPushButton* button, int years)
 {
     Label4->setText(button->text());
     rules::chooseGameYears(game_, years);
+}
+
+// A length button: a code fixes its own length, so a code of another
+// length leaves the box and the game becomes a new one of chance.
+void IdentityScreen::lengthPressed(QPushButton* button, int years)
+{
+    const rules::CodeReading reading = rules::readCode(Text1->text());
+    if (reading.code && reading.code->years != years) Text1->clear();
+    chooseLength(button, years);
+}
+
+// A code that can be played sets the length it carries at once.
+void IdentityScreen::codeTyped(const QString& text)
+{
+    const rules::CodeReading reading = rules::readCode(text);
+    if (reading.problem != rules::CodeProblem::None) return;
+    for (auto [button, years] : {std::pair{Command3, 1}, {Command4, 2}, {Command5, 3}, {Command6, 5}})
+        if (years == reading.code->years) chooseLength(button, years);
+}
+
+void IdentityScreen::takeWeekCode()
+{
+    Text1->setText(rules::codeText(rules::weekCode(rules::isoWeekOf(QDate::currentDate()))));
 }
 
 }  // namespace ui

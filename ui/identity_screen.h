@@ -1,6 +1,7 @@
 #pragma once
 // The identity screen: the player pages through the four identities, picks
-// a game length and presses "Klar".
+// a game length, may type a game's code (or take the game of the week) and
+// presses "Klar".
 
 #include "ui/kit/controls.h"
 
@@ -16,8 +17,10 @@ public:
     explicit IdentityScreen(rules::Game& game);
     // Puts an identity's portrait and name on show.
     void showIdentity(int number);
-    // A new game: back on the first identity, five years.
+    // A new game: back on the first identity, five years, no code.
     void reset();
+    // Types a code in the code box, as the player would.
+    void typeCode(const QString& code);
 
     PictureBox* Image1;     // portrait of the identity on show
     QLabel* Label1;         // heading "Namn:"
@@ -30,6 +33,9 @@ public:
     QPushButton* Command5;  // 3 years
     QPushButton* Command6;  // 5 years
     QLabel* Label4;         // the length chosen
+    QLabel* Label5;         // heading "Spelkod:"
+    QLineEdit* Text1;       // the game's code; empty for a new code of chance
+    QPushButton* Command7;  // "Veckans spel": this week's code in the box
 
 signals:
     // "Klar": the game has begun with the identity on show.
@@ -44,6 +50,9 @@ private:
     void nextIdentity();
     void begin();
     void chooseLength(QPushButton* button, int years);
+    void lengthPressed(QPushButton* button, int years);
+    void codeTyped(const QString& text);
+    void takeWeekCode();
 
     rules::Game& game_;
 };

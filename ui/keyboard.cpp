@@ -69,6 +69,10 @@ void attachKeys(Form& form, std::function<void()> openHelp)
         enterPresses(form, "Text1", "Command13");
         enterPresses(form, "Text2", "Command14");
         enterPresses(form, "Text3", "Command15");
+    } else if (name == QLatin1String("Form3")) {
+        enterPresses(form, "Text1", "Command2");
+        // Back to the main menu, as the close box.
+        bindKey(form, QKeySequence(Qt::Key_Escape), [&form] { form.close(); });
     } else if (name == QLatin1String("Banken")) {
         enterPresses(form, "Text1", "Command1");
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command2");
@@ -91,9 +95,6 @@ void attachKeys(Form& form, std::function<void()> openHelp)
     } else if (name == QLatin1String("About")) {
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command1");
         explain(form, "Command1", QCoreApplication::translate("Keys", "Stänger rutan (Esc)."));
-    } else if (name == QLatin1String("Form3")) {
-        // Back to the main menu, as the close box.
-        bindKey(form, QKeySequence(Qt::Key_Escape), [&form] { form.close(); });
     } else if (name == QLatin1String("Topplista") || name == QLatin1String("Help")) {
         escapeCloses(form);
     }

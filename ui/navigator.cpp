@@ -1,5 +1,6 @@
 #include "ui/navigator.h"
 
+#include "rules/game_code.h"
 #include "rules/game_rules.h"
 #include "rules/highscores.h"
 #include "rules/identities.h"
@@ -120,6 +121,8 @@ EndScreen& Navigator::endScreen()
         connect(endScreen_, &EndScreen::quitChosen, this, [] { services::endProgram(); });
         connect(endScreen_, &EndScreen::highscoresChosen, this, &Navigator::showHighscores);
         connect(endScreen_, &EndScreen::mainMenuChosen, this, &Navigator::endToMainMenu);
+        connect(endScreen_, &EndScreen::playAgainChosen, this,
+                [this] { playAgain(game_.code(), game_.identity, game_.playerName); });
     }
     return *endScreen_;
 }
@@ -141,7 +144,17 @@ LoadDialog& Navigator::loadDialog()
 
 HighscoreWindow& Navigator::highscoreWindow()
 {
-    if (!highscoreWindow_) highscoreWindow_ = new HighscoreWindow;
+    if (!highscoreWindow_) {
+        highscoreWindow_ = new HighscoreWindow;
+        connect(highscoreWindow_, &HighscoreWindow::playAgainChosen, this, [this](const rules::HighScore& entry) {
+            const rules::CodeReading reading = rules::readCode(entry.code);
+            if (reading.problem != rules::CodeProblem::None) {
+                services::messageBox(rules::codeProblemText(reading));
+                return;
+            }
+            playAgain(*reading.code, entry.identity, entry.name);
+        });
+    }
     return *highscoreWindow_;
 }
 
@@ -184,7 +197,7 @@ void Navigator::showEndScreen()
     end.Load(game_);
     // One game enters Topplista once, whatever saved copy of it ends later,
     // and an ended game is no longer waiting in "Senast spelat".
-    const rules::highscores::Entered entered = rules::highscores::enterEndedGame(game_, QDate::currentDate());
+    const rules::highscores::EnteredGame entered = rules::highscores::enterEndedGame(game_, QDate::currentDate());
     rules::forgetLastPlayed(game_);
     end.showReport(game_, entered);
     end.Show();
@@ -283,11 +296,13 @@ void Navigator::openLoadDialog()
     dialog.Show();
 }
 
-void Navigator::showHighscores(int gameYears, int place)
+void Navigator::showHighscores(int gameYears, int place, int weekPlace)
 {
     HighscoreWindow& window = highscoreWindow();
     window.belongTo(endScreen_ && endScreen_->isVisible() ? static_cast<QWidget*>(endScreen_) : &mainMenu());
-    window.showList(gameYears, place);
+    // From the end of a game of the week, its week's list.
+    const std::optional<rules::IsoWeek> week = place > 0 || weekPlace > 0 ? rules::weekOf(game_.code()) : std::nullopt;
+    window.showList(gameYears, place, weekPlace, week);
     window.Show();
 }
 
@@ -354,6 +369,29 @@ void Navigator::gameLoaded()
     gameScreen().Show();
     loadDialog().Hide();
     mainMenu().Hide();
+}
+
+void Navigator::playAgain(rules::GameCode code, int identity, QString name)
+{
+    // As "Nytt spel" and "Klar" would: a game in progress is kept first.
+    rules::saveLastPlayed(game_);
+    // The customer of the game that ended lets go of the screen.
+    if (customerDialog_ && customerDialog_->isVisible()) closeCustomer();
+    rules::newGame(game_);
+    game_.identity = static_cast<std::uint8_t>(identity >= 1 && identity <= 4 ? identity : 1);
+    identityScreen().showIdentity(game_.identity);
+    rules::beginGame(game_, name);
+    rules::playCode(game_, code);
+    if (endScreen_) endScreen_->Hide();
+    if (highscoreWindow_) highscoreWindow_->Hide();
+    mainMenu().Hide();
+    beginPlaying();
+}
+
+void Navigator::offerCode(const QString& code)
+{
+    newGame();
+    identityScreen().typeCode(code);
 }
 
 }  // namespace ui

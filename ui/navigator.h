@@ -63,7 +63,8 @@ public:
     void quit();
     void quitGame();
     void openLoadDialog();
-    void showHighscores(int gameYears = 0, int place = 0);
+    // Topplista; from the end screen with the game's places marked.
+    void showHighscores(int gameYears = 0, int place = 0, int weekPlace = 0);
     // The help, in front of the window it was asked for from.
     void showHelp(QWidget* from);
     void showAbout();
@@ -72,6 +73,13 @@ public:
     void toMainMenu();
     void endToMainMenu();
     void gameLoaded();
+    // "Spela samma år igen": a new game at once from the code, with the
+    // length it carries, the identity and the name.
+    // Taken by value: they are often the running game's own, which a new
+    // game resets.
+    void playAgain(rules::GameCode code, int identity, QString name);
+    // A code given on the command line: "Nytt spel" with the code typed in.
+    void offerCode(const QString& code);
 
 private:
     // Loads "Senast spelat" into play; false when it cannot be read.

@@ -11,3 +11,5 @@ void startProgram()
 }
 
 rules::Game& ui::currentGame() { return navigator().game(); }
+
+void ui::offerCode(const QString& code) { navigator().offerCode(code); }

@@ -1,6 +1,8 @@
 #pragma once
 // The program as tests and tools drive it.
 
+#include <QString>
+
 namespace rules {
 class Game;
 }
@@ -16,5 +18,9 @@ namespace ui {
 // arranges a situation by setting its fields (currentGame().money = 1234)
 // and reads them back the same way.
 rules::Game& currentGame();
+
+// A code given on the command line: opens the identity screen as "Nytt
+// spel" does, with the code typed in its box.
+void offerCode(const QString& code);
 
 }  // namespace ui

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const rules::saves::SavedGame played = rules::savedGameOf(game);
-    const std::optional<QByteArray> written = rules::saves::writeSaveFile(played.record, *played.extension);
+    const std::optional<QByteArray> written = rules::saves::writeSaveFile(played);
     // A name or weekday the file cannot hold is refused by the writer (the
     // save says "fel i data"); everything written must load.
     if (!written) return 0;

@@ -1,6 +1,6 @@
 // Fuzz target over the saved-game reader: any bytes either read as a whole
-// saved game (with or without the game's extension) or are rejected; a file
-// that reads, written again, reads back the same.
+// saved game (with or without the game's extension and its luck) or are
+// rejected; a file that reads, written again, reads back the same.
 #include "rules/save_file.h"
 
 #include <cstddef>
@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto saved = rules::saves::readSavedGame(bytes);
     if (saved && !(record && *record == saved->record)) std::abort();
     if (!saved) return 0;
-    const auto written = saved->extension ? rules::saves::writeSaveFile(saved->record, *saved->extension)
-                                          : rules::saves::writeSaveFile(saved->record);
+    const auto written = rules::saves::writeSaveFile(*saved);
     if (written) {
         const auto again = rules::saves::readSavedGame(*written);
         if (!again || !(*again == *saved)) std::abort();

@@ -595,7 +595,7 @@ namespace {
 void expectLoadsBackTheSame(const rules::Game& game)
 {
     const rules::saves::SavedGame saved = rules::savedGameOf(game);
-    const std::optional<QByteArray> bytes = rules::saves::writeSaveFile(saved.record, *saved.extension);
+    const std::optional<QByteArray> bytes = rules::saves::writeSaveFile(saved);
     ASSERT_TRUE(bytes);
     const std::optional<rules::saves::SavedGame> read = rules::saves::readSavedGame(*bytes);
     ASSERT_TRUE(read) << "a save of this game does not load: money " << game.money << ", balances "

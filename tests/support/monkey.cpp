@@ -3,6 +3,7 @@
 #include "rules/ferment_queue.h"
 #include "rules/recipe.h"
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "ui/program.h"
 #include "ui/kit/services.h"
 
@@ -59,6 +60,11 @@ const QStringList& messagePatterns()
         // saved games
         QStringLiteral("fel i data"),
         QStringLiteral("Något är fel!!!!!!!!!"),
+        // a code typed on the identity screen that cannot be played
+        QStringLiteral("En spelkod har 10 tecken, den här har \\d+\\. Se efter att den är rätt skriven\\."),
+        QStringLiteral("Tecknet . finns inte i spelkoder\\. De har siffrorna 2 till 9 och bokstäverna A till Z utom I, L och O\\."),
+        QStringLiteral("Spelkoden stämmer inte\\. Se efter att den är rätt skriven\\."),
+        QStringLiteral("Spelkoden är gjord för en annan version av spelets regler och kan inte spelas i den här versionen\\."),
     };
     return patterns;
 }
@@ -73,6 +79,10 @@ const QStringList& amounts()
         QStringLiteral("99999999999999999999"), QStringLiteral("1e9"), QStringLiteral("abc"),
         QStringLiteral("12abc"), QStringLiteral(","), QStringLiteral("-"), QStringLiteral("\t"),
         QStringLiteral("١٢٣"), QString(300, u'9'), QStringLiteral("0,00001"),
+        // Codes: one to play, one mistyped, one of other rules.
+        rules::codeText(rules::GameCode{rules::kRulesVersion, 2, 3, 123456789}),
+        QStringLiteral("3k7qm r2xwd"),
+        rules::codeText(rules::GameCode{rules::kRulesVersion + 1, 1, 0, 42}),
     };
     return texts;
 }

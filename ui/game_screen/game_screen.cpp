@@ -2,6 +2,7 @@
 
 #include "rules/bank_rules.h"
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "rules/game_rules.h"
 #include "rules/identities.h"
 #include "rules/production_rules.h"
@@ -129,6 +130,11 @@ GameScreen::GameScreen(rules::Game& game)
     Command25 = addButton(this, "Command25", tr("Spara spel"), place(9840, 7560, 2055, 735), msSans(12, true));
     // The gap in the panel buttons' row holds the help.
     Command26 = addButton(this, "Command26", QStringLiteral("?"), place(5595, 5760, 345, 735), msSans(13.5, true));
+    // The game's code, small, at the foot of the status box, right of the
+    // dealers (a number of at most six digits, so the line stays clear).
+    Label32 = addLabel(this, "Label32", QString(), place(4920, 8025, 2535, 255), msSans(8.25, true), right);
+    Label32->setAccessibleName(tr("Spelkod"));
+    Label32->setToolTip(tr("Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den."));
 
     // What each box and list holds, for a screen reader.
     Text1->setAccessibleName(tr("Antal hg socker"));
@@ -217,6 +223,8 @@ void GameScreen::Load()
 void GameScreen::showYear() { Label30->setText(tr("År: ") + numberToText(game_.year)); }
 
 void GameScreen::showDay() { Label19->setText(tr("Du är på dag: ") + numberToText(game_.day)); }
+
+void GameScreen::showCode() { Label32->setText(tr("Spelkod: ") + rules::codeText(game_.code())); }
 
 void GameScreen::Activate()
 {

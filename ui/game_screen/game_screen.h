@@ -39,6 +39,8 @@ public:
     // The focus goes where it belongs when nothing the player chose holds
     // it: to the open panel's first control, or to the window itself.
     void focusWhereItBelongs();
+    // Writes the game's code ("Spelkod: 3K7QM-R2XWD").
+    void showCode();
 
     // Frame and status display
     PictureBox* Image1;  // portrait of the identity
@@ -71,6 +73,7 @@ public:
     QPushButton* Command1;   // "Om spelet.."
     QPushButton* Command25;  // "Spara spel"
     QPushButton* Command26;  // "?": the help
+    QLabel* Label32;         // the game's code
 
     // Panel area
     PictureBox* Image2;  // the panel's picture (all panels)

@@ -1,0 +1,388 @@
+// Game codes through the windows: the identity screen's code box and
+// "Veckans spel", the code on the game screen, the end screen's "Spela samma
+// år igen", Topplista's entries played again, the games of the week's list,
+// a saved game's luck, and --kod.
+#include "support/harness.h"
+
+#include "rules/game.h"
+#include "rules/game_code.h"
+#include "rules/highscores.h"
+#include "ui/command_line.h"
+#include "ui/highscore_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+using rules::GameCode;
+
+const GameCode kSaturdayTwoYears{rules::kRulesVersion, 2, 5, 555555};
+
+QString codeOf(const GameCode& code) { return rules::codeText(code); }
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
+
+}  // namespace
+
+class Codes : public GameTest {
+public:
+    // A game left on a Thursday with two batches fermenting, then "Gå till
+    // Huvudmeny" and "Nytt spel": the identity screen of the next game.
+    void toANewGameAfterAnother()
+    {
+        startNewGame();
+        currentGame().weekday = QStringLiteral("Torsdag");
+        currentGame().queue = {{3, 20}, {9, 40}};
+        click("Form2", "Command3");
+        click("Form1", "Command3");
+        ASSERT_TRUE(form("Form3")->isVisible());
+    }
+
+    // A one-year game on its last day: "nästa dag" ends it.
+    void endTheGame()
+    {
+        defaultDraw = 0.5;  // quiet days
+        currentGame().day = 365;
+        click("Form2", "Command10");
+        ASSERT_NE(form("slutet"), nullptr);
+        ASSERT_TRUE(form("slutet")->isVisible());
+    }
+};
+
+TEST_F(Codes, ATypedCodeSetsTheLengthAndPlaysFromItsWeekdayWithAnEmptyQueue)
+{
+    toANewGameAfterAnother();
+    type("Form3", "Text1", codeOf(kSaturdayTwoYears).toLower().remove(u'-'));
+    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("2år"));
+    EXPECT_EQ(currentGame().gameYears, 2);
+    click("Form3", "Command2");
+
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(currentGame().code(), kSaturdayTwoYears);
+    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(kSaturdayTwoYears));
+    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
+    EXPECT_EQ(currentGame().weekday, QStringLiteral("Lördag"));
+    EXPECT_TRUE(currentGame().queue.empty());
+    EXPECT_TRUE(items("Form2", "List1").isEmpty());
+    EXPECT_EQ(currentGame().gameYears, 2);
+    EXPECT_EQ(currentGame().day, 1);
+    EXPECT_EQ(currentGame().money, 7000);
+}
+
+TEST_F(Codes, AnEmptyBoxCarriesTheWeekdayAndQueueOnAndItsCodeRecordsThem)
+{
+    toANewGameAfterAnother();
+    click("Form3", "Command3");  // one year
+    click("Form3", "Command2");
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_EQ(currentGame().weekday, QStringLiteral("Torsdag"));
+    EXPECT_EQ(currentGame().queue.size(), 2u);
+    const GameCode code = currentGame().code();
+    EXPECT_EQ(code.years, 1);
+    EXPECT_EQ(code.firstWeekday, 3);
+    EXPECT_FALSE(rules::weekOf(code));
+    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(code));
+}
+
+TEST_F(Codes, ACodeThatCannotBePlayedIsRefusedAndThePlayerStays)
+{
+    const QString good = codeOf(kSaturdayTwoYears);
+    GameCode later = kSaturdayTwoYears;
+    later.rulesVersion += 1;
+    struct Case {
+        const char* what;
+        QString typed;
+        QString told;
+    };
+    const Case cases[] = {
+        {"one character wrong", good.left(10) + (good.back() == u'2' ? u'3' : u'2'),
+         QStringLiteral("Spelkoden stämmer inte. Se efter att den är rätt skriven.")},
+        {"an O for a zero", QStringLiteral("3O") + good.mid(2),
+         QStringLiteral("Tecknet O finns inte i spelkoder. De har siffrorna 2 till 9 och bokstäverna A till Z utom I, L och O.")},
+        {"too short", good.left(8), QStringLiteral("En spelkod har 10 tecken, den här har 7. Se efter att den är rätt skriven.")},
+        {"other rules", codeOf(later),
+         QStringLiteral("Spelkoden är gjord för en annan version av spelets regler och kan inte spelas i den här versionen.")},
+    };
+    start();
+    click("Form1", "Command3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        type("Form3", "Text1", c.typed);
+        click("Form3", "Command2");
+        EXPECT_EQ(messages, QStringList{c.told});
+        EXPECT_TRUE(form("Form3")->isVisible());
+        EXPECT_FALSE(form("Form2")->isVisible());
+        EXPECT_FALSE(currentGame().inProgress);
+        EXPECT_EQ(caption("Form3", "Text1"), c.typed);  // kept to be mended
+    }
+}
+
+TEST_F(Codes, ALengthButtonOfAnotherLengthEmptiesTheBox)
+{
+    start();
+    click("Form1", "Command3");
+    const QString code = codeOf(kSaturdayTwoYears);
+    type("Form3", "Text1", code);
+    click("Form3", "Command4");  // its own length: the code stays
+    EXPECT_EQ(caption("Form3", "Text1"), code);
+    click("Form3", "Command6");  // five years: a game of chance
+    EXPECT_EQ(caption("Form3", "Text1"), QString());
+    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
+    EXPECT_EQ(currentGame().gameYears, 5);
+    // A new game starts with an empty box.
+    type("Form3", "Text1", code);
+    click("Form3", "Command2");
+    click("Form2", "Command3");
+    click("Form1", "Command3");
+    EXPECT_EQ(caption("Form3", "Text1"), QString());
+    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
+}
+
+TEST_F(Codes, VeckansSpelFillsInThisWeeksCode)
+{
+    start();
+    click("Form1", "Command3");
+    EXPECT_EQ(caption("Form3", "Command7"), QStringLiteral("Veckans spel"));
+    EXPECT_EQ(caption("Form3", "Label5"), QStringLiteral("Spelkod:"));
+    click("Form3", "Command7");
+    const GameCode week = rules::weekCode(rules::isoWeekOf(QDate::currentDate()));
+    EXPECT_EQ(caption("Form3", "Text1"), codeOf(week));
+    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("1år"));
+    // Enter in the box is "Klar".
+    QTest::keyClick(control("Form3", "Text1"), Qt::Key_Return);
+    processEvents();
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_EQ(currentGame().code(), week);
+    EXPECT_EQ(currentGame().weekday, QStringLiteral("Måndag"));
+}
+
+TEST_F(Codes, TheEndScreenPlaysTheSameYearAgain)
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command1");  // Tokhjärnan
+    type("Form3", "Text1", codeOf(GameCode{rules::kRulesVersion, 1, 2, 99}));
+    click("Form3", "Command2");
+    const GameCode code = currentGame().code();
+    currentGame().money = 12345;
+    currentGame().weekday = QStringLiteral("Söndag");
+    endTheGame();
+    EXPECT_EQ(caption("slutet", "Label17"), QStringLiteral("Spelkod: ") + codeOf(code));
+    EXPECT_EQ(caption("slutet", "Command5"), QStringLiteral("Spela samma år igen"));
+
+    click("slutet", "Command5");
+    EXPECT_FALSE(form("slutet")->isVisible());
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_TRUE(currentGame().inProgress);
+    EXPECT_EQ(currentGame().code(), code);
+    EXPECT_EQ(currentGame().identity, 2);
+    EXPECT_EQ(currentGame().playerName, QStringLiteral("Tokhjärnan"));
+    EXPECT_EQ(caption("Form2", "Label1"), QStringLiteral("Tokhjärnan"));
+    EXPECT_EQ(currentGame().gameYears, 1);
+    EXPECT_EQ(currentGame().weekday, QStringLiteral("Onsdag"));
+    EXPECT_EQ(currentGame().money, 7000);
+    EXPECT_EQ(currentGame().year, 2000);
+    EXPECT_EQ(currentGame().day, 1);
+    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(code));
+}
+
+TEST_F(Codes, TopplistaPlaysAChosenEntryAgain)
+{
+    const GameCode code{rules::kRulesVersion, 3, 6, 4711};
+    rules::highscores::Lists lists;
+    rules::highscores::enter(lists, 3, rules::HighScore{QStringLiteral("Glappet"), 4, 90000, 5, QDate(2027, 1, 1), codeOf(code)});
+    rules::highscores::enter(lists, 3, rules::HighScore{QStringLiteral("Snok"), 1, 80000, 5, QDate(2026, 1, 1), QString()});
+    QDir().mkpath(playerFolder());
+    {
+        QFile file(playerFolder() + QStringLiteral("/topplista"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rules::highscores::write(lists));
+    }
+    start();
+    click("Form1", "Command6");
+    ASSERT_TRUE(form("Topplista")->isVisible());
+    EXPECT_EQ(items("Topplista", "List3"),
+              (QStringList{QStringLiteral("1. Glappet  90000 kr  5 langare  2027-01-01  ") + codeOf(code),
+                           QStringLiteral("2. Snok  80000 kr  5 langare  2026-01-01")}));
+    EXPECT_FALSE(enabled("Topplista", "Command3"));
+    auto* list = control<QListWidget>("Topplista", "List3");
+    list->setCurrentRow(1);  // an entry from before codes
+    EXPECT_FALSE(enabled("Topplista", "Command3"));
+    list->setCurrentRow(0);
+    EXPECT_TRUE(enabled("Topplista", "Command3"));
+    click("Topplista", "Command3");
+
+    EXPECT_FALSE(form("Topplista")->isVisible());
+    EXPECT_FALSE(form("Form1")->isVisible());
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_EQ(currentGame().code(), code);
+    EXPECT_EQ(currentGame().identity, 4);
+    EXPECT_EQ(currentGame().playerName, QStringLiteral("Glappet"));
+    EXPECT_EQ(currentGame().gameYears, 3);
+    EXPECT_EQ(currentGame().weekday, QStringLiteral("Söndag"));
+    EXPECT_EQ(currentGame().money, 7000);  // no bonus, whatever the name
+}
+
+TEST_F(Codes, AGameOfTheWeekEntersTheWeeksOwnList)
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command7");
+    click("Form3", "Command2");
+    endTheGame();
+    const rules::IsoWeek week = rules::isoWeekOf(QDate::currentDate());
+    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år. Plats 1 i veckans spel."));
+
+    const QString weekFile = playerFolder() + QStringLiteral("/veckans spel");
+    EXPECT_EQ(modeOf(weekFile), 0600u);
+    const std::optional<rules::highscores::WeekLists> stored = rules::highscores::readWeeks(fileBytes(weekFile));
+    ASSERT_TRUE(stored);
+    const std::vector<rules::HighScore> entries = rules::highscores::weekList(*stored, week);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().code, codeOf(rules::weekCode(week)));
+    EXPECT_EQ(entries.front().worth, 7000);
+    // And in the list of its length, with its code.
+    const std::optional<rules::highscores::Lists> lists =
+        rules::highscores::read(fileBytes(playerFolder() + QStringLiteral("/topplista")));
+    ASSERT_TRUE(lists);
+    EXPECT_EQ((*lists)[0].front().code, codeOf(rules::weekCode(week)));
+
+    click("slutet", "Command2");
+    ASSERT_TRUE(form("Topplista")->isVisible());
+    EXPECT_EQ(caption("Topplista", "Label6"),
+              QStringLiteral("Veckans spel, vecka %1 %2").arg(week.week).arg(week.year));
+    const QStringList rows = items("Topplista", "List5");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first().startsWith(QStringLiteral("1. Snok  7000 kr  0 langare  ")));
+    auto& window = static_cast<ui::HighscoreWindow&>(*form("Topplista"));
+    EXPECT_EQ(window.markedList(), 0);
+    EXPECT_EQ(control<QListWidget>("Topplista", "List5")->item(0)->font().underline(), true);
+}
+
+TEST_F(Codes, ASavedGameKeepsItsCodeAndItsLuckAcrossSaveAndLoad)
+{
+    useRealDraws(true);
+    start();
+    click("Form1", "Command3");
+    type("Form3", "Text1", codeOf(kSaturdayTwoYears));
+    click("Form3", "Command2");
+    // A day, whatever comes: the customer is given the money.
+    const auto nextDay = [this] {
+        if (form("fara11") && form("fara11")->isVisible()) click("fara11", "Command1");
+        click("Form2", "Command10");
+    };
+    struct Day {
+        int year, day, bankRoll;
+        std::int64_t rate;
+        bool operator==(const Day&) const = default;
+    };
+    const auto play = [&](int days) {
+        std::vector<Day> seen;
+        for (int i = 0; i < days; ++i) {
+            nextDay();
+            seen.push_back({currentGame().year, currentGame().day, currentGame().bankRoll, currentGame().mafiaRate.raw()});
+        }
+        return seen;
+    };
+    play(10);
+    if (form("fara11") && form("fara11")->isVisible()) click("fara11", "Command1");
+    answers({QStringLiteral("kod")});
+    click("Form2", "Command25");
+    const std::vector<Day> without = play(30);
+
+    click("Form2", "Command3");
+    click("Form1", "Command4");
+    pick(QStringLiteral("kod"));
+    click("Ladda", "Command1");
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_EQ(currentGame().code(), kSaturdayTwoYears);
+    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(kSaturdayTwoYears));
+    EXPECT_EQ(play(30), without);
+}
+
+TEST_F(Codes, ACodeOnTheCommandLineOpensTheIdentityScreenWithIt)
+{
+    start();
+    const QString code = codeOf(kSaturdayTwoYears);
+    ui::offerCode(code);
+    processEvents();
+    EXPECT_FALSE(form("Form1")->isVisible());
+    ASSERT_TRUE(form("Form3")->isVisible());
+    EXPECT_EQ(caption("Form3", "Text1"), code);
+    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("2år"));
+    click("Form3", "Command2");
+    EXPECT_EQ(currentGame().code(), kSaturdayTwoYears);
+}
+
+TEST_F(Codes, TheNewControlsAreNamedForScreenReaders)
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command3");  // one year
+    click("Form3", "Command2");
+    endTheGame();
+    click("slutet", "Command2");
+    struct Control {
+        const char* form;
+        const char* name;
+        bool button;
+    };
+    for (const Control& c : {Control{"Form3", "Text1", false}, Control{"Form3", "Command7", true},
+                             Control{"Form2", "Label32", false}, Control{"slutet", "Command5", true},
+                             Control{"slutet", "Label17", false}, Control{"Topplista", "Command3", true},
+                             Control{"Topplista", "List5", false}}) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.name);
+        QWidget* widget = control(c.form, c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        if (c.button) {
+            EXPECT_FALSE(widget->accessibleDescription().isEmpty());
+        }
+    }
+}
+
+TEST(CommandLineCode, AGoodCodeIsKeptAndABadOneRefused)
+{
+    const QString code = rules::codeText(kSaturdayTwoYears);
+    struct Case {
+        QStringList arguments;
+        QString code;
+        const char* errorHas;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--kod"), code}, code, nullptr},
+        {{QStringLiteral("--kod=") + code.toLower().remove(u'-')}, code, nullptr},
+        {{QStringLiteral("-kod"), code, QStringLiteral("--lang"), QStringLiteral("en")}, code, nullptr},
+        {{QStringLiteral("--kod"), code.left(10) + (code.back() == u'2' ? u'3' : u'2')}, QString(), "Spelkoden stämmer inte"},
+        {{QStringLiteral("--kod"), QStringLiteral("hej")}, QString(), "spelkoden hej: "},
+        {{QStringLiteral("--kod")}, QString(), "--kod behöver en spelkod"},
+        {{QStringLiteral("--lang")}, QString(), "--lang behöver ett värde"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ui::CommandLine read = ui::readCommandLine(QStringList{QStringLiteral("drankbaronen")} + c.arguments);
+        EXPECT_EQ(read.code, c.code);
+        if (c.errorHas)
+            EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.errorHas))) << read.error.toStdString();
+        else
+            EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    }
+    // --help names the option.
+    EXPECT_TRUE(ui::readCommandLine({QStringLiteral("drankbaronen"), QStringLiteral("--help")}).answer.contains(QStringLiteral("--kod <spelkod>")));
+}

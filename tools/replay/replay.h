@@ -1,0 +1,126 @@
+#pragma once
+// Plays a game's code headless, on the rules alone, with a list of actions:
+// what the player's clicks do, one action a line, with no window. The same
+// code and the same actions always end in the same state with the same
+// journal (every message the game showed, with its day), which is what the
+// replay prints; tests/data/replay holds recorded games and their ends.
+//
+// The actions (one a line; '#' begins a comment; words are English):
+//
+//   code 3K7QM-R2XWD      the game's code (or --code on the command line)
+//   identity 2            the identity picked on the identity screen, 1 to 4
+//   name Vindel Q         the player's name (the identity's own by default)
+//   customer give|run|wait
+//                         how the aggressive customer is answered when he
+//                         comes (wait, the default: the actions stand still
+//                         until a "give" or "run" answers him, as the locked
+//                         game screen does)
+//   day [N]               "nästa dag", N times (1 by default)
+//   buy sugar|yeast|cabbage N
+//   still N               buys still model N: the shop pages to it, "Köp"
+//   mash                  the mash room opens and, when the stocks make a
+//                         batch, "Starta jäsning"
+//   distil                "Bränn sprit"
+//   street                a street sale
+//   dealers               a dealer sale
+//   double                the double chance
+//   bank N                the bank dialog of bank N, 1 to 3
+//   deposit N|all, withdraw N|all
+//   give, run             the customer's two buttons
+//
+// An action the game would not take at that moment (anything but an answer
+// while the customer waits, anything after the game ended or the player
+// died) is passed over and counted.
+
+#include "rules/display.h"
+#include "rules/game.h"
+#include "rules/game_code.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace replay {
+
+enum class Verb {
+    Day, BuySugar, BuyYeast, BuyCabbage, Still, Mash, Distil, Street, Dealers, Double,
+    Bank, Deposit, DepositAll, Withdraw, WithdrawAll, Give, Run,
+};
+
+struct Action {
+    Verb verb;
+    long long number = 0;  // days, a still model, a bank
+    QString amount;        // as typed in a box
+};
+
+enum class Answer { Wait, Give, Run };
+
+struct Plan {
+    std::optional<rules::GameCode> code;  // a code of chance when none
+    int identity = 1;
+    std::optional<QString> name;
+    Answer customer = Answer::Wait;
+    std::vector<Action> actions;
+};
+
+// The plan a list of actions makes, or the first line it cannot read.
+struct Reading {
+    Plan plan;
+    QString error;  // "line 3: ..."; empty when the whole list reads
+};
+Reading readPlan(const QString& text);
+
+// One message the game showed, on the day it was shown.
+struct JournalEntry {
+    std::int16_t year = 0;
+    std::int16_t day = 0;
+    QString weekday;
+    QString text;
+
+    bool operator==(const JournalEntry&) const = default;
+};
+
+class Replay : private rules::Display {
+public:
+    // A fresh program: start-up, "Nytt spel", the identity picked, "Klar"
+    // with the plan's code.
+    explicit Replay(const Plan& plan);
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
+
+    // Plays every action of the plan.
+    void playAll();
+    void play(const Action& action);
+
+    const rules::Game& game() const { return game_; }
+    const std::vector<JournalEntry>& journal() const { return journal_; }
+    bool ended() const { return ended_; }
+    bool dead() const { return dead_; }
+    int customers() const { return customers_; }
+    int passedOver() const { return passedOver_; }
+
+    // The state at the end, one "key: value" line each, and the journal's
+    // fingerprint; the journal itself with every message.
+    QString endState() const;
+    QString journalText() const;
+
+private:
+    void message(const QString& text) override;
+    void showEndScreen() override { ended_ = true; }
+    void openDanger() override;
+    void closeDanger() override { waiting_ = false; }
+    void dangerDeath() override;
+    void answer(Answer how);
+
+    Plan plan_;
+    rules::Game game_;
+    std::vector<JournalEntry> journal_;
+    bool waiting_ = false;  // the customer is there
+    bool ended_ = false;
+    bool dead_ = false;
+    int customers_ = 0;
+    int passedOver_ = 0;
+};
+
+}  // namespace replay
