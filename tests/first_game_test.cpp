@@ -147,7 +147,7 @@ TEST_F(FirstGame, TabVisitsTheOpenPanelBeforeTheFrame)
     click("Form2", "Command9");
     processEvents();
     EXPECT_EQ(focusName(), QStringLiteral("Command18"));
-    const QStringList expected{"Command19", "Command20", "Command10"};
+    const QStringList expected{"Command19", "Command20", "Command27", "Command10"};
     for (const QString& next : expected) {
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), next);

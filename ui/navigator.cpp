@@ -14,6 +14,7 @@
 #include "ui/help_window.h"
 #include "ui/highscore_window.h"
 #include "ui/identity_screen.h"
+#include "ui/journal_window.h"
 #include "ui/keyboard.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/services.h"
@@ -92,6 +93,7 @@ GameScreen& Navigator::gameScreen()
         connect(gameScreen_, &GameScreen::quitChosen, this, &Navigator::quitGame);
         connect(gameScreen_, &GameScreen::aboutChosen, this, &Navigator::showAbout);
         connect(gameScreen_, &GameScreen::helpChosen, this, [this] { showHelp(gameScreen_); });
+        connect(gameScreen_, &GameScreen::journalChosen, this, [this] { showJournal(gameScreen_); });
         connect(gameScreen_, &GameScreen::bankPanelOpened, this, [this] { bankDialog().bankPanelOpened(); });
         connect(gameScreen_, &GameScreen::bankChosen, this, [this](int bank) { bankDialog().openOn(bank); });
         // The first showing of a run: the bonus name and the game screen's
@@ -121,6 +123,7 @@ EndScreen& Navigator::endScreen()
         connect(endScreen_, &EndScreen::quitChosen, this, [] { services::endProgram(); });
         connect(endScreen_, &EndScreen::highscoresChosen, this, &Navigator::showHighscores);
         connect(endScreen_, &EndScreen::mainMenuChosen, this, &Navigator::endToMainMenu);
+        connect(endScreen_, &EndScreen::journalChosen, this, [this] { showJournal(endScreen_); });
         connect(endScreen_, &EndScreen::playAgainChosen, this,
                 [this] { playAgain(game_.code(), game_.identity, game_.playerName); });
     }
@@ -162,6 +165,12 @@ HelpWindow& Navigator::helpWindow()
 {
     if (!helpWindow_) helpWindow_ = new HelpWindow;
     return *helpWindow_;
+}
+
+JournalWindow& Navigator::journalWindow()
+{
+    if (!journalWindow_) journalWindow_ = new JournalWindow;
+    return *journalWindow_;
 }
 
 AboutBox& Navigator::aboutBox()
@@ -314,6 +323,17 @@ void Navigator::showHelp(QWidget* from)
     window.Scroll->setFocus(Qt::OtherFocusReason);
 }
 
+void Navigator::showJournal(QWidget* from)
+{
+    JournalWindow& window = journalWindow();
+    window.hide();
+    window.belongTo(from);
+    window.setWindowModality(Qt::WindowModal);
+    window.showJournal(game_);
+    window.Show();
+    window.List1->setFocus(Qt::OtherFocusReason);
+}
+
 void Navigator::showAbout()
 {
     aboutBox().belongTo(gameScreen_ && gameScreen_->isVisible() ? static_cast<QWidget*>(gameScreen_) : &mainMenu());
@@ -361,6 +381,7 @@ void Navigator::endToMainMenu()
     mainMenu().Command5->setEnabled(false);
     endScreen().Hide();
     if (highscoreWindow_) highscoreWindow_->Hide();
+    if (journalWindow_) journalWindow_->Hide();
     mainMenu().Show();
 }
 

@@ -24,6 +24,7 @@ class GameScreen;
 class HelpWindow;
 class HighscoreWindow;
 class IdentityScreen;
+class JournalWindow;
 class LoadDialog;
 class MainMenu;
 
@@ -46,6 +47,7 @@ public:
     LoadDialog& loadDialog();
     HighscoreWindow& highscoreWindow();
     HelpWindow& helpWindow();
+    JournalWindow& journalWindow();
     AboutBox& aboutBox();
     BankDialog& bankDialog() override;
     CustomerDialog& customerDialog();
@@ -68,6 +70,9 @@ public:
     // The help, in front of the window it was asked for from.
     void showHelp(QWidget* from);
     void showAbout();
+    // The Dagbok of the running game, in front of the window it was asked
+    // for from, which waits until it is closed.
+    void showJournal(QWidget* from);
     void beginPlaying();
     void cancelNewGame();
     void toMainMenu();
@@ -102,6 +107,7 @@ private:
     LoadDialog* loadDialog_ = nullptr;
     HighscoreWindow* highscoreWindow_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
+    JournalWindow* journalWindow_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     BankDialog* bankDialog_ = nullptr;
     CustomerDialog* customerDialog_ = nullptr;

@@ -134,6 +134,12 @@ GameScreen::GameScreen(rules::Game& game)
     // dealers (a number of at most six digits, so the line stays clear).
     Label32 = addLabel(this, "Label32", QString(), place(4920, 8025, 2535, 255), msSans(8.25, true), right);
     Label32->setAccessibleName(tr("Spelkod"));
+    // The days left, above the year, day and weekday they count from.
+    Label31 = addLabel(this, "Label31", QString(), place(4800, 4560, 5295, 375), msSans(13.5), centre);
+    Label31->setAccessibleName(tr("Dagar kvar"));
+    Label31->setToolTip(tr("Dagar kvar tills spelet är slut."));
+    // The journal, above "nästa dag".
+    Command27 = addButton(this, "Command27", tr("Dagbok"), place(10200, 4080, 1695, 615), msSans(13.5, true));
     Label32->setToolTip(tr("Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den."));
 
     // What each box and list holds, for a screen reader.
@@ -159,6 +165,7 @@ GameScreen::GameScreen(rules::Game& game)
     Command10->setToolTip(withKey(tr("Gå vidare till nästa dag."), kNextDayKey));
     Command25->setToolTip(withKey(tr("Spara spelet under ett namn."), kSaveKey));
     Command26->setToolTip(withKey(tr("Så spelar du."), QKeySequence(Qt::Key_F1)));
+    Command27->setToolTip(withKey(tr("Dagboken: allt som har hänt i spelet, dag för dag."), QKeySequence(Qt::Key_F8)));
     Command3->setToolTip(tr("Till huvudmenyn; spelet väntar på Spela vidare."));
     Command4->setToolTip(tr("Avsluta; spelet sparas som Senast spelat."));
     Command1->setToolTip(tr("Om spelet."));
@@ -189,6 +196,7 @@ GameScreen::GameScreen(rules::Game& game)
     connect(Command4, &QPushButton::clicked, this, &GameScreen::quitChosen);
     connect(Command25, &QPushButton::clicked, this, &GameScreen::saveGame);
     connect(Command26, &QPushButton::clicked, this, &GameScreen::helpChosen);
+    connect(Command27, &QPushButton::clicked, this, &GameScreen::journalChosen);
 
     connect(Command5, &QPushButton::clicked, this, &GameScreen::openStillShop);
     connect(Command11, &QPushButton::clicked, this, [this] { rules::showNextStill(game_); });
@@ -222,9 +230,35 @@ void GameScreen::Load()
 
 void GameScreen::showYear() { Label30->setText(tr("År: ") + numberToText(game_.year)); }
 
-void GameScreen::showDay() { Label19->setText(tr("Du är på dag: ") + numberToText(game_.day)); }
+void GameScreen::showDay()
+{
+    Label19->setText(tr("Du är på dag: ") + numberToText(game_.day));
+    showDaysLeft();
+}
 
-void GameScreen::showCode() { Label32->setText(tr("Spelkod: ") + rules::codeText(game_.code())); }
+void GameScreen::showCode()
+{
+    Label32->setText(tr("Spelkod: ") + rules::codeText(game_.code()));
+    // A code fixes the game's length.
+    showDaysLeft();
+}
+
+void GameScreen::showDaysLeft()
+{
+    const int left = rules::daysLeft(game_);
+    const bool last = left <= rules::kLastDays;
+    // The last days stand out by more than their colour: bold, and marked.
+    const QString text = (last ? QStringLiteral("! ") : QString()) + tr("Dagar kvar: ") + numberToText(left);
+    if (Label31->text() == text) return;
+    Label31->setText(text);
+    QFont font = Label31->font();
+    font.setBold(last);
+    Label31->setFont(font);
+    QPalette palette = Label31->palette();
+    palette.setColor(QPalette::WindowText, last ? QColor(0xb0, 0x10, 0x10) : QColor(Qt::black));
+    Label31->setPalette(palette);
+    Label31->setAccessibleDescription(last ? tr("Spelet närmar sig slutet.") : QString());
+}
 
 void GameScreen::Activate()
 {

@@ -41,6 +41,8 @@ public:
     void focusWhereItBelongs();
     // Writes the game's code ("Spelkod: 3K7QM-R2XWD").
     void showCode();
+    // Writes the days left ("Dagar kvar: 365"), bold and marked in the last days.
+    void showDaysLeft();
 
     // Frame and status display
     PictureBox* Image1;  // portrait of the identity
@@ -74,6 +76,8 @@ public:
     QPushButton* Command25;  // "Spara spel"
     QPushButton* Command26;  // "?": the help
     QLabel* Label32;         // the game's code
+    QLabel* Label31;         // the days left of the game's length
+    QPushButton* Command27;  // "Dagbok": the journal
 
     // Panel area
     PictureBox* Image2;  // the panel's picture (all panels)
@@ -120,6 +124,7 @@ signals:
     void quitChosen();  // "Avsluta"
     void aboutChosen();
     void helpChosen();
+    void journalChosen();  // "Dagbok"
     // The bank panel opened, and a bank button (0 to 2) pressed.
     void bankPanelOpened();
     void bankChosen(int bank);
