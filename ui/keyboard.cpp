@@ -95,7 +95,8 @@ void attachKeys(Form& form, std::function<void()> openHelp)
     } else if (name == QLatin1String("About")) {
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command1");
         explain(form, "Command1", QCoreApplication::translate("Keys", "Stänger rutan (Esc)."));
-    } else if (name == QLatin1String("Topplista") || name == QLatin1String("Help")) {
+    } else if (name == QLatin1String("Topplista") || name == QLatin1String("Statistik") ||
+               name == QLatin1String("Help")) {
         escapeCloses(form);
     }
 }

@@ -26,6 +26,7 @@ class HighscoreWindow;
 class IdentityScreen;
 class LoadDialog;
 class MainMenu;
+class StatisticsWindow;
 
 class Navigator : public QObject, public Windows {
     Q_OBJECT
@@ -45,6 +46,8 @@ public:
     EndScreen& endScreen();
     LoadDialog& loadDialog();
     HighscoreWindow& highscoreWindow();
+    // Statistik, over Topplista, which asks for it.
+    StatisticsWindow& statisticsWindow();
     HelpWindow& helpWindow();
     AboutBox& aboutBox();
     BankDialog& bankDialog() override;
@@ -101,6 +104,7 @@ private:
     EndScreen* endScreen_ = nullptr;
     LoadDialog* loadDialog_ = nullptr;
     HighscoreWindow* highscoreWindow_ = nullptr;
+    StatisticsWindow* statisticsWindow_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     BankDialog* bankDialog_ = nullptr;
