@@ -4,6 +4,7 @@
 # in build/fuzz, never to the repository by themselves):
 #   savefile   the saved-game reader and writer      (tests/fuzz/corpus)
 #   topplista  Topplista's reader and writer          (tests/fuzz/corpus_topplista)
+#   statistics Statistik's reader and writer          (tests/fuzz/corpus_statistics)
 #   play       a loaded game played a few actions with the rules and saved
 #              again; the save must load back the same (tests/fuzz/corpus_play)
 #   journal    the saved game's journal, read, told and written again
@@ -16,9 +17,10 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(savefile topplista play journal)
+[ ${#targets[@]} -gt 0 ] || targets=(savefile topplista statistics play journal)
 tools/install-deps.sh
-declare -A corpus=([savefile]=corpus [topplista]=corpus_topplista [play]=corpus_play [journal]=corpus_journal)
+declare -A corpus=([savefile]=corpus [topplista]=corpus_topplista [statistics]=corpus_statistics
+                  [play]=corpus_play [journal]=corpus_journal)
 for target in "${targets[@]}"; do
     [ -n "${corpus[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
     out="build/fuzz/$target"

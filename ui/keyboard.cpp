@@ -98,8 +98,8 @@ void attachKeys(Form& form, std::function<void()> openHelp)
         explain(form, "Command1", QCoreApplication::translate("Keys", "Stänger rutan (Esc)."));
     } else if (name == QLatin1String("slutet")) {
         bindButton(form, QKeySequence(Qt::Key_F8), "Command4");
-    } else if (name == QLatin1String("Topplista") || name == QLatin1String("Help") ||
-               name == QLatin1String("Dagbok")) {
+    } else if (name == QLatin1String("Topplista") || name == QLatin1String("Statistik") ||
+               name == QLatin1String("Help") || name == QLatin1String("Dagbok")) {
         escapeCloses(form);
     }
 }

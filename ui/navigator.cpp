@@ -21,6 +21,7 @@
 #include "ui/kit/warm_up.h"
 #include "ui/load_dialog.h"
 #include "ui/main_menu.h"
+#include "ui/statistics_window.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -157,8 +158,24 @@ HighscoreWindow& Navigator::highscoreWindow()
             }
             playAgain(*reading.code, entry.identity, entry.name);
         });
+        connect(highscoreWindow_, &HighscoreWindow::statisticsChosen, this, [this] {
+            StatisticsWindow& window = statisticsWindow();
+            window.showStatistics();
+            window.Show();
+        });
     }
     return *highscoreWindow_;
+}
+
+StatisticsWindow& Navigator::statisticsWindow()
+{
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow;
+        // It stands over Topplista and goes with it.
+        statisticsWindow_->belongTo(&highscoreWindow());
+        statisticsWindow_->hideWith(&highscoreWindow());
+    }
+    return *statisticsWindow_;
 }
 
 HelpWindow& Navigator::helpWindow()

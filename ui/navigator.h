@@ -27,6 +27,7 @@ class IdentityScreen;
 class JournalWindow;
 class LoadDialog;
 class MainMenu;
+class StatisticsWindow;
 
 class Navigator : public QObject, public Windows {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
     EndScreen& endScreen();
     LoadDialog& loadDialog();
     HighscoreWindow& highscoreWindow();
+    // Statistik, over Topplista, which asks for it.
+    StatisticsWindow& statisticsWindow();
     HelpWindow& helpWindow();
     JournalWindow& journalWindow();
     AboutBox& aboutBox();
@@ -106,6 +109,7 @@ private:
     EndScreen* endScreen_ = nullptr;
     LoadDialog* loadDialog_ = nullptr;
     HighscoreWindow* highscoreWindow_ = nullptr;
+    StatisticsWindow* statisticsWindow_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
     JournalWindow* journalWindow_ = nullptr;
     AboutBox* aboutBox_ = nullptr;

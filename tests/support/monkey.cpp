@@ -146,9 +146,11 @@ public:
         };
         automation.endProgram = [this]() { violation(QStringLiteral("the program ended")); };
         automation.question = [this](const QString& text) {
-            if (!text.startsWith(QStringLiteral("Det finns redan ett sparat spel som heter ")) ||
-                !text.endsWith(QStringLiteral(". Vill du ersätta det?")))
-                violation(QStringLiteral("unknown question: ") + text);
+            const bool replaceSave = text.startsWith(QStringLiteral("Det finns redan ett sparat spel som heter ")) &&
+                                     text.endsWith(QStringLiteral(". Vill du ersätta det?"));
+            // Statistik's "Nollställ".
+            const bool clearStatistics = text == QStringLiteral("Vill du nollställa statistiken?");
+            if (!replaceSave && !clearStatistics) violation(QStringLiteral("unknown question: ") + text);
             return chance(0.5);
         };
         services::setAutomation(automation);
