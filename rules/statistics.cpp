@@ -1,5 +1,8 @@
 #include "rules/statistics.h"
 
+#include "rules/game.h"
+#include "rules/journal.h"
+
 #include "rules/checked_folder.h"
 #include "rules/highscores.h"
 #include "rules/history.h"
@@ -278,6 +281,26 @@ bool clear()
     const files::Folder data = saves::openPlayerData(true);
     const files::Lock lock = data.lock(saves::kLockName);
     return lock.held() && data.write(kFileName, write(Table{}));
+}
+
+GameSummary summaryOf(const Game& game, GameSummary::Outcome outcome)
+{
+    GameSummary summary;
+    summary.gameYears = game.gameYears;
+    summary.outcome = outcome;
+    summary.worth = worthOf(game);
+    summary.litersMade = game.history.litersMade;
+    summary.litersSold = game.history.litersSold;
+    for (const JournalEntry& entry : game.journal.entries) {
+        switch (entry.event) {
+        case JournalEvent::Raid: ++summary.raids; break;
+        case JournalEvent::MafiaTakes:
+        case JournalEvent::SmulleDoubles:
+        case JournalEvent::SmulleHalves: ++summary.bankEvents; break;
+        default: break;
+        }
+    }
+    return summary;
 }
 
 }  // namespace rules::statistics

@@ -26,6 +26,10 @@
 #include <optional>
 #include <vector>
 
+namespace rules {
+class Game;
+}
+
 namespace rules::statistics {
 
 inline const QString kFileName = QStringLiteral("statistik");
@@ -104,6 +108,10 @@ struct Counted {
     QString problem;        // why the table could not be read or kept, for the player
 };
 Counted count(const GameSummary& game);
+// The game as it is counted: its length, how it went, its worth, the
+// liters it made and sold, and the police raids and bank events of its
+// journal.
+GameSummary summaryOf(const Game& game, GameSummary::Outcome outcome);
 
 // Empties the stored table; false when its file could not be written.
 bool clear();

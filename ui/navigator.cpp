@@ -6,6 +6,7 @@
 #include "rules/identities.h"
 #include "rules/save_folder.h"
 #include "rules/saved_game.h"
+#include "rules/statistics.h"
 #include "ui/about_box.h"
 #include "ui/end_screen.h"
 #include "ui/game_screen/bank_dialog.h"
@@ -228,6 +229,18 @@ void Navigator::showEndScreen()
     end.showReport(game_, entered);
     end.Show();
     gameScreen().Hide();
+    // Statistik counts a game at its first ending, as Topplista does.
+    if (!entered.alreadyEnded) countInStatistics(rules::statistics::GameSummary::Outcome::Ended, entered.problem);
+}
+
+void Navigator::countInStatistics(rules::statistics::GameSummary::Outcome outcome, const QString& alreadyTold)
+{
+    const rules::statistics::Counted counted = rules::statistics::count(rules::statistics::summaryOf(game_, outcome));
+    if (counted.setAside)
+        services::messageBox(StatisticsWindow::tr("Statistiken gick inte att läsa. Den har lagts undan som ") +
+                             counted.setAsideAs + StatisticsWindow::tr(" och en ny statistik börjar."));
+    // A refused data folder is told once, by whichever list met it first.
+    if (!counted.problem.isEmpty() && counted.problem != alreadyTold) services::messageBox(counted.problem);
 }
 
 void Navigator::openCustomer()
@@ -245,6 +258,7 @@ void Navigator::closeCustomer()
 void Navigator::customerKilled()
 {
     rules::forgetLastPlayed(game_);
+    countInStatistics(rules::statistics::GameSummary::Outcome::Died);
     customerDialog().Hide();
     gameScreen().setEnabled(true);
     gameScreen().Hide();

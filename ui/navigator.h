@@ -6,6 +6,7 @@
 // (ui/game_display.h), which asks the navigator for them.
 
 #include "rules/game.h"
+#include "rules/statistics.h"
 #include "ui/game_display.h"
 
 #include <QHash>
@@ -92,6 +93,9 @@ public:
 private:
     // Loads "Senast spelat" into play; false when it cannot be read.
     bool continueLastPlayed();
+    // The game counted in Statistik; the player told of a file set aside
+    // or not written.
+    void countInStatistics(rules::statistics::GameSummary::Outcome outcome, const QString& alreadyTold = QString());
     // The silent save of a game that is left; a refused folder is told
     // once a run.
     void keepLastPlayed();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,6 +153,10 @@ public:
             const bool clearStatistics = text == QStringLiteral("Vill du nollställa statistiken?");
             if (!replaceSave && !clearStatistics) violation(QStringLiteral("unknown question: ") + text);
             return chance(0.5);
+        };
+        // "Spara bild" and "Spara tabell": into the scratch folder, or cancelled.
+        automation.saveFileName = [this](const QString&, const QString& suggested) {
+            return chance(0.5) ? QDir::current().filePath(QFileInfo(suggested).fileName()) : QString();
         };
         services::setAutomation(automation);
     }
