@@ -372,3 +372,53 @@ TEST_F(Statistics, AFileThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWrittenInIt
     }
     EXPECT_EQ(fileBytes(elsewhere), goodBytes);
 }
+
+// Played through the screens: two one-year games that reach their end (one
+// with a police raid and a Monday bank event on the way) and a death; a
+// game loaded again after its end counts no second time.
+TEST_F(Statistics, PlayedGamesAreCountedAtTheirEndAndAtADeath)
+{
+    defaultDraw = 0.5;  // no bank event, no customer
+    auto newOneYearGame = [this] {
+        click("Form1", "Command3");
+        click("Form3", "Command3");  // 1 år
+        click("Form3", "Command2");
+    };
+    start();
+    newOneYearGame();
+    currentGame().liquor = 30;
+    currentGame().smulleBalance = 1000;
+    currentGame().weekday = QStringLiteral("Söndag");
+    click("Form2", "Command9");
+    draws({drawFor(7, 15), 0.5, 0.5});  // the police take the 30 liters
+    click("Form2", "Command18");
+    draws({(68 - 0.5) / 100.0});        // Monday: Smul doubles the balance
+    click("Form2", "Command10");
+    currentGame().day = 365;
+    click("Form2", "Command10");
+    ASSERT_TRUE(form("slutet")->isVisible());
+    const std::int64_t firstWorth = rules::worthOf(currentGame());
+    click("slutet", "Command3");  // Huvudmeny
+
+    newOneYearGame();
+    currentGame().money = 50000;
+    currentGame().day = 365;
+    click("Form2", "Command10");
+    ASSERT_TRUE(form("slutet")->isVisible());
+    click("slutet", "Command3");
+
+    newOneYearGame();
+    draws({0.5, 0.5, drawFor(5, 250)});  // the customer after the day
+    click("Form2", "Command10");
+    ASSERT_TRUE(form("fara11") && form("fara11")->isVisible());
+    draws({drawFor(5, 10)});              // running for it, and dying
+    click("fara11", "Command2");
+    ASSERT_TRUE(form("Form1")->isVisible());
+
+    open();
+    // Worth 7000 at the death, the doubled balance's game in the middle.
+    ASSERT_GT(firstWorth, 7000);
+    EXPECT_EQ(column(1), (QStringList{"3", "2", "1", "50000", QString::number(firstWorth),
+                                      QString::number(firstWorth + 50000 + 7000), "0", "0", "1", "1"}));
+    EXPECT_TRUE(messages.filter(QStringLiteral("Statistik")).isEmpty()) << messages.join(u'\n').toStdString();
+}
