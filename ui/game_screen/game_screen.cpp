@@ -130,12 +130,12 @@ GameScreen::GameScreen(rules::Game& game)
     Command25 = addButton(this, "Command25", tr("Spara spel"), place(9840, 7560, 2055, 735), msSans(12, true));
     // The gap in the panel buttons' row holds the help.
     Command26 = addButton(this, "Command26", QStringLiteral("?"), place(5595, 5760, 345, 735), msSans(13.5, true));
-    // The game's code, small, at the foot of the status box, right of the
-    // dealers (a number of at most six digits, so the line stays clear).
-    Label32 = addLabel(this, "Label32", QString(), place(4920, 8025, 2535, 255), msSans(8.25, true), right);
+    // The game's code, small, at the foot of the status box, under the
+    // stocks.
+    Label32 = addLabel(this, "Label32", QString(), place(4920, 8265, 2535, 210), msSans(8.25, true), right);
     Label32->setAccessibleName(tr("Spelkod"));
-    // The days left, above the year, day and weekday they count from.
-    Label31 = addLabel(this, "Label31", QString(), place(4800, 4560, 5295, 375), msSans(13.5), centre);
+    // The days left, at the head of the stocks beside the money.
+    Label31 = addLabel(this, "Label31", QString(), place(5400, 6750, 2055, 330), msSans(12));
     Label31->setAccessibleName(tr("Dagar kvar"));
     Label31->setToolTip(tr("Dagar kvar tills spelet är slut."));
     // The journal, above "nästa dag".
