@@ -61,9 +61,11 @@ public:
         if (!startRecord()) return false;
         const qsizetype begin = pos_;
         while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
-        QStringDecoder decoder(kCodePage);
-        if (!decoder.isValid()) return false;
-        field = decoder.decode(QByteArrayView(data_).sliced(begin, pos_ - begin));
+        // One decoder for the whole file: making one by name costs more
+        // than the decoding of a record.
+        if (!decoder_.isValid()) return false;
+        decoder_.resetState();
+        field = decoder_.decode(QByteArrayView(data_).sliced(begin, pos_ - begin));
         closeRecord();
         return true;
     }
@@ -126,6 +128,7 @@ private:
 
     const QByteArray& data_;
     qsizetype pos_ = 0;
+    QStringDecoder decoder_{kCodePage};
 };
 
 }  // namespace

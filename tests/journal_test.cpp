@@ -44,11 +44,11 @@ TEST_F(Dagbok, OpensOnTheNewestRowFromItsButtonAndF8AndClosesOnEscape)
     click("Form2", "Command27");
     ASSERT_TRUE(window() && window()->isVisible());
     EXPECT_EQ(window()->windowTitle(), QStringLiteral("Dagbok"));
-    const QStringList rows = items("Dagbok", "List1");
+    const QStringList rows = window()->shownRows();
     ASSERT_EQ(rows.size(), 3);  // the game's start, the sale, the raid
     EXPECT_EQ(rows[1], QStringLiteral("År: 2000  Du är på dag: 1  Måndag:  Grattis!! Du har sålt 10 Liter."));
     EXPECT_EQ(rows[2], QStringLiteral("År: 2000  Du är på dag: 2  Tisdag:  Oj!!! Polisen tar all din sprit."));
-    EXPECT_EQ(window()->List1->currentRow(), 2);
+    EXPECT_EQ(window()->List1->currentIndex().row(), 2);
     // The chart of the days so far.
     EXPECT_EQ(window()->Chart->days().size(), 1u);
     // The game screen waits while the Dagbok is open.
@@ -112,7 +112,7 @@ TEST_F(Dagbok, TravelsInTheSaveAndReadsInTheLanguageShown)
     click("Form1", "Command3");  // a new game empties the journal
     click("Form3", "Command2");
     click("Form2", "Command27");
-    EXPECT_EQ(items("Dagbok", "List1").size(), 1);
+    EXPECT_EQ(window()->shownRows().size(), 1);
     QTest::keyClick(window(), Qt::Key_Escape);
 
     ASSERT_TRUE(ui::installLanguage(QStringLiteral("en")));
@@ -121,7 +121,7 @@ TEST_F(Dagbok, TravelsInTheSaveAndReadsInTheLanguageShown)
     pick(QStringLiteral("dagbok"));
     click("Ladda", "Command1");
     click("Form2", "Command27");
-    const QStringList rows = items("Dagbok", "List1");
+    const QStringList rows = window()->shownRows();
     ui::installLanguage(QStringLiteral("sv"));
     ASSERT_EQ(rows.size(), 5);  // start, sale, raid, the save, the load
     EXPECT_EQ(rows[1], QStringLiteral("Year: 2000  You are on day: 1  Monday:  Congrats!! You have sold 10 Liters."));
@@ -158,7 +158,7 @@ TEST_F(Dagbok, DaysLeftLineOfAOneYearGame)
     // The end screen opens the Dagbok too, with F8 as with its button.
     click("slutet", "Command4");
     ASSERT_TRUE(window() && window()->isVisible());
-    EXPECT_TRUE(items("Dagbok", "List1").last().endsWith(QStringLiteral("Spelet är slut. Förmögenhet: 7000 kr.")));
+    EXPECT_TRUE(window()->shownRows().last().endsWith(QStringLiteral("Spelet är slut. Förmögenhet: 7000 kr.")));
 }
 
 // The report as files: the days as a CSV table with its columns, the chart

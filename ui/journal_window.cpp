@@ -64,9 +64,15 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
     Text1->setClearButtonEnabled(true);
     search->setBuddy(Text1);
 
-    List1 = addListBox(this, "List1", place(180, 2760, 10440, 4920), rows);
+    List1 = new QListView(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(place(180, 2760, 10440, 4920));
+    List1->setFont(toQFont(rows));
+    rows_ = new JournalRows(List1);
+    List1->setModel(rows_);
     List1->setAccessibleName(tr("Dagboken"));
     List1->setUniformItemSizes(true);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
 
     Command2 = addButton(this, "Command2", tr("Spara bild"), place(180, 7860, 2415, 555), arial(11.25, true));
@@ -92,50 +98,69 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
     setTabOrder(Command3, Command1);
 }
 
+void JournalRows::filter(const rules::Journal* journal, int kind, const QString& word)
+{
+    beginResetModel();
+    journal_ = journal;
+    shown_.clear();
+    if (journal) {
+        shown_.reserve(journal->entries.size());
+        for (std::size_t i = 0; i < journal->entries.size(); ++i) {
+            const rules::JournalEntry& entry = journal->entries[i];
+            if (kind != kAllKinds && static_cast<int>(rules::kindOf(entry.event)) != kind) continue;
+            if (!word.isEmpty() && !rules::journalRow(entry).contains(word, Qt::CaseInsensitive)) continue;
+            shown_.push_back(i);
+        }
+    }
+    endResetModel();
+}
+
+int JournalRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+QString JournalRows::row(int row) const
+{
+    // The journal may have moved on since the filter (the window is hidden
+    // then): a row past its end tells nothing.
+    if (!journal_ || row < 0 || static_cast<std::size_t>(row) >= shown_.size() ||
+        shown_[static_cast<std::size_t>(row)] >= journal_->entries.size())
+        return QString();
+    return rules::journalRow(journal_->entries[shown_[static_cast<std::size_t>(row)]]);
+}
+
+QVariant JournalRows::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole) return QVariant();
+    return row(index.row());
+}
+
 void JournalWindow::showJournal(const rules::Game& game)
 {
     game_ = &game;
     Chart->setDays(game.history.worth, game.day, game.year);
     Chart->setAccessibleDescription(tr("%1 dagar").arg(game.history.worth.size()));
-    List1->setUpdatesEnabled(false);
-    List1->clear();
-    kinds_.clear();
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(game.journal.entries.size()));
-    for (const rules::JournalEntry& entry : game.journal.entries) {
-        rows << rules::journalRow(entry);
-        kinds_.push_back(static_cast<int>(rules::kindOf(entry.event)));
-    }
-    List1->addItems(rows);
     applyFilter();
-    List1->setUpdatesEnabled(true);
 }
 
 void JournalWindow::applyFilter()
 {
     const int choice = Combo1->currentIndex();
     const int kind = choice <= 0 ? kAllKinds : static_cast<int>(kFilterKinds[choice - 1]);
-    const QString word = Text1->text().trimmed();
-    int last = -1;
-    for (int row = 0; row < List1->count(); ++row) {
-        QListWidgetItem* item = List1->item(row);
-        const bool shown = (kind == kAllKinds || kinds_[static_cast<std::size_t>(row)] == kind) &&
-                           (word.isEmpty() || item->text().contains(word, Qt::CaseInsensitive));
-        item->setHidden(!shown);
-        if (shown) last = row;
-    }
+    rows_->filter(game_ ? &game_->journal : nullptr, kind, Text1->text().trimmed());
     // The newest row in sight.
-    if (last >= 0) {
-        List1->setCurrentRow(last);
-        List1->scrollToItem(List1->item(last), QAbstractItemView::PositionAtBottom);
+    if (const int last = rows_->rowCount() - 1; last >= 0) {
+        const QModelIndex newest = rows_->index(last);
+        List1->setCurrentIndex(newest);
+        List1->scrollTo(newest, QAbstractItemView::PositionAtBottom);
     }
 }
 
 QStringList JournalWindow::shownRows() const
 {
     QStringList rows;
-    for (int row = 0; row < List1->count(); ++row)
-        if (!List1->item(row)->isHidden()) rows << List1->item(row)->text();
+    for (int row = 0; row < rows_->rowCount(); ++row) rows << rows_->row(row);
     return rows;
 }
 

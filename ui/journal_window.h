@@ -8,15 +8,34 @@
 
 #include "ui/kit/controls.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
+#include <QListView>
 
 namespace rules {
 class Game;
+struct Journal;
 }
 
 namespace ui {
 
 class WorthChart;
+
+// The journal's rows that the filter lets through, each told only when the
+// view shows it: a journal of thousands of lines opens as fast as a short one.
+class JournalRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    // Every entry of the kind (-1: every kind) that holds the word (none: all).
+    void filter(const rules::Journal* journal, int kind, const QString& word);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QString row(int row) const;
+
+private:
+    const rules::Journal* journal_ = nullptr;
+    std::vector<std::size_t> shown_;  // the entries shown, oldest first
+};
 
 class JournalWindow : public Form {
     Q_OBJECT
@@ -31,7 +50,7 @@ public:
     WorthChart* Chart;      // the worth of every day so far
     QComboBox* Combo1;      // the kind shown: all, money, production, sales, banks, dangers
     QLineEdit* Text1;       // a word the rows must hold
-    QListWidget* List1;     // the journal's rows
+    QListView* List1;       // the journal's rows
     QPushButton* Command2;  // "Spara bild": the chart as a PNG picture
     QPushButton* Command3;  // "Spara tabell": the days as a CSV file
     QPushButton* Command1;  // "Stäng"
@@ -43,7 +62,7 @@ private:
     void applyFilter();
 
     const rules::Game* game_ = nullptr;
-    std::vector<int> kinds_;  // each row's kind
+    JournalRows* rows_;
 };
 
 // Saving the report, from the Dagbok and the end screen: the chart as a PNG
