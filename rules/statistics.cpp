@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace rules::statistics {
@@ -35,26 +36,40 @@ std::int64_t plus(std::int64_t a, std::int64_t b)
     return sum;
 }
 
-std::optional<long long> wholeNumber(const QByteArray& field)
+// A whole number written as the writer writes it: an optional minus sign,
+// then digits with no leading zero ("0" alone), no "-0", at most 18 digits.
+std::optional<long long> wholeNumber(QByteArrayView field)
 {
-    bool ok = false;
-    const long long value = field.toLongLong(&ok);
-    if (!ok || field != QByteArray::number(value)) return std::nullopt;
-    return value;
+    const bool negative = field.startsWith('-');
+    const QByteArrayView digits = negative ? field.sliced(1) : field;
+    if (digits.isEmpty() || digits.size() > 18 || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
+    long long value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (negative && value == 0) return std::nullopt;
+    return negative ? -value : value;
 }
 
 // A count of a game: 0 to the largest 32-bit number.
-std::optional<std::int32_t> countField(const QByteArray& field)
+std::optional<std::int32_t> countField(QByteArrayView field)
 {
     const std::optional<long long> value = wholeNumber(field);
     if (!value || *value < 0 || *value > kMostCount) return std::nullopt;
     return static_cast<std::int32_t>(*value);
 }
 
-std::optional<GameSummary> readGame(const QByteArray& line)
+std::optional<GameSummary> readGame(QByteArrayView line)
 {
-    const QList<QByteArray> fields = line.split('\t');
-    if (fields.size() != 7) return std::nullopt;
+    // Seven fields between tabs, read in place.
+    std::array<QByteArrayView, 7> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const qsizetype tab = line.indexOf('\t');
+        if ((tab < 0) != (i + 1 == fields.size())) return std::nullopt;
+        fields[i] = tab < 0 ? line : line.first(tab);
+        if (tab >= 0) line = line.sliced(tab + 1);
+    }
     const std::optional<long long> length = wholeNumber(fields[0]);
     if (!length || std::find(highscores::kLengths.begin(), highscores::kLengths.end(), *length) ==
                        highscores::kLengths.end())
@@ -219,11 +234,17 @@ QByteArray write(const Table& table)
 std::optional<Table> read(const QByteArray& bytes)
 {
     if (bytes.size() > kLargestRead || !bytes.endsWith('\n')) return std::nullopt;
-    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
-    if (lines.isEmpty() || lines.first() != kHeader) return std::nullopt;
+    QByteArrayView rest = QByteArrayView(bytes).chopped(1);
+    const auto nextLine = [&rest] {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView line = end < 0 ? rest : rest.first(end);
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        return line;
+    };
+    if (nextLine() != QByteArrayView(kHeader)) return std::nullopt;
     Table table;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const std::optional<GameSummary> game = readGame(lines[i]);
+    while (!rest.isNull()) {
+        const std::optional<GameSummary> game = readGame(nextLine());
         if (!game) return std::nullopt;
         std::vector<GameSummary>& games = table[highscores::listOf(game->gameYears)];
         if (games.size() >= kMostGames) return std::nullopt;
