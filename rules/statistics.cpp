@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <limits>
 
@@ -97,13 +98,15 @@ std::optional<GameSummary> readGame(QByteArrayView line)
     return game;
 }
 
-QByteArray gameLine(const GameSummary& game)
+// Appends the game's line to the bytes.
+void putGameLine(QByteArray& out, const GameSummary& game)
 {
-    return QByteArray::number(game.gameYears) + '\t' +
-           (game.outcome == GameSummary::Outcome::Died ? kDied : kEnded) + '\t' +
-           QByteArray::number(static_cast<qlonglong>(game.worth)) + '\t' + QByteArray::number(game.litersMade) +
-           '\t' + QByteArray::number(game.litersSold) + '\t' + QByteArray::number(game.raids) + '\t' +
-           QByteArray::number(game.bankEvents) + '\n';
+    char line[kLongestLine + 16];
+    const int n = std::snprintf(line, sizeof line, "%d\t%s\t%lld\t%d\t%d\t%d\t%d\n", game.gameYears,
+                                game.outcome == GameSummary::Outcome::Died ? kDied.constData() : kEnded.constData(),
+                                static_cast<long long>(game.worth), game.litersMade, game.litersSold, game.raids,
+                                game.bankEvents);
+    out.append(line, std::min<int>(n, static_cast<int>(sizeof line) - 1));
 }
 
 QString busy()
@@ -218,6 +221,9 @@ std::array<Figures, 4> figures(const Table& table)
 QByteArray write(const Table& table)
 {
     QByteArray out = kHeader + '\n';
+    std::size_t games = 0;
+    for (const std::vector<GameSummary>& length : table) games += std::min(length.size(), kMostGames);
+    out.reserve(out.size() + static_cast<qsizetype>(games) * 40);
     for (std::size_t i = 0; i < table.size(); ++i) {
         // The newest of an overfull list, as the table would keep them.
         const std::vector<GameSummary>& games = table[i];
@@ -225,7 +231,7 @@ QByteArray write(const Table& table)
         for (std::size_t g = first; g < games.size(); ++g) {
             GameSummary game = kept(games[g]);
             game.gameYears = highscores::kLengths[i];
-            out += gameLine(game);
+            putGameLine(out, game);
         }
     }
     return out;
