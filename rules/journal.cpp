@@ -36,7 +36,12 @@ void Journal::add(JournalEntry entry)
 {
     if (entry.values.size() > kMostValues) entry.values.resize(kMostValues);
     for (std::int64_t& value : entry.values) value = std::clamp(value, -kMostFigure, kMostFigure);
-    if (entries.size() >= kMostEntries) entries.erase(entries.begin(), entries.begin() + (entries.size() - kMostEntries + 1));
+    // A full journal lets its oldest eighth go at once, so a game that
+    // writes on and on moves its lines along once in hundreds of entries,
+    // not at every one.
+    if (entries.size() >= kMostEntries)
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entries.size() - kMostEntries +
+                                                                                    kMostEntries / 8));
     entries.push_back(std::move(entry));
 }
 
@@ -76,7 +81,7 @@ JournalKind kindOf(JournalEvent event)
     case E::NotMoreThanYouHave: case E::MafiaTakes: case E::SmulleDoubles: case E::SmulleHalves:
     case E::MafiaInterest: case E::Deposited: case E::Withdrew:
         return JournalKind::Banks;
-    case E::Saved: case E::Loaded: case E::GameStarted: case E::GameEnded:
+    case E::Saved: case E::Loaded: case E::GameStarted: case E::GameEnded: case E::SaveFailed:
         return JournalKind::Game;
     }
     return JournalKind::Game;
@@ -148,6 +153,7 @@ QString describe(const JournalEntry& e)
     case E::GameStarted: return QCoreApplication::translate("Journal", "Ett nytt spel på %1 år börjar.").arg(v(0));
     case E::GameEnded: return QCoreApplication::translate("Journal", "Spelet är slut. Förmögenhet: %1 kr.").arg(v(0));
     case E::CustomerCame: return QCoreApplication::translate("Journal", "En aggressiv kund dyker upp.");
+    case E::SaveFailed: return QCoreApplication::translate("SaveGame", "fel i data");
     }
     return QString();
 }

@@ -74,10 +74,11 @@ enum class JournalEvent : std::uint16_t {
     GameStarted,       // years
     GameEnded,         // worth
     CustomerCame,
+    SaveFailed,        // "fel i data" after "Spara spel"
 };
 
 // The highest event number this version knows.
-inline constexpr std::uint16_t kLastJournalEvent = static_cast<std::uint16_t>(JournalEvent::CustomerCame);
+inline constexpr std::uint16_t kLastJournalEvent = static_cast<std::uint16_t>(JournalEvent::SaveFailed);
 
 struct JournalEntry {
     std::int16_t year = 0;
@@ -110,7 +111,7 @@ struct DayRecord {
 };
 
 struct Journal {
-    // Entries kept at most; past it the oldest go first. Days: ten years.
+    // Entries kept at most; past it the oldest eighth goes. Days: ten years.
     static constexpr std::size_t kMostEntries = 6000;
     static constexpr std::size_t kMostDays = 3660;
     static constexpr std::size_t kMostValues = 4;

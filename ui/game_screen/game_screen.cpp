@@ -15,6 +15,7 @@
 
 #include <QFocusEvent>
 #include <algorithm>
+#include <array>
 
 namespace ui {
 
@@ -251,6 +252,10 @@ void GameScreen::showDaysLeft()
     const QString text = (last ? QStringLiteral("! ") : QString()) + tr("Dagar kvar: ") + numberToText(left);
     if (Label31->text() == text) return;
     Label31->setText(text);
+    // The look changes twice a game at most: a new font or palette every
+    // day would restyle the line every day.
+    if (Label31->property("lastDays").toBool() == last && Label31->property("lastDays").isValid()) return;
+    Label31->setProperty("lastDays", last);
     QFont font = Label31->font();
     font.setBold(last);
     Label31->setFont(font);
@@ -313,6 +318,12 @@ void GameScreen::closeStillShop()
 
 void GameScreen::showHoldings()
 {
+    // Asked for after every day and every change of money or mash: the
+    // lines are worded again only when a figure in them has changed.
+    const std::array<std::int32_t, 6> now{game_.sugar, game_.yeast, game_.cabbage, rules::banks()[0].balanceOf(game_),
+                                          rules::banks()[1].balanceOf(game_), rules::banks()[2].balanceOf(game_)};
+    if (holdingsShown_ && *holdingsShown_ == now) return;
+    holdingsShown_ = now;
     const auto show = [](QLabel* line, const QString& text) {
         if (line->text() != text) line->setText(text);
     };

@@ -9,6 +9,8 @@
 
 #include "ui/kit/controls.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace rules {
@@ -150,6 +152,7 @@ private:
     std::optional<Panel> openPanel_;  // the panel on show, if any
     bool tabbing_ = false;            // the player is moving the focus with Tab
     bool nextDayChosen_ = false;      // the player put the focus on "nästa dag"
+    std::optional<std::array<std::int32_t, 6>> holdingsShown_;  // the stocks and balances on show
 };
 
 }  // namespace ui

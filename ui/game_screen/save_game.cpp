@@ -68,10 +68,12 @@ void saveGame(rules::Game& game)
         services::messageBox(rules::shown("SaveGame", kFailed));
         return;
     }
-    // The save is in the journal it writes; a save that fails is not.
+    // The save is in the journal it writes; a save that fails is not, but
+    // its message is.
     rules::note(game, rules::JournalEvent::Saved);
     if (!rules::writeSavedGame(game, folder, name)) {
         game.journal.entries.pop_back();
+        rules::note(game, rules::JournalEvent::SaveFailed);
         services::messageBox(rules::shown("SaveGame", kFailed));
     }
 }
