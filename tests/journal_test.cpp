@@ -151,7 +151,9 @@ TEST_F(Dagbok, DaysLeftLineOfAOneYearGame)
         ASSERT_EQ(line->font().bold(), left <= 30);
     }
     EXPECT_EQ(line->text(), QStringLiteral("! Dagar kvar: 1"));
-    EXPECT_EQ(line->accessibleName(), QStringLiteral("Dagar kvar"));
+    // A screen reader reads the line as it stands, the warning with it.
+    EXPECT_TRUE(line->accessibleName().isEmpty());
+    EXPECT_EQ(line->accessibleDescription(), QStringLiteral("Spelet närmar sig slutet."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();  // no new message box
     click("Form2", "Command10");
     ASSERT_TRUE(form("slutet") && form("slutet")->isVisible());

@@ -898,10 +898,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation> characters: </translation>
     </message>
     <message>
-        <source>Spelkod</source>
-        <translation>Game code</translation>
-    </message>
-    <message>
         <source>Spela samma år igen</source>
         <translation>Play the same year again</translation>
     </message>
@@ -1341,20 +1337,12 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation> kr</translation>
     </message>
     <message>
-        <source>Spelkod</source>
-        <translation>Game code</translation>
-    </message>
-    <message>
         <source>Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den.</source>
         <translation>The game&apos;s code: the same code gives the same year, with the same luck, to everyone who plays it.</translation>
     </message>
     <message>
         <source>Spelkod: </source>
         <translation>Game code: </translation>
-    </message>
-    <message>
-        <source>Dagar kvar</source>
-        <translation>Days left</translation>
     </message>
     <message>
         <source>Dagar kvar tills spelet är slut.</source>

@@ -58,7 +58,7 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_, weekPlace_); });
     // The game's code, above the name.
     Label17 = addLabel(this, "Label17", QString(), place(360, 120, 6420, 300), msSans(9.75, true), centre);
-    Label17->setAccessibleName(tr("Spelkod"));
+    // Read as it is written, with the code.
     Command5 = addButton(this, "Command5", tr("Spela samma år igen"), place(2640, 7980, 4140, 615), msSans(13.5));
     Command5->setAccessibleName(tr("Spela samma år igen"));
     Command5->setAccessibleDescription(

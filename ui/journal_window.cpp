@@ -61,7 +61,6 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
     Text1 = addTextBox(this, "Text1", place(4560, 2310, 3060, 345), msSans(9.75, true));
     Text1->setAccessibleName(tr("Sök i dagboken"));
     Text1->setToolTip(tr("Visar bara raderna som innehåller ordet."));
-    Text1->setClearButtonEnabled(true);
     search->setBuddy(Text1);
 
     List1 = new QListView(this);

@@ -134,10 +134,12 @@ GameScreen::GameScreen(rules::Game& game)
     // The game's code, small, at the foot of the status box, under the
     // stocks.
     Label32 = addLabel(this, "Label32", QString(), place(4920, 8265, 2535, 210), msSans(8.25, true), right);
-    Label32->setAccessibleName(tr("Spelkod"));
+    // Read as it is written, "Spelkod: 3GD6A-RWQHU": a name of its own
+    // would hide the code.
     // The days left, at the head of the stocks beside the money.
     Label31 = addLabel(this, "Label31", QString(), place(5400, 6750, 2055, 330), msSans(12));
-    Label31->setAccessibleName(tr("Dagar kvar"));
+    // A screen reader reads the line itself ("Dagar kvar: 12"), and in the
+    // last days the warning as its description.
     Label31->setToolTip(tr("Dagar kvar tills spelet är slut."));
     // The journal, above "nästa dag".
     Command27 = addButton(this, "Command27", tr("Dagbok"), place(10200, 4080, 1695, 615), msSans(13.5, true));
