@@ -1,6 +1,7 @@
 #include "rules/bank_rules.h"
 
 #include "rules/display.h"
+#include "rules/journal.h"
 #include "rules/translation.h"
 
 #include <cmath>
@@ -51,8 +52,6 @@ QString limitLine(std::int32_t money)
 
 namespace {
 
-const QString kOnlyDigits = QStringLiteral(QT_TRANSLATE_NOOP("Bank", "Skriv Bara siffror!!"));
-const QString kNotMoreThanYouHave = QStringLiteral(QT_TRANSLATE_NOOP("Bank", "Du kan inte ta ut mer pengar en du har."));
 
 // The amount typed: a plain number of kronor, never below 0. Anything else,
 // a number too long to hold included, goes to the caller's error trap.
@@ -85,13 +84,13 @@ bool depositWouldSucceed(const Game& game) { return game.money > 0; }
 void deposit(Game& game, const QString& typed)
 {
     if (typed.isEmpty()) {
-        game.display().message(QCoreApplication::translate("Bank", "Skriv in hur mycket pengar du vill sätta in."));
+        tell(game, JournalEvent::DepositPrompt);
         return;
     }
     try {
         const double amount = typedAmount(typed);
         if (amount > game.money) {
-            game.display().message(QCoreApplication::translate("Bank", "Du kan inte sätta in mer pengar en du har."));
+            tell(game, JournalEvent::DepositTooMuch);
             return;  // the amount stays in the box
         }
         {
@@ -102,6 +101,7 @@ void deposit(Game& game, const QString& typed)
             const std::int32_t newBalance = storeI32(balance + amount);
             const std::int32_t newMoney = storeI32(game.money - amount);
             balance = newBalance;
+            note(game, JournalEvent::Deposited, {game.openBank, static_cast<std::int64_t>(game.money) - newMoney});
             game.display().showBalanceLine(current->balanceLine(balance, !current->shortLineAfterAmount));
             if (balance >= 1) game.display().setWithdrawPair(true);
             if (game.money <= 0) game.display().setWithdrawPair(false);
@@ -111,7 +111,7 @@ void deposit(Game& game, const QString& typed)
         }
         game.display().clearBankAmount();
     } catch (const Failure&) {
-        game.display().message(shown("Bank", kOnlyDigits));
+        tell(game, JournalEvent::BankOnlyDigits);
         game.display().clearBankAmount();
     }
 }
@@ -120,7 +120,7 @@ void deposit(Game& game, const QString& typed)
 void withdraw(Game& game, const QString& typed)
 {
     if (typed.isEmpty()) {
-        game.display().message(QCoreApplication::translate("Bank", "Skriv in hur mycket pengar du vill ta ut."));
+        tell(game, JournalEvent::WithdrawPrompt);
         game.display().clearBankAmount();
         return;
     }
@@ -132,9 +132,10 @@ void withdraw(Game& game, const QString& typed)
             const auto newMoney = tryStoreI32(amount + game.money);
             // More than the bank holds, or more than a purse can hold.
             if (amount > balance || !newMoney) {
-                game.display().message(shown("Bank", kNotMoreThanYouHave));
+                tell(game, JournalEvent::NotMoreThanYouHave);
             } else {
                 const std::int32_t newBalance = storeI32(balance - amount);
+                note(game, JournalEvent::Withdrew, {game.openBank, static_cast<std::int64_t>(*newMoney) - game.money});
                 game.money = *newMoney;
                 balance = newBalance;
                 game.display().showLimitLine();
@@ -144,7 +145,7 @@ void withdraw(Game& game, const QString& typed)
             }
         }
     } catch (const Failure&) {
-        game.display().message(shown("Bank", kOnlyDigits));
+        tell(game, JournalEvent::BankOnlyDigits);
     }
     game.display().clearBankAmount();
 }
@@ -159,6 +160,7 @@ void depositAll(Game& game)
         std::int32_t& balance = current->balanceOf(game);
         const std::int32_t newBalance = clampI32(static_cast<long long>(balance) + game.money);
         game.money = static_cast<std::int32_t>(game.money - (static_cast<long long>(newBalance) - balance));
+        note(game, JournalEvent::Deposited, {game.openBank, static_cast<std::int64_t>(newBalance) - balance});
         balance = newBalance;
         game.display().setDepositPair(false);
         game.display().setWithdrawPair(true);
@@ -178,12 +180,13 @@ void withdrawAll(Game& game)
         std::int32_t& balance = current->balanceOf(game);
         const long long sum = static_cast<long long>(game.money) + balance;
         if (sum > std::numeric_limits<std::int32_t>::max()) {
-            game.display().message(shown("Bank", kNotMoreThanYouHave));
+            tell(game, JournalEvent::NotMoreThanYouHave);
             return;
         }
         // A debt in the bank cannot take the purse below its range either.
         const std::int32_t newMoney = clampI32(sum);
         balance = static_cast<std::int32_t>(balance - (static_cast<long long>(newMoney) - game.money));
+        note(game, JournalEvent::Withdrew, {game.openBank, static_cast<std::int64_t>(newMoney) - game.money});
         game.money = newMoney;
         game.display().setWithdrawPair(false);
         game.display().setDepositPair(true);
@@ -218,22 +221,19 @@ void mondayBankEvent(Game& game)
     using namespace settlement;
     if (game.bankRoll >= kMafiaTakesFirst && game.bankRoll <= kMafiaTakesLast) {
         if (game.mafiaBalance > 1) {
-            game.display().message(QCoreApplication::translate(
-                "Day", "Du har otur Buffeln bestämmer sig för att ta alla pengarna du har i hans bank."));
+            tell(game, JournalEvent::MafiaTakes, {game.mafiaBalance});
             game.mafiaBalance = 0;
         }
     } else if (game.bankRoll == kSmulleDoubles) {
         if (game.smulleBalance > 1) {
-            game.display().message(QCoreApplication::translate(
-                "Day", "Smul som äger SmulleBanken bestämmer sig för att dubbla ditt kapital i hans bank."));
+            tell(game, JournalEvent::SmulleDoubles, {clampI32(2LL * game.smulleBalance)});
             game.smulleBalance = clampI32(2LL * game.smulleBalance);
         }
     } else if (game.bankRoll >= kSmulleHalvesFirst && game.bankRoll <= kSmulleHalvesLast) {
         if (game.smulleBalance > 1) {
             game.smulleBalance /= 2;
             if (game.smulleBalance > 1)
-                game.display().message(QCoreApplication::translate(
-                    "Day", "Smul som äger SmulleBanken har dålig ekonomi så han bestämmer sig för att ta hälften av dina pengar."));
+                tell(game, JournalEvent::SmulleHalves, {game.smulleBalance});
         }
     }
 }
@@ -252,9 +252,7 @@ void mondayMafiaInterest(Game& game)
         game.mafiaBalance = clampI32((balance + game.mafiaRate * game.mafiaBalance).roundToWhole());
     }
     if (game.mafiaBalance > 1) {
-        game.display().message(QCoreApplication::translate("Day", "Du har nu ") + numberToText(game.mafiaBalance) +
-                               QCoreApplication::translate("Day", " kr i Buffelns Maffia bank. räntan den här Måndagen är ") +
-                               (game.mafiaRate * 100).toText() + QStringLiteral("%."));
+        tell(game, JournalEvent::MafiaInterest, {game.mafiaBalance, (game.mafiaRate * 100).raw()});
     }
 }
 

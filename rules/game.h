@@ -7,6 +7,7 @@
 // share nothing, so a game can be replayed, simulated or copied.
 
 #include "rules/history.h"
+#include "rules/journal.h"
 #include "rules/numeric.h"
 #include "rules/random.h"
 
@@ -69,6 +70,7 @@ public:
     // new game.
     std::vector<Batch> queue;
     GameHistory history;
+    Journal journal;          // what happened, day by day
     int openBank = 0;         // the bank the bank dialog is open on, 0 to 2
     bool inProgress = false;  // from "Klar" or a load until the game ends
     // The game's own identity, kept through its saves: a game enters

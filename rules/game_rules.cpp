@@ -7,8 +7,11 @@
 #include "rules/game.h"
 #include "rules/game_code.h"
 #include "rules/identities.h"
+#include "rules/journal.h"
 #include "rules/odds.h"
 #include "rules/still_models.h"
+
+#include <algorithm>
 
 namespace rules {
 namespace {
@@ -34,6 +37,7 @@ void commonDefaults(Game& game)
 void endGame(Game& game)
 {
     game.inProgress = false;  // an ended game is not kept when it is left
+    note(game, JournalEvent::GameEnded, {worthOf(game)});
     game.display().showEndScreen();
 }
 
@@ -52,6 +56,7 @@ void newGame(Game& game)
     game.sugar = 0;
     game.cabbage = 0;
     game.history = GameHistory();
+    game.journal = Journal();
     game.gameId = freshGameId();
 
     // The first new game of a run creates the game screen here.
@@ -70,6 +75,7 @@ void giveCodeOfChance(Game& game)
 {
     game.random.setCode(codeOfChance(game.gameYears, weekdayNumber(game.weekday)));
     game.display().showCode();
+    note(game, JournalEvent::GameStarted, {game.gameYears});
 }
 
 void playCode(Game& game, const GameCode& code)
@@ -81,10 +87,16 @@ void playCode(Game& game, const GameCode& code)
     game.display().showWeekday();
     game.display().showQueue();
     game.display().showCode();
+    note(game, JournalEvent::GameStarted, {game.gameYears});
 }
 
 void nextDay(Game& game)
 {
+    // The day being played, as the journal's day records name it.
+    const std::int16_t playedYear = game.year;
+    const std::int16_t playedDay = game.day;
+    const QString playedWeekday = game.weekday;
+    const long long mashBefore = game.mash;
     fermentOneDay(game);
 
     game.day = clampI16(game.day + 1LL);
@@ -92,6 +104,8 @@ void nextDay(Game& game)
 
     game.weekday = nextWeekday(game.weekday);
     game.display().showWeekday();
+    // The batches that finished overnight, on the day they are ready.
+    if (game.mash > mashBefore) note(game, JournalEvent::BatchFinished, {game.mash - mashBefore});
     const bool monday = isMonday(game.weekday);
 
     game.display().showMash();
@@ -111,6 +125,7 @@ void nextDay(Game& game)
     game.display().showDay();
 
     game.history.recordDay(worthOf(game));
+    noteDay(game, playedYear, playedDay, playedWeekday);
 
     // The end of the game: the year 2005 ends every game.
     if (game.year == 2005) endGame(game);
@@ -121,10 +136,21 @@ void nextDay(Game& game)
     rollCustomer(game);
 }
 
+int daysLeft(const Game& game)
+{
+    // The year 2005 ends every game; a shorter one ends when its years are up.
+    const int lastYear = game.gameYears >= 1 && game.gameYears <= 3 ? 2000 + game.gameYears : 2005;
+    const long long left = (static_cast<long long>(lastYear) - game.year) * 365 - (game.day - 1LL);
+    return static_cast<int>(std::clamp(left, 0LL, 365LL * 100));
+}
+
 void rollCustomer(Game& game)
 {
     const std::int16_t roll = game.random.rollI16(Roll::Customer, game.today(), odds::kDangerSides);
-    if (roll == odds::kDangerRoll) game.display().openDanger();
+    if (roll == odds::kDangerRoll) {
+        note(game, JournalEvent::CustomerCame);
+        game.display().openDanger();
+    }
 }
 
 void showStatus(Game& game, const QString& stillLine)

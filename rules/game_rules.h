@@ -28,6 +28,13 @@ void nextDay(Game& game);
 // The aggressive customer, on one roll after each day.
 void rollCustomer(Game& game);
 
+// The days left of the game's length: the days still to be played, today
+// among them (365 on the first day of a one-year game, 1 on its last), and
+// 0 once the game has ended.
+int daysLeft(const Game& game);
+// The last days of a game, when the days left are shown as a warning.
+inline constexpr int kLastDays = 30;
+
 // The status lines of the game screen, from the still line (left as it was
 // when empty) to the dealers: still, year, money, liquor, mash, dealers.
 void showStatus(Game& game, const QString& stillLine);

@@ -4,6 +4,7 @@
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
 #include "rules/game_rules.h"
+#include "rules/journal.h"
 #include "rules/recipe.h"
 #include "rules/still_models.h"
 #include "rules/translation.h"
@@ -27,13 +28,13 @@ void buyStillOnShow(Game& game)
     const StillModel* model = stillModelRow(game.stillBrowse);
     if (!model) return;
     if (game.money < model->price) {
-        game.display().message(QCoreApplication::translate("Production", "Du har för lite pengar...."));
+        tell(game, JournalEvent::StillTooDear);
         game.display().closeStillShop();
         return;
     }
     // Money equal to the price is enough.
     game.money -= model->price;
-    game.display().message(shown("Production", model->purchaseMessage));
+    tell(game, JournalEvent::StillBought, {model->number, model->price});
     // A still already owned is replaced, with no trade-in.
     game.stillModel = model->number;
     game.stillUses = model->uses;
@@ -47,7 +48,7 @@ void buyGood(Game& game, GoodIndex index, const QString& typed)
     const Good& good = goods()[index];
     try {
         if (typed.isEmpty()) {
-            game.display().message(shown("Production", good.prompt));
+            tell(game, JournalEvent::GoodPrompt, {index});
             return;
         }
         const double amount = textToNumber(typed);
@@ -57,7 +58,7 @@ void buyGood(Game& game, GoodIndex index, const QString& typed)
         if (!std::isfinite(cost)) throw Overflow();
         // The exact cost is compared: equal to the money in hand is enough.
         if (cost > game.money) {
-            game.display().message(QCoreApplication::translate("Production", "Sorry!! Du har för lite pengar..."));
+            tell(game, JournalEvent::GoodTooDear);
             game.display().clearAmount(index);
             return;
         }
@@ -66,13 +67,15 @@ void buyGood(Game& game, GoodIndex index, const QString& typed)
         // overflow costs nothing.
         const std::int32_t money = storeI32(game.money - cost);
         const std::int32_t stock = storeI32(amount + game.*good.stock);
+        note(game, JournalEvent::GoodBought,
+             {index, static_cast<std::int64_t>(stock) - game.*good.stock, static_cast<std::int64_t>(game.money) - money});
         game.money = money;
         game.*good.stock = stock;
         game.display().showStock(index);
         game.display().clearAmount(index);
         game.display().showMoney();
     } catch (const Failure&) {
-        game.display().message(QCoreApplication::translate("Production", "Använd bara siffror!!!"));
+        tell(game, JournalEvent::OnlyDigits);
         game.display().clearAmount(index);
     }
 }
@@ -96,12 +99,13 @@ void startFermentation(Game& game)
         // A batch start never stores a stock below nothing.
         game.sugar = std::max(game.sugarLeft, 0);
         game.yeast = std::max(game.yeastLeft, 0);
+        note(game, JournalEvent::BatchStarted, {game.mashYield});
         addBatch(game, game.mashYield);
         game.mashYield = 0;
         game.display().showYield();
     } else {
         // No room for the batch: it is not made and costs nothing.
-        game.display().message(QCoreApplication::translate("Production", "Du har inte platts att lagra mer mäsk."));
+        tell(game, JournalEvent::NoRoomForMash);
     }
 }
 
@@ -117,15 +121,17 @@ void distil(Game& game)
     if (game.mash < recipe::kMashPerLiquor) outcome = Outcome::TooLittleMash;
 
     if (outcome == Outcome::TooLittleMash) {
-        game.display().message(QCoreApplication::translate("Production", "Du har för lite mäsk för att bränna."));
+        tell(game, JournalEvent::TooLittleMash);
         return;
     }
     if (outcome == Outcome::TooLittleCabbage) {
-        game.display().message(QCoreApplication::translate("Production", "Du har för lite kål."));
+        tell(game, JournalEvent::TooLittleCabbage);
         return;
     }
     if (!model) return;  // no still to run
 
+    const std::int32_t liquorBefore = game.liquor;
+    const std::int32_t mashBefore = game.mash;
     if (game.mash > model->fullLoad) {
         game.liquor = clampI32(static_cast<long long>(game.liquor) + model->fullOutput);
         game.history.addMade(model->fullOutput);
@@ -137,6 +143,7 @@ void distil(Game& game)
         game.mash = 0;
     }
     game.cabbage = clampI32(static_cast<long long>(game.cabbage) - model->cabbage);
+    note(game, JournalEvent::Distilled, {game.liquor - liquorBefore, mashBefore - game.mash});
 
     game.display().showLiquor();
     game.display().showMash();

@@ -11,8 +11,13 @@
 // then the worth at the end of each day, oldest first. Version 3 adds the
 // game's own identity, a number that no other game has. Version 4 goes on
 // with the game's luck: its code, the year and day being played, the count
-// of kinds of roll, then how many draws of each kind that day has had. A
-// reader that stops after record 16 reads the file as before.
+// of kinds of roll, then how many draws of each kind that day has had.
+// Version 5 goes on with the game's journal: the count of entries, then one
+// record per entry (year, day, event, the count of its figures, the
+// figures, then the weekday, separated by blanks), then the count of days
+// and one record per day (year, day, money, liquor, mash, dealers, the
+// three balances, then the weekday). A reader that stops after record 16
+// reads the file as before.
 //
 // The reader and the writer work on bytes and a record only, with no screen
 // or file in sight, so they can be tried on any input on their own.
@@ -89,6 +94,7 @@ struct SavedGame {
     SaveRecord record;
     std::optional<SaveExtension> extension;
     std::optional<SavedLuck> luck = std::nullopt;  // version 4; only with an extension
+    std::optional<Journal> journal = std::nullopt; // version 5; only with the luck
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -97,7 +103,7 @@ struct SavedGame {
 // version ("Drankbaronen tillägg 1"). A later version may add records after
 // the ones a reader knows; they are not read.
 inline const QString kExtensionName = QStringLiteral("Drankbaronen tillägg");
-inline constexpr int kExtensionVersion = 4;
+inline constexpr int kExtensionVersion = 5;
 
 // The file's bytes, or nothing when a text cannot be written so that it
 // reads back the same: a character outside Windows-1252, or a comma, a
@@ -115,8 +121,9 @@ std::optional<SaveRecord> readSaveFile(const QByteArray& bytes);
 std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& extension);
 
 // A whole saved game as it reads back: the records alone, with the
-// extension of version 3, or with the luck too, of version 4. Nothing when
-// the luck comes without an extension or cannot be written to read back.
+// extension of version 3, with the luck too, of version 4, or with the
+// journal as well, of version 5. Nothing when a part comes without the one
+// before it, or cannot be written to read back.
 std::optional<QByteArray> writeSaveFile(const SavedGame& saved);
 
 // A whole saved game: the sixteen records and, when the marker follows

@@ -5,6 +5,7 @@
 #include "rules/game_code.h"
 #include "rules/game_rules.h"
 #include "rules/identities.h"
+#include "rules/journal.h"
 #include "rules/save_folder.h"
 #include "rules/still_models.h"
 
@@ -31,6 +32,7 @@ saves::SavedGame savedGameOf(const Game& game)
     const DrawCounts counts = game.random.countsOn(game.today());
     luck.counts.assign(counts.begin(), counts.end());
     saved.luck = luck;
+    saved.journal = game.journal;
     return saved;
 }
 
@@ -62,6 +64,8 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
 {
     saves::applySaveRecord(saved.record, game);
     game.history = GameHistory::kept(saved.extension ? saved.extension->history : GameHistory());
+    // A file from before the journal loads with an empty one.
+    game.journal = Journal::kept(saved.journal ? *saved.journal : Journal());
     nameTheNameless(game);
     if (saved.extension) {
         // A file of the game's own also brings back what the records leave out.
@@ -91,6 +95,7 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
     loadLuck(game, saved);
     game.display().showCode();
     game.inProgress = true;
+    note(game, JournalEvent::Loaded);
 }
 
 bool writeSavedGame(const Game& game, const files::Folder& folder, const QString& name)

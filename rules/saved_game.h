@@ -13,8 +13,8 @@ namespace rules {
 class Game;
 
 // The game: its sixteen records, with the weekday of the day being played,
-// and the extension (banks, length, queue, history, and the code with the
-// day's counts of draws).
+// and the extension (banks, length, queue, history, the code with the
+// day's counts of draws, and the journal).
 saves::SavedGame savedGameOf(const Game& game);
 
 // Puts a saved game into play and asks the screens for the lines a load

@@ -3,6 +3,7 @@
 #include "rules/display.h"
 #include "rules/game.h"
 #include "rules/game_rules.h"
+#include "rules/journal.h"
 #include "rules/odds.h"
 #include "rules/recipe.h"
 #include "rules/translation.h"
@@ -11,13 +12,11 @@
 namespace rules {
 namespace {
 
-const QString kNewDealer = QStringLiteral(QT_TRANSLATE_NOOP("Trade", " Du har fixat en ny langare."));
-
 // A new dealer, stopping at the field's limit.
 void addDealer(Game& game)
 {
     game.dealers = clampI16(game.dealers + 1LL);
-    game.display().message(shown("Trade", kNewDealer));
+    tell(game, JournalEvent::NewDealer);
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ void streetSale(Game& game)
         const std::int32_t sold = outcome == Outcome::SellRolled ? game.streetLiters : game.liquor;
         game.money = clampI32(game.money + static_cast<long long>(recipe::kStreetPrice) * sold);
         game.display().showMoney();
-        game.display().message(QCoreApplication::translate("Trade", "Grattis!! Du har sålt ") + numberToText(sold) + QCoreApplication::translate("Trade", " Liter."));
+        tell(game, JournalEvent::StreetSold, {sold});
         game.liquor -= sold;
         game.history.addSold(sold);
         game.display().showLiquor();
@@ -55,13 +54,13 @@ void streetSale(Game& game)
         break;
     }
     case Outcome::Raid:
-        game.display().message(QCoreApplication::translate("Trade", "Oj!!! Polisen tar all din sprit."));
+        tell(game, JournalEvent::Raid, {game.liquor});
         game.liquor = 0;
         game.display().showLiquor();
         game.display().showDay();
         break;
     case Outcome::NoLiquor:
-        game.display().message(QCoreApplication::translate("Trade", "Du har ingen sprit!!!"));
+        tell(game, JournalEvent::NoLiquorStreet);
         game.display().showDay();
         break;
     }
@@ -109,18 +108,16 @@ void dealerSale(Game& game)
     case DealerOutcome::SellWanted:
         game.liquor = clampI32(liquor - wanted);
         game.money = clampI32(game.money + recipe::kDealerPrice * wanted);
-        game.display().message(QCoreApplication::translate("Trade", "Grattis Du har sålt ") + numberToText(wanted) +
-                          QCoreApplication::translate("Trade", " liter sprit."));
+        tell(game, JournalEvent::DealerSoldWanted, {wanted});
         break;
     case DealerOutcome::SellAll:
         game.money = clampI32(game.money + liquor * recipe::kDealerPrice);
-        game.display().message(QCoreApplication::translate("Trade", "Du har sålt ") + numberToText(liquor) + QCoreApplication::translate("Trade", " liter sprit"));
+        tell(game, JournalEvent::DealerSoldAll, {liquor});
         game.liquor = 0;
         break;
     case DealerOutcome::Failed:
-        game.display().message(dealers <= 98
-                              ? QCoreApplication::translate("Trade", "Oj!! Du mister all sprit plus hälften av alla pengarn.")
-                              : QCoreApplication::translate("Trade", "Problem!! Du mister all sprit plus hälften av alla pengarn."));
+        tell(game, dealers <= 98 ? JournalEvent::DealFailed : JournalEvent::BigDealFailed,
+             {liquor, game.money - game.money / 2});
         game.liquor = 0;
         game.money /= 2;  // toward zero
         game.display().showLiquor();
@@ -128,10 +125,10 @@ void dealerSale(Game& game)
         nextDay(game);
         return;
     case DealerOutcome::NoDealers:
-        game.display().message(QCoreApplication::translate("Trade", "Du känner ingen langare."));
+        tell(game, JournalEvent::NoDealers);
         return;
     case DealerOutcome::NoLiquor:
-        game.display().message(QCoreApplication::translate("Trade", "Du har ingen sprit att sälja"));
+        tell(game, JournalEvent::NoLiquorDealers);
         return;
     }
 
@@ -158,14 +155,14 @@ void doubleChance(Game& game)
     switch (outcome) {
     case Outcome::Win:
         game.liquor = clampI32(game.liquor * 2LL);
-        game.display().message(QCoreApplication::translate("Trade", "Grattis Du vann!!!"));
+        tell(game, JournalEvent::DoubleWon, {game.liquor});
         break;
     case Outcome::Loss:
-        game.display().message(QCoreApplication::translate("Trade", "Loser!!!!"));
+        tell(game, JournalEvent::DoubleLost, {game.liquor});
         game.liquor = 0;
         break;
     case Outcome::NoLiquor:
-        game.display().message(QCoreApplication::translate("Trade", "Du har ingen sprit att satsa."));
+        tell(game, JournalEvent::NoLiquorDouble);
         break;
     }
     game.display().showLiquor();
@@ -174,8 +171,7 @@ void doubleChance(Game& game)
 // Give the money in hand away; the banks keep theirs.
 void giveMoneyAway(Game& game)
 {
-    game.display().message(QCoreApplication::translate("Trade", "Du ger bort ") + numberToText(game.money) +
-                      QCoreApplication::translate("Trade", " till den skabbiga kunden."));
+    tell(game, JournalEvent::GaveAway, {game.money});
     game.money = 0;
     game.display().showMoney();
     game.display().closeDanger();
@@ -186,12 +182,12 @@ void runAway(Game& game)
 {
     const std::uint8_t roll = game.random.rollU8(Roll::Running, game.today(), odds::kRunSides);
     if (roll == odds::kDeathRoll) {
-        game.display().message(QCoreApplication::translate("Trade", "OTUR!! Du blir huggen till döds av den aggressiva kunden."));
+        tell(game, JournalEvent::Killed);
         game.inProgress = false;
         game.display().dangerDeath();
         return;
     }
-    game.display().message(QCoreApplication::translate("Trade", "TUR!! Du sprang ifrån den aggressiva kunden."));
+    tell(game, JournalEvent::Escaped);
     game.display().closeDanger();
 }
 

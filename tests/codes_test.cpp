@@ -10,6 +10,7 @@
 #include "ui/command_line.h"
 #include "ui/highscore_window.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -350,7 +351,12 @@ TEST_F(Codes, TheNewControlsAreNamedForScreenReaders)
         SCOPED_TRACE(std::string(c.form) + "." + c.name);
         QWidget* widget = control(c.form, c.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        // What a screen reader reads: a code's line is read with its code.
+        const QString read = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        EXPECT_FALSE(read.isEmpty());
+        if (QLatin1String(c.name).startsWith(QLatin1String("Label"))) {
+            EXPECT_TRUE(read.contains(rules::codeText(currentGame().code()))) << read.toStdString();
+        }
         if (c.button) {
             EXPECT_FALSE(widget->accessibleDescription().isEmpty());
         }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -147,7 +148,7 @@ TEST_F(FirstGame, TabVisitsTheOpenPanelBeforeTheFrame)
     click("Form2", "Command9");
     processEvents();
     EXPECT_EQ(focusName(), QStringLiteral("Command18"));
-    const QStringList expected{"Command19", "Command20", "Command10"};
+    const QStringList expected{"Command19", "Command20", "Command27", "Command10"};
     for (const QString& next : expected) {
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), next);
@@ -379,6 +380,8 @@ TEST_P(ScreenReader, NamesEveryReachableControlAndDescribesEveryButton)
     click("Form1", "Command4");
     click("Ladda", "Command2");
     click("Form1", "Command6");
+    click("Topplista", "Command2");  // Statistik
+    click("Statistik", "Command2");
     click("Topplista", "Command1");
     click("Form1", "Command3");
     click("Form3", "Command2");
@@ -394,6 +397,8 @@ TEST_P(ScreenReader, NamesEveryReachableControlAndDescribesEveryButton)
     click("fara11", "Command1");
     click("Form2", "Command10");
     ASSERT_TRUE(form("slutet")->isVisible());
+    click("slutet", "Command4");  // the Dagbok
+    click("Dagbok", "Command1");
 
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName().isEmpty() || !qobject_cast<ui::Form*>(window)) continue;
@@ -404,6 +409,10 @@ TEST_P(ScreenReader, NamesEveryReachableControlAndDescribesEveryButton)
             if (!(control->focusPolicy() & Qt::TabFocus) || qobject_cast<QScrollBar*>(control)) continue;
             if (control->parentWidget() && qobject_cast<QAbstractScrollArea*>(control->parentWidget()->parentWidget()))
                 continue;  // a list's own viewport
+            bool inPopup = false;  // a drop-down's own list, read through the drop-down
+            for (QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget())
+                if (qobject_cast<QComboBox*>(up)) inPopup = true;
+            if (inPopup) continue;
             SCOPED_TRACE(control->objectName().toStdString());
             QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(read, nullptr);

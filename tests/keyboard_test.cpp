@@ -225,7 +225,7 @@ TEST_F(Keyboard, TabFollowsReadingOrder)
          {"Command3", "Command4", "Command1", "Command2", "Command6", "Command3"}},
         {"the supply shop, box then button, row by row",
          [](Keyboard& t) { t.startNewGame(); click("Form2", "Command6"); }, "Form2",
-         {"Text2", "Command14", "Text1", "Command13", "Text3", "Command15", "Command10", "Command5"}},
+         {"Text2", "Command14", "Text1", "Command13", "Text3", "Command15", "Command27", "Command10", "Command5"}},
         {"the bank dialog, money in hand and in the bank",
          [](Keyboard& t) {
              t.startNewGame();

@@ -116,7 +116,8 @@ TEST(SaveExtension, OnlyAWholeExtensionOfAKnownVersionReads)
     const Case cases[] = {
         {"nothing but line ends", "\r\n\r\n", true, false},
         {"something that is not ours", "hej hopp\r\n 5 \r\n", true, false},
-        {"a later version with more records", "Drankbaronen till\xE4gg 5\r\n" + body + noHistory + " 0 \r\n" + luck + " 99 \r\n", true, true},
+        {"a later version with more records", "Drankbaronen till\xE4gg 6\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 99 \r\n", true, true},
+        {"version 5 without its journal", "Drankbaronen till\xE4gg 5\r\n" + body + noHistory + " 0 \r\n" + luck, false, false},
         {"version 2, from before games had an identity", "Drankbaronen till\xE4gg 2\r\n" + body + noHistory, true, true},
         {"version 3 without its identity", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory, false, false},
         {"a negative identity", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory + "-5 \r\n", false, false},

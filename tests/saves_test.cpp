@@ -4,6 +4,7 @@
 
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
+#include "rules/journal.h"
 #include "rules/save_file.h"
 #include "ui/kit/controls.h"
 
@@ -359,9 +360,13 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
         c.breakIt();
         answers({QStringLiteral("test")});
         replies({true});
+        const std::size_t lines = currentGame().journal.entries.size();
         click("Form2", "Command25");
         c.mendIt();
         EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
+        // The Dagbok tells of the failure, not of a save.
+        ASSERT_EQ(currentGame().journal.entries.size(), lines + 1);
+        EXPECT_EQ(currentGame().journal.entries.back().event, rules::JournalEvent::SaveFailed);
         EXPECT_EQ(fileBytes(path), first);
         EXPECT_EQ(QDir(gameFolder()).entryList({QStringLiteral("sparade spel")}).size(), 1);
         EXPECT_EQ(QDir(QDir(gameFolder()).filePath(QStringLiteral("sparade spel")))

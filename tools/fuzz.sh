@@ -4,8 +4,11 @@
 # in build/fuzz, never to the repository by themselves):
 #   savefile   the saved-game reader and writer      (tests/fuzz/corpus)
 #   topplista  Topplista's reader and writer          (tests/fuzz/corpus_topplista)
+#   statistics Statistik's reader and writer          (tests/fuzz/corpus_statistics)
 #   play       a loaded game played a few actions with the rules and saved
 #              again; the save must load back the same (tests/fuzz/corpus_play)
+#   journal    the saved game's journal, read, told and written again
+#              (tests/fuzz/corpus_journal)
 # Usage: tools/fuzz.sh [seconds] [target...]   (default 60 seconds, every target)
 # A target that finds a fault stops the script with its message; the input is
 # kept as build/fuzz/<target>/crash-*.
@@ -14,9 +17,10 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(savefile topplista play)
+[ ${#targets[@]} -gt 0 ] || targets=(savefile topplista statistics play journal)
 tools/install-deps.sh
-declare -A corpus=([savefile]=corpus [topplista]=corpus_topplista [play]=corpus_play)
+declare -A corpus=([savefile]=corpus [topplista]=corpus_topplista [statistics]=corpus_statistics
+                  [play]=corpus_play [journal]=corpus_journal)
 for target in "${targets[@]}"; do
     [ -n "${corpus[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
     out="build/fuzz/$target"

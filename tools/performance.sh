@@ -6,7 +6,10 @@
 #    extension (paint_probe), for the game and for a minimal Widgets program
 #    showing one 800 x 600 window with one caption; runs interleaved,
 #    medians and ratios, and peak memory at the end of that second;
-#  - click to paint for every player action (click_probe), medians;
+#  - click to paint for every player action (click_probe), medians: among
+#    them a five-year game with an event every day saved, loaded and its
+#    Dagbok opened, and Statistik opened with 10 000 games counted; and the
+#    size of that five-year game's saved file;
 #  - a five-year game of day advances and a panel switch, headless
 #    (game_bench, Google Benchmark);
 #  - start-up instruction counts under callgrind, offscreen, when valgrind
@@ -105,12 +108,18 @@ bench="$(QT_QPA_PLATFORM=offscreen "$game_bench" --benchmark_min_time=0.5 --benc
     echo "| Action | Median | Slowest run |"
     echo "|---|---|---|"
     awk -F'\t' '{ if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } v[$1] = v[$1] " " $2 }
-        END { for (i = 1; i <= n; ++i) print order[i] "\t" v[order[i]] }' "$work/clicks" |
+        END { for (i = 1; i <= n; ++i) print order[i] "\t" v[order[i]] }' <(grep -v '^#' "$work/clicks") |
     while IFS=$'\t' read -r action values; do
         m=$(tr ' ' '\n' <<<"$values" | grep . | median)
         worst=$(tr ' ' '\n' <<<"$values" | grep . | sort -g | tail -1)
         printf '| %s | %.1f ms | %.1f ms |\n' "$action" "$m" "$worst"
     done
+    echo
+    echo "### Files the probe wrote"
+    echo
+    echo "| File | Size |"
+    echo "|---|---|"
+    grep '^#size' "$work/clicks" | sort -u | awk -F'\t' '{ printf "| %s | %.1f KB |\n", $2, $3 / 1024 }'
     echo
     echo "### Headless benchmarks (game_bench, offscreen)"
     echo

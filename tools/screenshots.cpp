@@ -13,7 +13,9 @@
 #include "rules/recipe.h"
 #include "rules/game.h"
 #include "rules/highscores.h"
+#include "rules/statistics.h"
 #include "rules/still_models.h"
+#include "ui/language.h"
 #include "ui/navigator.h"
 #include "ui/program.h"
 #include "ui/kit/services.h"
@@ -114,8 +116,8 @@ void playOneDay()
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <game folder> <output folder> <suffix>\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s <game folder> <output folder> <suffix> [en]\n", argv[0]);
         return 2;
     }
     QTemporaryDir data;
@@ -123,7 +125,13 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("drankbaronen"));
     const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    const QString suffix = QString::fromLocal8Bit(argv[3]);
+    const QString scaleSuffix = QString::fromLocal8Bit(argv[3]);
+    // In English the windows of the journal, the statistics, the game
+    // screen and the main menu, named "-en".
+    const bool english = argc == 5 && QByteArray(argv[4]) == "en";
+    if (english) ui::installLanguage(QStringLiteral("en"));
+    const QString suffix = (english ? QStringLiteral("-en") : QString()) + scaleSuffix;
+    const auto both = [english](bool inEnglishToo) { return !english || inEnglishToo; };
     QDir::setCurrent(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("bin")));
 
     std::mt19937 generator(2000);
@@ -151,30 +159,53 @@ int main(int argc, char* argv[])
                           rules::HighScore{QString::fromUtf8(g.name), std::uint8_t(g.identity), g.worth,
                                     std::int16_t(g.dealers), QDate(2026, 11, 20 + g.identity)});
     rules::highscores::store(earlier);
+    // And in Statistik, with a death among them.
+    for (const auto& g : games) {
+        rules::statistics::GameSummary summary;
+        summary.gameYears = g.years;
+        summary.worth = g.worth;
+        summary.litersMade = static_cast<std::int32_t>(g.worth / 90);
+        summary.litersSold = static_cast<std::int32_t>(g.worth / 110);
+        summary.raids = g.dealers / 3;
+        summary.bankEvents = g.years;
+        rules::statistics::count(summary);
+    }
+    rules::statistics::count({1, rules::statistics::GameSummary::Outcome::Died, 2300, 40, 25, 1, 0});
 
     startProgram();
     settle();
     bool ok = save(form("Form1"), output + QStringLiteral("/main-menu") + suffix + QStringLiteral(".png"));
+    const auto shoot = [&](const char* formName, const char* file, bool inEnglishToo) {
+        if (both(inEnglishToo))
+            ok = save(form(formName), output + u'/' + QLatin1String(file) + suffix + QStringLiteral(".png")) && ok;
+    };
     click("Form1", "Command3");
     click("Form3", "Command1");  // Tokhjärnan
-    ok = save(form("Form3"), output + QStringLiteral("/identity") + suffix + QStringLiteral(".png")) && ok;
+    shoot("Form3", "identity", false);
     // A one-year game's code, typed as a friend sent it: it sets the length.
     form("Form3")->findChild<QLineEdit*>(QStringLiteral("Text1"))
         ->setText(rules::codeText(rules::GameCode{rules::kRulesVersion, 1, 0, 12345678901}));
     settle();
-    ok = save(form("Form3"), output + QStringLiteral("/identity-code") + suffix + QStringLiteral(".png")) && ok;
+    shoot("Form3", "identity-code", false);
     click("Form3", "Command2");
     click("Form2", "Command5");  // the still shop, the code below the dealers
-    ok = save(form("Form2"), output + QStringLiteral("/game-still-shop") + suffix + QStringLiteral(".png")) && ok;
+    shoot("Form2", "game-still-shop", false);
     bool halfway = false;
+    bool lastDays = false;
     for (int turn = 0; turn < 2000 && !shown("slutet"); ++turn) {
         playOneDay();
         if (!halfway && currentGame().day >= 183 && shown("Form2") && form("Form2")->isEnabled()) {
             halfway = true;
             // Halfway: the game screen with the bank panel open, and a save.
             click("Form2", "Command21");
-            ok = save(form("Form2"), output + QStringLiteral("/bank-panel") + suffix + QStringLiteral(".png")) && ok;
+            shoot("Form2", "bank-panel", false);
             click("Form2", "Command25");
+        }
+        if (!lastDays && currentGame().day >= 345 && shown("Form2") && form("Form2")->isEnabled()) {
+            lastDays = true;
+            // The last days: the days left in bold, marked; the sales panel open.
+            click("Form2", "Command9");
+            shoot("Form2", "game-days-left", true);
         }
     }
     if (!shown("slutet")) {
@@ -183,16 +214,23 @@ int main(int argc, char* argv[])
     }
     if (shown("fara11")) click("fara11", "Command1");
 
-    ok = save(form("slutet"), output + QStringLiteral("/end-screen") + suffix + QStringLiteral(".png")) && ok;
+    shoot("slutet", "end-screen", false);
+    // The journal of the year, from the end screen, showing the sales.
+    click("slutet", "Command4");
+    shoot("Dagbok", "dagbok", true);
+    click("Dagbok", "Command1");
     click("slutet", "Command2");
-    ok = save(form("Topplista"), output + QStringLiteral("/topplista") + suffix + QStringLiteral(".png")) && ok;
+    shoot("Topplista", "topplista", false);
+    click("Topplista", "Command2");
+    shoot("Statistik", "statistik", true);
+    click("Statistik", "Command2");
     ui::navigator().showHelp(form("slutet"));
     settle();
-    ok = save(form("Help"), output + QStringLiteral("/help") + suffix + QStringLiteral(".png")) && ok;
+    shoot("Help", "help", false);
     click("Help", "Command1");
     click("Topplista", "Command1");
     click("slutet", "Command3");
     click("Form1", "Command4");
-    ok = save(form("Ladda"), output + QStringLiteral("/load-dialog") + suffix + QStringLiteral(".png")) && ok;
+    shoot("Ladda", "load-dialog", false);
     std::quick_exit(ok ? 0 : 1);
 }

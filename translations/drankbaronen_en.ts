@@ -217,6 +217,89 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>Köpte %1%2 Det kostade %3 kr.</source>
+        <translation>Bought %1%2 It cost %3 kr.</translation>
+    </message>
+    <message>
+        <source>Satte %1 liter mäsk på jäsning.</source>
+        <translation>Set %1 liters of mash to ferment.</translation>
+    </message>
+    <message>
+        <source>En sats på %1 liter mäsk är färdig.</source>
+        <translation>A batch of %1 liters of mash is ready.</translation>
+    </message>
+    <message>
+        <source>Brände %1 liter sprit av %2 liter mäsk.</source>
+        <translation>Distilled %1 liters of liquor from %2 liters of mash.</translation>
+    </message>
+    <message>
+        <source>Satte in %1 kr i %2.</source>
+        <translation>Deposited %1 kr in %2.</translation>
+    </message>
+    <message>
+        <source>Tog ut %1 kr ur %2.</source>
+        <translation>Withdrew %1 kr from %2.</translation>
+    </message>
+    <message>
+        <source>Spelet sparades.</source>
+        <translation>The game was saved.</translation>
+    </message>
+    <message>
+        <source>Spelet laddades.</source>
+        <translation>The game was loaded.</translation>
+    </message>
+    <message>
+        <source>Ett nytt spel på %1 år börjar.</source>
+        <translation>A new game of %1 years begins.</translation>
+    </message>
+    <message>
+        <source>Spelet är slut. Förmögenhet: %1 kr.</source>
+        <translation>The game is over. Worth: %1 kr.</translation>
+    </message>
+    <message>
+        <source>En aggressiv kund dyker upp.</source>
+        <translation>An aggressive customer turns up.</translation>
+    </message>
+    <message>
+        <source>År</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Dag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Veckodag</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>Förmögenhet</source>
+        <translation>Worth</translation>
+    </message>
+    <message>
+        <source>Pengar</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>Sprit</source>
+        <translation>Liquor</translation>
+    </message>
+    <message>
+        <source>Mäsk</source>
+        <translation>Mash</translation>
+    </message>
+    <message>
+        <source>Langare</source>
+        <translation>Dealers</translation>
+    </message>
+    <message>
+        <source>Händelser</source>
+        <translation>Events</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Sätter in summan i rutan (Enter i rutan).</source>
@@ -469,6 +552,25 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>. Vill du ersätta det?</source>
         <translation>. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>Statistik</name>
+    <message>
+        <source>Statistiken hölls upptagen av ett annat spel för länge, så den lämnades orörd.</source>
+        <translation>The statistics were kept busy by another game for too long, so they were left untouched.</translation>
+    </message>
+    <message>
+        <source>Statistiken %1 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.</source>
+        <translation>The statistics %1 could not be opened. They have been left as they are, and nothing is written in them.</translation>
+    </message>
+    <message>
+        <source>Statistiken %1 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.</source>
+        <translation>The statistics %1 could neither be read nor set aside. They have been left as they are.</translation>
+    </message>
+    <message>
+        <source>Statistiken %1 gick inte att skriva.</source>
+        <translation>The statistics %1 could not be written.</translation>
     </message>
 </context>
 <context>
@@ -796,10 +898,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation> characters: </translation>
     </message>
     <message>
-        <source>Spelkod</source>
-        <translation>Game code</translation>
-    </message>
-    <message>
         <source>Spela samma år igen</source>
         <translation>Play the same year again</translation>
     </message>
@@ -830,6 +928,30 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Listan över veckans spel kunde inte sparas.</source>
         <translation>The list of the games of the week could not be saved.</translation>
+    </message>
+    <message>
+        <source>Dagbok</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Allt som hände i spelet, dag för dag (F8).</source>
+        <translation>Everything that happened in the game, day by day (F8).</translation>
+    </message>
+    <message>
+        <source>Spara bild</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Sparar diagrammet som en PNG-bild.</source>
+        <translation>Saves the chart as a PNG picture.</translation>
+    </message>
+    <message>
+        <source>Spara tabell</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>Sparar dagarna som en CSV-tabell.</source>
+        <translation>Saves the days as a CSV table.</translation>
     </message>
 </context>
 <context>
@@ -1215,16 +1337,32 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation> kr</translation>
     </message>
     <message>
-        <source>Spelkod</source>
-        <translation>Game code</translation>
-    </message>
-    <message>
         <source>Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den.</source>
         <translation>The game&apos;s code: the same code gives the same year, with the same luck, to everyone who plays it.</translation>
     </message>
     <message>
         <source>Spelkod: </source>
         <translation>Game code: </translation>
+    </message>
+    <message>
+        <source>Dagar kvar tills spelet är slut.</source>
+        <translation>Days left until the game is over.</translation>
+    </message>
+    <message>
+        <source>Dagbok</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Dagboken: allt som har hänt i spelet, dag för dag.</source>
+        <translation>The journal: everything that has happened in the game, day by day.</translation>
+    </message>
+    <message>
+        <source>Dagar kvar: </source>
+        <translation>Days left: </translation>
+    </message>
+    <message>
+        <source>Spelet närmar sig slutet.</source>
+        <translation>The game is nearing its end.</translation>
     </message>
 </context>
 <context>
@@ -1498,13 +1636,39 @@ Type a code in the Game code box when you choose your character and you play the
         <translation> year from a Monday, the same for everyone from Monday to Sunday, with a list of its own in the High Scores. Play the same year again, on the end screen or on a chosen game in the High Scores, plays the same code again with the same character and name. A saved game keeps its code and its luck.</translation>
     </message>
     <message>
+        <source>Dagbok, dagar kvar och statistik</source>
+        <translation>Journal, days left and statistics</translation>
+    </message>
+    <message>
+        <source>Dagboken skriver upp allt som händer i spelet: varje meddelande, och allt du gör (köp med mängd och pris, satser som sätts på jäsning eller blir färdiga, bränningar, insättningar och uttag, när du sparar och laddar), med år, dag och veckodag. Öppna den med Dagbok på spelskärmen eller slutskärmen, eller med </source>
+        <translation>The journal writes down everything that happens in the game: every message, and everything you do (purchases with amount and price, batches set to ferment or ready, distilling runs, deposits and withdrawals, saving and loading), with year, day and weekday. Open it with Journal on the game screen or the end screen, or with </translation>
+    </message>
+    <message>
+        <source>. Den visar det senaste längst ner och förmögenheten dag för dag överst; välj vad den ska visa (pengar, tillverkning, försäljning, banker eller faror) eller skriv ett ord att söka efter. Dagboken följer med när du sparar spelet. Spara bild sparar diagrammet som en PNG-bild och Spara tabell dagarna som en CSV-tabell, dit du väljer.
+Dagar kvar på spelskärmen räknar ner till spelets slut; de sista </source>
+        <translation>. It shows the latest at the bottom and your worth day by day at the top; choose what it shows (money, production, sales, banks or dangers) or type a word to search for. The journal goes with the game when you save it. Save picture saves the chart as a PNG picture and Save table the days as a CSV table, where you choose.
+Days left on the game screen counts down to the end of the game; in the last </translation>
+    </message>
+    <message>
+        <source> dagarna står raden i fetstil med ett utropstecken framför.
+Statistik, under Topplista, räknar alla spel du har avslutat eller dött i, för varje spellängd: bästa, mittersta och sammanlagda förmögenhet, liter bränt och sålt, polisräder och bankhändelser. Nollställ tömmer den.</source>
+        <translation> days the line is bold with an exclamation mark in front.
+Statistics, under the High Scores, counts every game you have finished or died in, for each game length: best, middle and total worth, liters distilled and sold, police raids and bank events. Reset empties it.</translation>
+    </message>
+    <message>
         <source>: spara spelet.
-Enter i en ruta i Affären köper; Enter i banken sätter in pengar. Enter i rutan Spelkod är Klar. Enter eller dubbelklick i Ladda spel laddar spelet.
-Esc stänger Om spelet, banken, Ladda spel, Topplista och hjälpen.
-Tab går mellan knapparna och rutorna, mellanslag trycker på knappen.</source>
+</source>
         <translation>: save the game.
+</translation>
+    </message>
+    <message>
+        <source>: dagboken.
+Enter i en ruta i Affären köper; Enter i banken sätter in pengar. Enter i rutan Spelkod är Klar. Enter eller dubbelklick i Ladda spel laddar spelet.
+Esc stänger Om spelet, banken, Ladda spel, Topplista, dagboken, statistiken och hjälpen.
+Tab går mellan knapparna och rutorna, mellanslag trycker på knappen.</source>
+        <translation>: the journal.
 Enter in a box of the shop buys; Enter in the bank deposits. Enter in the Game code box is Done. Enter or a double-click in Load game loads the game.
-Esc closes About, the bank, Load game, the High Scores and this help.
+Esc closes About, the bank, Load game, the High Scores, the journal, the statistics and this help.
 Tab moves between the buttons and the boxes, Space presses the button.</translation>
     </message>
 </context>
@@ -1597,6 +1761,14 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source>Veckans spel, vecka </source>
         <translation>Game of the week, week </translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Visar statistik över alla spel du har spelat, för varje spellängd.</source>
+        <translation>Shows statistics of every game you have played, for each game length.</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1883,113 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     </message>
 </context>
 <context>
+    <name>ui::JournalWindow</name>
+    <message>
+        <source>Dagbok</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Förmögenheten dag för dag</source>
+        <translation>Worth day by day</translation>
+    </message>
+    <message>
+        <source>Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften.</source>
+        <translation>Money and banks at the end of every day; the dashed lines are the turns of the year.</translation>
+    </message>
+    <message>
+        <source>Visa:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Allt</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>Pengar</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>Tillverkning</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Försäljning</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Banker</source>
+        <translation>Banks</translation>
+    </message>
+    <message>
+        <source>Faror</source>
+        <translation>Dangers</translation>
+    </message>
+    <message>
+        <source>Visa</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Sök:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Sök i dagboken</source>
+        <translation>Search the journal</translation>
+    </message>
+    <message>
+        <source>Visar bara raderna som innehåller ordet.</source>
+        <translation>Shows only the lines that hold the word.</translation>
+    </message>
+    <message>
+        <source>Dagboken</source>
+        <translation>The journal</translation>
+    </message>
+    <message>
+        <source>Spara bild</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Sparar diagrammet som en PNG-bild.</source>
+        <translation>Saves the chart as a PNG picture.</translation>
+    </message>
+    <message>
+        <source>Spara tabell</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>Sparar dagarna som en CSV-tabell: år, dag, veckodag, förmögenhet, pengar, sprit, mäsk, langare, bankerna och händelserna.</source>
+        <translation>Saves the days as a CSV table: year, day, weekday, worth, money, liquor, mash, dealers, the banks and the events.</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger dagboken (Esc).</source>
+        <translation>Closes the journal (Esc).</translation>
+    </message>
+    <message>
+        <source>%1 dagar</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>PNG-bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Bilden kunde inte sparas i </source>
+        <translation>The picture could not be saved in </translation>
+    </message>
+    <message>
+        <source>CSV-tabell (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tabellen kunde inte sparas i </source>
+        <translation>The table could not be saved in </translation>
+    </message>
+</context>
+<context>
     <name>ui::LoadDialog</name>
     <message>
         <source>Ladda spel</source>
@@ -1797,6 +2076,113 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source>Spelet kunde inte sparas som &quot;Senast spelat&quot;. </source>
         <translation>The game could not be kept as &quot;Senast spelat&quot;. </translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>Statistiken gick inte att läsa. Den har lagts undan som </source>
+        <translation>The statistics could not be read. They have been set aside as </translation>
+    </message>
+    <message>
+        <source> och en ny statistik börjar.</source>
+        <translation> and new statistics begin.</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>1 år</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>2 år</source>
+        <translation>2 years</translation>
+    </message>
+    <message>
+        <source>3 år</source>
+        <translation>3 years</translation>
+    </message>
+    <message>
+        <source>5 år</source>
+        <translation>5 years</translation>
+    </message>
+    <message>
+        <source>Spelade</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Avslutade</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Döda</source>
+        <translation>Died</translation>
+    </message>
+    <message>
+        <source>Bästa förmögenhet</source>
+        <translation>Best worth</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Total förmögenhet</source>
+        <translation>Total worth</translation>
+    </message>
+    <message>
+        <source>Liter bränt</source>
+        <translation>Liters distilled</translation>
+    </message>
+    <message>
+        <source>Liter sålt</source>
+        <translation>Liters sold</translation>
+    </message>
+    <message>
+        <source>Polisräder</source>
+        <translation>Police raids</translation>
+    </message>
+    <message>
+        <source>Bankhändelser</source>
+        <translation>Bank events</translation>
+    </message>
+    <message>
+        <source>Statistik per spellängd</source>
+        <translation>Statistics per game length</translation>
+    </message>
+    <message>
+        <source>En kolumn för varje spellängd och en rad för varje siffra: spelade, avslutade och döda spel, förmögenheter, liter, polisräder och bankhändelser.</source>
+        <translation>A column for each game length and a row for each figure: games played, finished and died, worths, liters, police raids and bank events.</translation>
+    </message>
+    <message>
+        <source>Förmögenhet är pengar och banker när spelet tog slut.</source>
+        <translation>Worth is money and banks when the game ended.</translation>
+    </message>
+    <message>
+        <source>Nollställ</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Tömmer statistiken över alla spel, efter en fråga.</source>
+        <translation>Empties the statistics of every game, after a question.</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger Statistik (Esc).</source>
+        <translation>Closes the statistics (Esc).</translation>
+    </message>
+    <message>
+        <source>Vill du nollställa statistiken?</source>
+        <translation>Do you want to reset the statistics?</translation>
+    </message>
+    <message>
+        <source>Statistiken gick inte att nollställa.</source>
+        <translation>The statistics could not be reset.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "rules/game.h"
 #include "rules/game_code.h"
 #include "rules/translation.h"
+#include "ui/journal_window.h"
 #include "ui/kit/services.h"
 #include "ui/kit/worth_chart.h"
 
@@ -44,10 +45,10 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     Label11 = addLabel(this, "Label11", QString(), place(2880, 4560, 2535, 375), msSans(13.5), centre);
     Chart = new WorthChart(this);
     Chart->setObjectName(QStringLiteral("Chart"));
-    Chart->setGeometry(place(360, 5040, 6420, 2340));
+    Chart->setGeometry(place(360, 5040, 6420, 1860));
     Chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
     Chart->setAccessibleName(tr("Förmögenheten dag för dag"));
-    Label12 = addLabel(this, "Label12", QString(), place(360, 7470, 6420, 375), msSans(12, true), centre);
+    Label12 = addLabel(this, "Label12", QString(), place(360, 6960, 6420, 375), msSans(12, true), centre);
     fitText(Label12);  // a game of the week's line is longer
     // The bottom row: Topplista, and the same year again.
     Command2 = addButton(this, "Command2", tr("Topplista"), place(360, 7980, 2175, 615), msSans(13.5));
@@ -57,13 +58,27 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_, weekPlace_); });
     // The game's code, above the name.
     Label17 = addLabel(this, "Label17", QString(), place(360, 120, 6420, 300), msSans(9.75, true), centre);
-    Label17->setAccessibleName(tr("Spelkod"));
+    // Read as it is written, with the code.
     Command5 = addButton(this, "Command5", tr("Spela samma år igen"), place(2640, 7980, 4140, 615), msSans(13.5));
     Command5->setAccessibleName(tr("Spela samma år igen"));
     Command5->setAccessibleDescription(
         tr("Börjar ett nytt spel med samma spelkod, längd, person och namn: samma år, med samma tur."));
     Command5->setToolTip(tr("Samma spelkod, längd, person och namn: samma år, med samma tur."));
     connect(Command5, &QPushButton::clicked, this, &EndScreen::playAgainChosen);
+    // The journal, left of "Avsluta"; the report's files at the foot.
+    Command4 = addButton(this, "Command4", tr("Dagbok"), place(150, 2400, 2040, 615), msSans(13.5));
+    Command4->setToolTip(tr("Allt som hände i spelet, dag för dag (F8)."));
+    connect(Command4, &QPushButton::clicked, this, &EndScreen::journalChosen);
+    Command6 = addButton(this, "Command6", tr("Spara bild"), place(360, 7410, 3150, 450), msSans(9.75, true));
+    Command6->setToolTip(tr("Sparar diagrammet som en PNG-bild."));
+    Command7 = addButton(this, "Command7", tr("Spara tabell"), place(3630, 7410, 3150, 450), msSans(9.75, true));
+    Command7->setToolTip(tr("Sparar dagarna som en CSV-tabell."));
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        if (game_) saveChartPicture(*game_);
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        if (game_) saveDayTable(*game_);
+    });
 
     // Each heading stands on the baseline of its figure.
     for (auto [heading, value] : {std::pair{Label2, Label4}, {Label3, Label5}, {Label6, Label7},
@@ -80,6 +95,7 @@ void EndScreen::Load(const rules::Game& game)
 
 void EndScreen::showReport(const rules::Game& game, const rules::highscores::EnteredGame& entered)
 {
+    game_ = &game;
     const rules::GameHistory& days = game.history;
     const std::int64_t worth = rules::worthOf(game);
     Label7->setText(QString::number(worth) + tr(" kr"));

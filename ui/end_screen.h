@@ -47,6 +47,9 @@ public:
     QPushButton* Command2;  // "Topplista"
     QLabel* Label17;        // the game's code
     QPushButton* Command5;  // "Spela samma år igen"
+    QPushButton* Command4;  // "Dagbok": the game's journal
+    QPushButton* Command6;  // "Spara bild": the chart as a PNG picture
+    QPushButton* Command7;  // "Spara tabell": the days as a CSV file
 
 signals:
     void quitChosen();
@@ -56,11 +59,13 @@ signals:
     void highscoresChosen(int gameYears, int place, int weekPlace);
     // "Spela samma år igen": the same code, length, identity and name.
     void playAgainChosen();
+    void journalChosen();
 
 private:
     int years_ = 0;  // the game length and places of the last entry
     int place_ = 0;
     int weekPlace_ = 0;
+    const rules::Game* game_ = nullptr;  // the game of the report
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/help_window.h"
 
 #include "rules/bank_rules.h"
+#include "rules/game_rules.h"
 #include "rules/game_code.h"
 #include "rules/goods.h"
 #include "rules/highscores.h"
@@ -156,6 +157,24 @@ QList<std::pair<QString, QString>> helpSections()
                             "Topplista, spelar samma kod igen med samma person och namn. Ett sparat spel behåller "
                             "sin kod och sin tur.")});
 
+    sections.append(
+        {HelpWindow::tr("Dagbok, dagar kvar och statistik"),
+         HelpWindow::tr("Dagboken skriver upp allt som händer i spelet: varje meddelande, och allt du gör "
+                        "(köp med mängd och pris, satser som sätts på jäsning eller blir färdiga, bränningar, "
+                        "insättningar och uttag, när du sparar och laddar), med år, dag och veckodag. Öppna den "
+                        "med Dagbok på spelskärmen eller slutskärmen, eller med ") +
+             key(QKeySequence(Qt::Key_F8)) +
+             HelpWindow::tr(". Den visar det senaste längst ner och förmögenheten dag för dag överst; välj vad "
+                            "den ska visa (pengar, tillverkning, försäljning, banker eller faror) eller skriv ett "
+                            "ord att söka efter. Dagboken följer med när du sparar spelet. Spara bild sparar "
+                            "diagrammet som en PNG-bild och Spara tabell dagarna som en CSV-tabell, dit du väljer.\n"
+                            "Dagar kvar på spelskärmen räknar ner till spelets slut; de sista ") +
+             n(kLastDays) +
+             HelpWindow::tr(" dagarna står raden i fetstil med ett utropstecken framför.\nStatistik, under "
+                            "Topplista, räknar alla spel du har avslutat eller dött i, för varje spellängd: "
+                            "bästa, mittersta och sammanlagda förmögenhet, liter bränt och sålt, polisräder och "
+                            "bankhändelser. Nollställ tömmer den.")});
+
     QStringList panels;
     const char* const panelNames[] = {"Köpa brännare", "Affär", "Mäsk", "Bränna", "Sälja sprit", "Bank"};
     for (int i = 0; i < 6; ++i) panels << key(panelKey(i)) + QStringLiteral(": ") + QCoreApplication::translate("ui::GameScreen", panelNames[i]);
@@ -164,10 +183,11 @@ QList<std::pair<QString, QString>> helpSections()
          key(QKeySequence(Qt::Key_F1)) + HelpWindow::tr(": den här hjälpen.\n") + key(kNextDayKey) +
              HelpWindow::tr(": nästa dag.\n") + panels.join(QStringLiteral(", ")) +
              QStringLiteral(".\n") + key(kSaveKey) +
-             HelpWindow::tr(": spara spelet.\nEnter i en ruta i Affären köper; Enter i banken sätter "
+             HelpWindow::tr(": spara spelet.\n") + key(QKeySequence(Qt::Key_F8)) +
+             HelpWindow::tr(": dagboken.\nEnter i en ruta i Affären köper; Enter i banken sätter "
                             "in pengar. Enter i rutan Spelkod är Klar. Enter eller dubbelklick i Ladda spel "
                             "laddar spelet.\nEsc stänger "
-                            "Om spelet, banken, Ladda spel, Topplista och hjälpen.\nTab går mellan "
+                            "Om spelet, banken, Ladda spel, Topplista, dagboken, statistiken och hjälpen.\nTab går mellan "
                             "knapparna och rutorna, mellanslag trycker på knappen.") +
              HelpWindow::tr("\nEsc på skärmen där du väljer person går tillbaka till huvudmenyn. En ny dag "
                             "kommer bara med ") +

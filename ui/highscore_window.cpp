@@ -42,6 +42,10 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
         tr("Spelar det markerade spelet igen: samma spelkod, längd, person och namn."));
     Command3->setToolTip(tr("Spelar det markerade spelet igen: samma spelkod, längd, person och namn."));
     Command3->setEnabled(false);
+    Command2 = addButton(this, "Command2", tr("Statistik"), place(7680, 5400, 3540, 615), arial(12, true));
+    Command2->setAccessibleName(tr("Statistik"));
+    Command2->setAccessibleDescription(tr("Visar statistik över alla spel du har spelat, för varje spellängd."));
+    Command2->setToolTip(tr("Visar statistik över alla spel du har spelat, för varje spellängd."));
     for (QListWidget* list : {List1, List2, List3, List4}) {
         list->setToolTip(tr("Plats, namn, förmögenhet (pengar och banker), langare, datum och spelkod."));
     }
@@ -50,6 +54,7 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { choiceChanged(list); });
     }
     connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(Command2, &QPushButton::clicked, this, &HighscoreWindow::statisticsChosen);
     connect(Command3, &QPushButton::clicked, this, [this] {
         if (const std::optional<rules::HighScore> entry = chosenEntry()) emit playAgainChosen(*entry);
     });

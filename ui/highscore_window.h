@@ -2,7 +2,8 @@
 // Topplista: the best games of each game length, ten places each, and the
 // games of the week, read from the player's lists each time the window
 // opens. The entry of the game that has just ended is marked; a chosen
-// entry can be played again from its code.
+// entry can be played again from its code. "Statistik" asks for the
+// figures of every game played.
 
 #include "rules/game_code.h"
 #include "rules/highscores.h"
@@ -42,10 +43,13 @@ public:
     QLabel* Label6;         // heading of the week's games
     QListWidget* List5;     // the games of the week
     QPushButton* Command3;  // "Spela samma år igen": the chosen entry's code
+    QPushButton* Command2;  // "Statistik": the figures of every game played
 
 signals:
     // "Spela samma år igen" on an entry: its code, identity and name.
     void playAgainChosen(const rules::HighScore& entry);
+    // "Statistik".
+    void statisticsChosen();
 
 protected:
     void closeRequested() override { Hide(); }

@@ -65,6 +65,7 @@ void attachKeys(Form& form, std::function<void()> openHelp)
     if (name == QLatin1String("Form2")) {
         bindButton(form, kNextDayKey, "Command10");
         bindButton(form, kSaveKey, "Command25");
+        bindButton(form, QKeySequence(Qt::Key_F8), "Command27");
         for (int i = 0; i < 6; ++i) bindButton(form, panelKey(i), kPanelButtons[i]);
         enterPresses(form, "Text1", "Command13");
         enterPresses(form, "Text2", "Command14");
@@ -95,7 +96,10 @@ void attachKeys(Form& form, std::function<void()> openHelp)
     } else if (name == QLatin1String("About")) {
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command1");
         explain(form, "Command1", QCoreApplication::translate("Keys", "Stänger rutan (Esc)."));
-    } else if (name == QLatin1String("Topplista") || name == QLatin1String("Help")) {
+    } else if (name == QLatin1String("slutet")) {
+        bindButton(form, QKeySequence(Qt::Key_F8), "Command4");
+    } else if (name == QLatin1String("Topplista") || name == QLatin1String("Statistik") ||
+               name == QLatin1String("Help") || name == QLatin1String("Dagbok")) {
         escapeCloses(form);
     }
 }

@@ -6,6 +6,7 @@
 #include "rules/identities.h"
 #include "rules/save_folder.h"
 #include "rules/saved_game.h"
+#include "rules/statistics.h"
 #include "ui/about_box.h"
 #include "ui/end_screen.h"
 #include "ui/game_screen/bank_dialog.h"
@@ -14,12 +15,14 @@
 #include "ui/help_window.h"
 #include "ui/highscore_window.h"
 #include "ui/identity_screen.h"
+#include "ui/journal_window.h"
 #include "ui/keyboard.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/services.h"
 #include "ui/kit/warm_up.h"
 #include "ui/load_dialog.h"
 #include "ui/main_menu.h"
+#include "ui/statistics_window.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -92,6 +95,7 @@ GameScreen& Navigator::gameScreen()
         connect(gameScreen_, &GameScreen::quitChosen, this, &Navigator::quitGame);
         connect(gameScreen_, &GameScreen::aboutChosen, this, &Navigator::showAbout);
         connect(gameScreen_, &GameScreen::helpChosen, this, [this] { showHelp(gameScreen_); });
+        connect(gameScreen_, &GameScreen::journalChosen, this, [this] { showJournal(gameScreen_); });
         connect(gameScreen_, &GameScreen::bankPanelOpened, this, [this] { bankDialog().bankPanelOpened(); });
         connect(gameScreen_, &GameScreen::bankChosen, this, [this](int bank) { bankDialog().openOn(bank); });
         // The first showing of a run: the bonus name and the game screen's
@@ -121,6 +125,7 @@ EndScreen& Navigator::endScreen()
         connect(endScreen_, &EndScreen::quitChosen, this, [] { services::endProgram(); });
         connect(endScreen_, &EndScreen::highscoresChosen, this, &Navigator::showHighscores);
         connect(endScreen_, &EndScreen::mainMenuChosen, this, &Navigator::endToMainMenu);
+        connect(endScreen_, &EndScreen::journalChosen, this, [this] { showJournal(endScreen_); });
         connect(endScreen_, &EndScreen::playAgainChosen, this,
                 [this] { playAgain(game_.code(), game_.identity, game_.playerName); });
     }
@@ -154,14 +159,36 @@ HighscoreWindow& Navigator::highscoreWindow()
             }
             playAgain(*reading.code, entry.identity, entry.name);
         });
+        connect(highscoreWindow_, &HighscoreWindow::statisticsChosen, this, [this] {
+            StatisticsWindow& window = statisticsWindow();
+            window.showStatistics();
+            window.Show();
+        });
     }
     return *highscoreWindow_;
+}
+
+StatisticsWindow& Navigator::statisticsWindow()
+{
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow;
+        // It stands over Topplista and goes with it.
+        statisticsWindow_->belongTo(&highscoreWindow());
+        statisticsWindow_->hideWith(&highscoreWindow());
+    }
+    return *statisticsWindow_;
 }
 
 HelpWindow& Navigator::helpWindow()
 {
     if (!helpWindow_) helpWindow_ = new HelpWindow;
     return *helpWindow_;
+}
+
+JournalWindow& Navigator::journalWindow()
+{
+    if (!journalWindow_) journalWindow_ = new JournalWindow;
+    return *journalWindow_;
 }
 
 AboutBox& Navigator::aboutBox()
@@ -202,6 +229,18 @@ void Navigator::showEndScreen()
     end.showReport(game_, entered);
     end.Show();
     gameScreen().Hide();
+    // Statistik counts a game at its first ending, as Topplista does.
+    if (!entered.alreadyEnded) countInStatistics(rules::statistics::GameSummary::Outcome::Ended, entered.problem);
+}
+
+void Navigator::countInStatistics(rules::statistics::GameSummary::Outcome outcome, const QString& alreadyTold)
+{
+    const rules::statistics::Counted counted = rules::statistics::count(rules::statistics::summaryOf(game_, outcome));
+    if (counted.setAside)
+        services::messageBox(StatisticsWindow::tr("Statistiken gick inte att läsa. Den har lagts undan som ") +
+                             counted.setAsideAs + StatisticsWindow::tr(" och en ny statistik börjar."));
+    // A refused data folder is told once, by whichever list met it first.
+    if (!counted.problem.isEmpty() && counted.problem != alreadyTold) services::messageBox(counted.problem);
 }
 
 void Navigator::openCustomer()
@@ -219,6 +258,7 @@ void Navigator::closeCustomer()
 void Navigator::customerKilled()
 {
     rules::forgetLastPlayed(game_);
+    countInStatistics(rules::statistics::GameSummary::Outcome::Died);
     customerDialog().Hide();
     gameScreen().setEnabled(true);
     gameScreen().Hide();
@@ -314,6 +354,17 @@ void Navigator::showHelp(QWidget* from)
     window.Scroll->setFocus(Qt::OtherFocusReason);
 }
 
+void Navigator::showJournal(QWidget* from)
+{
+    JournalWindow& window = journalWindow();
+    window.hide();
+    window.belongTo(from);
+    window.setWindowModality(Qt::WindowModal);
+    window.showJournal(game_);
+    window.Show();
+    window.List1->setFocus(Qt::OtherFocusReason);
+}
+
 void Navigator::showAbout()
 {
     aboutBox().belongTo(gameScreen_ && gameScreen_->isVisible() ? static_cast<QWidget*>(gameScreen_) : &mainMenu());
@@ -361,6 +412,7 @@ void Navigator::endToMainMenu()
     mainMenu().Command5->setEnabled(false);
     endScreen().Hide();
     if (highscoreWindow_) highscoreWindow_->Hide();
+    if (journalWindow_) journalWindow_->Hide();
     mainMenu().Show();
 }
 

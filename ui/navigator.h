@@ -6,6 +6,7 @@
 // (ui/game_display.h), which asks the navigator for them.
 
 #include "rules/game.h"
+#include "rules/statistics.h"
 #include "ui/game_display.h"
 
 #include <QHash>
@@ -24,8 +25,10 @@ class GameScreen;
 class HelpWindow;
 class HighscoreWindow;
 class IdentityScreen;
+class JournalWindow;
 class LoadDialog;
 class MainMenu;
+class StatisticsWindow;
 
 class Navigator : public QObject, public Windows {
     Q_OBJECT
@@ -45,7 +48,10 @@ public:
     EndScreen& endScreen();
     LoadDialog& loadDialog();
     HighscoreWindow& highscoreWindow();
+    // Statistik, over Topplista, which asks for it.
+    StatisticsWindow& statisticsWindow();
     HelpWindow& helpWindow();
+    JournalWindow& journalWindow();
     AboutBox& aboutBox();
     BankDialog& bankDialog() override;
     CustomerDialog& customerDialog();
@@ -68,6 +74,9 @@ public:
     // The help, in front of the window it was asked for from.
     void showHelp(QWidget* from);
     void showAbout();
+    // The Dagbok of the running game, in front of the window it was asked
+    // for from, which waits until it is closed.
+    void showJournal(QWidget* from);
     void beginPlaying();
     void cancelNewGame();
     void toMainMenu();
@@ -84,6 +93,9 @@ public:
 private:
     // Loads "Senast spelat" into play; false when it cannot be read.
     bool continueLastPlayed();
+    // The game counted in Statistik; the player told of a file set aside
+    // or not written.
+    void countInStatistics(rules::statistics::GameSummary::Outcome outcome, const QString& alreadyTold = QString());
     // The silent save of a game that is left; a refused folder is told
     // once a run.
     void keepLastPlayed();
@@ -101,7 +113,9 @@ private:
     EndScreen* endScreen_ = nullptr;
     LoadDialog* loadDialog_ = nullptr;
     HighscoreWindow* highscoreWindow_ = nullptr;
+    StatisticsWindow* statisticsWindow_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
+    JournalWindow* journalWindow_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     BankDialog* bankDialog_ = nullptr;
     CustomerDialog* customerDialog_ = nullptr;

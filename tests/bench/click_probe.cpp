@@ -10,6 +10,9 @@
 // the game runs in a scratch copy of the game folder beside this program.
 // Usage: click_probe [folder for a picture of every window after each action]
 #include "rules/game.h"
+#include "rules/journal.h"
+#include "rules/highscores.h"
+#include "rules/statistics.h"
 #include "ui/program.h"
 #include "ui/kit/services.h"
 
@@ -21,6 +24,8 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -195,10 +200,67 @@ bool prepareFolder(const QTemporaryDir& scratch)
            QDir::setCurrent(root.filePath(QStringLiteral("bin")));
 }
 
+// A five-year game with an event every day: a sale on the street and a
+// purchase each day, a bank event every Monday, and every day's record.
+void fillFiveYears(rules::Game& game)
+{
+    game.gameYears = 5;
+    game.journal = rules::Journal();
+    game.history = rules::GameHistory();
+    const char* const week[] = {"Måndag", "Tisdag", "Onsdag", "Torsdag", "Fredag", "Lördag", "Söndag"};
+    int day = 1, year = 2000;
+    for (int played = 0; played < 5 * 365; ++played) {
+        const QString weekday = QString::fromUtf8(week[played % 7]);
+        const auto at = [&](rules::JournalEvent event, std::vector<std::int64_t> values) {
+            game.journal.add({static_cast<std::int16_t>(year), static_cast<std::int16_t>(day), weekday, event,
+                              std::move(values)});
+        };
+        at(rules::JournalEvent::GoodBought, {0, 60, 120});
+        at(rules::JournalEvent::StreetSold, {12 + played % 8});
+        if (played % 7 == 0) at(rules::JournalEvent::SmulleHalves, {123456 + played});
+        game.journal.addDay({static_cast<std::int16_t>(year), static_cast<std::int16_t>(day), weekday,
+                             100000 + played * 37, played % 40, played % 90, static_cast<std::int16_t>(played / 60),
+                             50000 + played, 25000 + played, played});
+        game.history.recordDay(game.journal.days.back().worth());
+        if (++day == 366) {
+            day = 1;
+            ++year;
+        }
+    }
+    game.year = 2004;
+    game.day = 365;
+}
+
+// Statistik with this many games counted, in the player's data folder.
+bool countGames(const QString& dataFolder, int games)
+{
+    rules::statistics::Table table;
+    for (int i = 0; i < games; ++i) {
+        rules::statistics::GameSummary game;
+        game.gameYears = rules::highscores::kLengths[static_cast<std::size_t>(i % 4)];
+        game.outcome = i % 9 == 0 ? rules::statistics::GameSummary::Outcome::Died
+                                  : rules::statistics::GameSummary::Outcome::Ended;
+        game.worth = 7000 + (i * 7919LL) % 2000000;
+        game.litersMade = i % 3000;
+        game.litersSold = i % 2500;
+        game.raids = i % 11;
+        game.bankEvents = i % 13;
+        rules::statistics::add(table, game);
+    }
+    const QString folder = dataFolder + QStringLiteral("/drankbaronen");
+    QFile file(folder + u'/' + rules::statistics::kFileName);
+    return QDir().mkpath(folder) && QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+           file.open(QIODevice::WriteOnly) && file.write(rules::statistics::write(table)) > 0 &&
+           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // The player's data (Statistik among it) in a scratch folder of its own.
+    QTemporaryDir playerData;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(playerData.path()));
     QApplication application(argc, argv);
     if (argc > 1) {
         shotsFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -207,6 +269,10 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     if (!scratch.isValid() || !prepareFolder(scratch)) {
         std::fprintf(stderr, "click_probe: cannot prepare a game folder\n");
+        return 2;
+    }
+    if (!countGames(playerData.path(), 10000)) {
+        std::fprintf(stderr, "click_probe: cannot write the statistics\n");
         return 2;
     }
     int saveNumber = 0;
@@ -264,10 +330,46 @@ int main(int argc, char* argv[])
     act(QStringLiteral("Spara spel"), "Form2", "Command25");
     for (int save = 1; save < 100; ++save) button("Form2", "Command25")->click();
     settle();
+    // The 101st save: five years, an event every day.
+    fillFiveYears(ui::currentGame());
+    act(QStringLiteral("Spara spel (five years, an event every day)"), "Form2", "Command25");
+    const QString bigSave = QStringLiteral("sparat spel %1").arg(saveNumber, 3, 10, QLatin1Char('0'));
+    std::printf("#size\tSaved five-year game with its Dagbok (%zu lines, %zu days)\t%lld\n",
+                ui::currentGame().journal.entries.size(), ui::currentGame().journal.days.size(),
+                static_cast<long long>(QFileInfo(scratch.filePath(QStringLiteral("sparade spel/") + bigSave)).size()));
+    act(QStringLiteral("Game screen: Dagbok (five years)"), "Form2", "Command27");
+    act(QStringLiteral("Dagbok: Stäng"), "Dagbok", "Command1");
     act(QStringLiteral("Game screen: Gå till Huvudmeny"), "Form2", "Command3");
-    act(QStringLiteral("Main menu: Ladda spel (load dialog, 100 saves)"), "Form1", "Command4");
+    act(QStringLiteral("Main menu: Ladda spel (load dialog, 101 saves)"), "Form1", "Command4");
     act(QStringLiteral("Load dialog: Avsluta"), "Ladda", "Command2");
     act(QStringLiteral("Main menu: Spela vidare (game screen)"), "Form1", "Command5");
+    // The five-year game loaded back, from its line in the load dialog.
+    button("Form2", "Command3")->click();
+    button("Form1", "Command4")->click();
+    settle();
+    auto* files = form("Ladda")->findChild<QListWidget*>(QStringLiteral("File1"));
+    const QList<QListWidgetItem*> found = files ? files->findItems(bigSave, Qt::MatchExactly) : QList<QListWidgetItem*>();
+    if (found.size() != 1) {
+        std::fprintf(stderr, "click_probe: the five-year save is not listed\n");
+        return 2;
+    }
+    files->setCurrentItem(found.first());
+    settle();
+    pause(250);
+    act(QStringLiteral("Load dialog: Ladda (five years, an event every day)"), "Ladda", "Command1");
+    act(QStringLiteral("Game screen: Dagbok after the load"), "Form2", "Command27");
+    act(QStringLiteral("Dagbok: Stäng"), "Dagbok", "Command1");
+    // Statistik with 10 000 games, from Topplista.
+    button("Form2", "Command3")->click();
+    button("Form1", "Command6")->click();
+    settle();
+    pause(250);
+    act(QStringLiteral("Topplista: Statistik (10 000 games counted)"), "Topplista", "Command2");
+    act(QStringLiteral("Statistik: Stäng"), "Statistik", "Command2");
+    button("Topplista", "Command1")->click();
+    button("Form1", "Command5")->click();
+    settle();
+    pause(250);
 
     ui::currentGame().day = 365;
     act(QStringLiteral("nästa dag on the last day (end screen)"), "Form2", "Command10");

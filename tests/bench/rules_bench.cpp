@@ -2,15 +2,19 @@
 // actions of a typical player (supplies, mash, distilling, sales, the bank),
 // no window and no file; once with a cheap scripted draw (the rules' own
 // cost), once with the luck of a game's code, and the recorded five-year
-// game of tests/data/replay replayed from its code (tools/replay). Run them
-// side by side: rules_bench --benchmark_repetitions=15.
+// game of tests/data/replay replayed from its code (tools/replay); and
+// Statistik's file of 10 000 games read and its figures worked out, as the
+// window does each time it opens. Run them side by side:
+// rules_bench --benchmark_repetitions=15.
 #include "rules/bank_rules.h"
 #include "rules/calendar.h"
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
 #include "rules/game_rules.h"
+#include "rules/highscores.h"
 #include "rules/production_rules.h"
 #include "rules/random.h"
+#include "rules/statistics.h"
 #include "rules/trade_rules.h"
 #include "tools/replay/replay.h"
 
@@ -96,6 +100,38 @@ void FiveYearReplayFromItsCode(benchmark::State& state)
     state.SetLabel("one game = 1825 days, " + std::to_string(reading.plan.actions.size()) + " actions");
 }
 BENCHMARK(FiveYearReplayFromItsCode)->Unit(benchmark::kMillisecond);
+
+// Statistik with 10 000 games counted, of every length and outcome: the
+// file's bytes read and the four lengths' figures, medians included.
+void StatisticsOfTenThousandGames(benchmark::State& state)
+{
+    rules::statistics::Table table;
+    std::uint32_t seed = 1;
+    for (int i = 0; i < 10000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        rules::statistics::GameSummary game;
+        game.gameYears = rules::highscores::kLengths[seed % 4];
+        game.outcome = seed & 16 ? rules::statistics::GameSummary::Outcome::Died
+                                 : rules::statistics::GameSummary::Outcome::Ended;
+        game.worth = static_cast<std::int64_t>(seed % 2000000) - 100000;
+        game.litersMade = static_cast<std::int32_t>(seed % 5000);
+        game.litersSold = static_cast<std::int32_t>(seed % 4000);
+        game.raids = static_cast<std::int32_t>(seed % 7);
+        game.bankEvents = static_cast<std::int32_t>(seed % 11);
+        rules::statistics::add(table, game);
+    }
+    const QByteArray bytes = rules::statistics::write(table);
+    for (auto _ : state) {
+        const std::optional<rules::statistics::Table> read = rules::statistics::read(bytes);
+        if (!read) {
+            state.SkipWithError("the file did not read");
+            return;
+        }
+        benchmark::DoNotOptimize(rules::statistics::figures(*read));
+    }
+    state.SetLabel("10000 games, " + std::to_string(bytes.size()) + " bytes");
+}
+BENCHMARK(StatisticsOfTenThousandGames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rules::Game again;
     rules::startUpDefaults(again);
     rules::loadSavedGame(again, *back);
-    if (!(rules::savedGameOf(again) == played)) std::abort();
+    // The load is the newest line of the loaded game's journal.
+    if (again.journal.entries.empty() || again.journal.entries.back().event != rules::JournalEvent::Loaded) std::abort();
+    rules::saves::SavedGame expected = played;
+    if (expected.journal) expected.journal->add(again.journal.entries.back());
+    if (!(rules::savedGameOf(again) == expected)) std::abort();
     return 0;
 }

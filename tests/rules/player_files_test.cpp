@@ -605,7 +605,12 @@ void expectLoadsBackTheSame(const rules::Game& game)
     rules::Game loaded;
     rules::startUpDefaults(loaded);
     rules::loadSavedGame(loaded, *read);
-    EXPECT_EQ(rules::savedGameOf(loaded), saved);
+    // The load itself is the newest line of the journal.
+    rules::saves::SavedGame back = rules::savedGameOf(loaded);
+    ASSERT_TRUE(back.journal && !back.journal->entries.empty());
+    EXPECT_EQ(back.journal->entries.back().event, rules::JournalEvent::Loaded);
+    back.journal->entries.pop_back();
+    EXPECT_EQ(back, saved);
 }
 
 }  // namespace

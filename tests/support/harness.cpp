@@ -166,6 +166,13 @@ void GameTest::useRealDraws(bool real)
         scriptedReplies.pop_front();
         return reply;
     };
+    automation.saveFileName = [this](const QString& title, const QString& suggested) {
+        if (!onSaveFile) {
+            ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();
+            return QString();
+        }
+        return onSaveFile(title, suggested);
+    };
     services::setAutomation(automation);
 }
 

@@ -84,6 +84,9 @@ protected:
     QStringList prompts;
     std::deque<bool> scriptedReplies;
     QStringList questions;
+    // Answers the file dialog that asks where to save (title, suggested
+    // path); "" is Cancel. Unset, a file dialog fails the test.
+    std::function<QString(const QString& title, const QString& suggested)> onSaveFile;
     bool programEnded = false;
 
 private:

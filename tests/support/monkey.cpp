@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -146,10 +147,16 @@ public:
         };
         automation.endProgram = [this]() { violation(QStringLiteral("the program ended")); };
         automation.question = [this](const QString& text) {
-            if (!text.startsWith(QStringLiteral("Det finns redan ett sparat spel som heter ")) ||
-                !text.endsWith(QStringLiteral(". Vill du ersätta det?")))
-                violation(QStringLiteral("unknown question: ") + text);
+            const bool replaceSave = text.startsWith(QStringLiteral("Det finns redan ett sparat spel som heter ")) &&
+                                     text.endsWith(QStringLiteral(". Vill du ersätta det?"));
+            // Statistik's "Nollställ".
+            const bool clearStatistics = text == QStringLiteral("Vill du nollställa statistiken?");
+            if (!replaceSave && !clearStatistics) violation(QStringLiteral("unknown question: ") + text);
             return chance(0.5);
+        };
+        // "Spara bild" and "Spara tabell": into the scratch folder, or cancelled.
+        automation.saveFileName = [this](const QString&, const QString& suggested) {
+            return chance(0.5) ? QDir::current().filePath(QFileInfo(suggested).fileName()) : QString();
         };
         services::setAutomation(automation);
     }

@@ -15,6 +15,7 @@
 
 #include <QFocusEvent>
 #include <algorithm>
+#include <array>
 
 namespace ui {
 
@@ -130,10 +131,18 @@ GameScreen::GameScreen(rules::Game& game)
     Command25 = addButton(this, "Command25", tr("Spara spel"), place(9840, 7560, 2055, 735), msSans(12, true));
     // The gap in the panel buttons' row holds the help.
     Command26 = addButton(this, "Command26", QStringLiteral("?"), place(5595, 5760, 345, 735), msSans(13.5, true));
-    // The game's code, small, at the foot of the status box, right of the
-    // dealers (a number of at most six digits, so the line stays clear).
-    Label32 = addLabel(this, "Label32", QString(), place(4920, 8025, 2535, 255), msSans(8.25, true), right);
-    Label32->setAccessibleName(tr("Spelkod"));
+    // The game's code, small, at the foot of the status box, under the
+    // stocks.
+    Label32 = addLabel(this, "Label32", QString(), place(4920, 8265, 2535, 210), msSans(8.25, true), right);
+    // Read as it is written, "Spelkod: 3GD6A-RWQHU": a name of its own
+    // would hide the code.
+    // The days left, at the head of the stocks beside the money.
+    Label31 = addLabel(this, "Label31", QString(), place(5400, 6750, 2055, 330), msSans(12));
+    // A screen reader reads the line itself ("Dagar kvar: 12"), and in the
+    // last days the warning as its description.
+    Label31->setToolTip(tr("Dagar kvar tills spelet är slut."));
+    // The journal, above "nästa dag".
+    Command27 = addButton(this, "Command27", tr("Dagbok"), place(10200, 4080, 1695, 615), msSans(13.5, true));
     Label32->setToolTip(tr("Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den."));
 
     // What each box and list holds, for a screen reader.
@@ -159,6 +168,7 @@ GameScreen::GameScreen(rules::Game& game)
     Command10->setToolTip(withKey(tr("Gå vidare till nästa dag."), kNextDayKey));
     Command25->setToolTip(withKey(tr("Spara spelet under ett namn."), kSaveKey));
     Command26->setToolTip(withKey(tr("Så spelar du."), QKeySequence(Qt::Key_F1)));
+    Command27->setToolTip(withKey(tr("Dagboken: allt som har hänt i spelet, dag för dag."), QKeySequence(Qt::Key_F8)));
     Command3->setToolTip(tr("Till huvudmenyn; spelet väntar på Spela vidare."));
     Command4->setToolTip(tr("Avsluta; spelet sparas som Senast spelat."));
     Command1->setToolTip(tr("Om spelet."));
@@ -189,6 +199,7 @@ GameScreen::GameScreen(rules::Game& game)
     connect(Command4, &QPushButton::clicked, this, &GameScreen::quitChosen);
     connect(Command25, &QPushButton::clicked, this, &GameScreen::saveGame);
     connect(Command26, &QPushButton::clicked, this, &GameScreen::helpChosen);
+    connect(Command27, &QPushButton::clicked, this, &GameScreen::journalChosen);
 
     connect(Command5, &QPushButton::clicked, this, &GameScreen::openStillShop);
     connect(Command11, &QPushButton::clicked, this, [this] { rules::showNextStill(game_); });
@@ -222,9 +233,39 @@ void GameScreen::Load()
 
 void GameScreen::showYear() { Label30->setText(tr("År: ") + numberToText(game_.year)); }
 
-void GameScreen::showDay() { Label19->setText(tr("Du är på dag: ") + numberToText(game_.day)); }
+void GameScreen::showDay()
+{
+    Label19->setText(tr("Du är på dag: ") + numberToText(game_.day));
+    showDaysLeft();
+}
 
-void GameScreen::showCode() { Label32->setText(tr("Spelkod: ") + rules::codeText(game_.code())); }
+void GameScreen::showCode()
+{
+    Label32->setText(tr("Spelkod: ") + rules::codeText(game_.code()));
+    // A code fixes the game's length.
+    showDaysLeft();
+}
+
+void GameScreen::showDaysLeft()
+{
+    const int left = rules::daysLeft(game_);
+    const bool last = left <= rules::kLastDays;
+    // The last days stand out by more than their colour: bold, and marked.
+    const QString text = (last ? QStringLiteral("! ") : QString()) + tr("Dagar kvar: ") + numberToText(left);
+    if (Label31->text() == text) return;
+    Label31->setText(text);
+    // The look changes twice a game at most: a new font or palette every
+    // day would restyle the line every day.
+    if (Label31->property("lastDays").toBool() == last && Label31->property("lastDays").isValid()) return;
+    Label31->setProperty("lastDays", last);
+    QFont font = Label31->font();
+    font.setBold(last);
+    Label31->setFont(font);
+    QPalette palette = Label31->palette();
+    palette.setColor(QPalette::WindowText, last ? QColor(0xb0, 0x10, 0x10) : QColor(Qt::black));
+    Label31->setPalette(palette);
+    Label31->setAccessibleDescription(last ? tr("Spelet närmar sig slutet.") : QString());
+}
 
 void GameScreen::Activate()
 {
@@ -279,6 +320,12 @@ void GameScreen::closeStillShop()
 
 void GameScreen::showHoldings()
 {
+    // Asked for after every day and every change of money or mash: the
+    // lines are worded again only when a figure in them has changed.
+    const std::array<std::int32_t, 6> now{game_.sugar, game_.yeast, game_.cabbage, rules::banks()[0].balanceOf(game_),
+                                          rules::banks()[1].balanceOf(game_), rules::banks()[2].balanceOf(game_)};
+    if (holdingsShown_ && *holdingsShown_ == now) return;
+    holdingsShown_ = now;
     const auto show = [](QLabel* line, const QString& text) {
         if (line->text() != text) line->setText(text);
     };

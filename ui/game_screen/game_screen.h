@@ -9,6 +9,8 @@
 
 #include "ui/kit/controls.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace rules {
@@ -41,6 +43,8 @@ public:
     void focusWhereItBelongs();
     // Writes the game's code ("Spelkod: 3K7QM-R2XWD").
     void showCode();
+    // Writes the days left ("Dagar kvar: 365"), bold and marked in the last days.
+    void showDaysLeft();
 
     // Frame and status display
     PictureBox* Image1;  // portrait of the identity
@@ -74,6 +78,8 @@ public:
     QPushButton* Command25;  // "Spara spel"
     QPushButton* Command26;  // "?": the help
     QLabel* Label32;         // the game's code
+    QLabel* Label31;         // the days left of the game's length
+    QPushButton* Command27;  // "Dagbok": the journal
 
     // Panel area
     PictureBox* Image2;  // the panel's picture (all panels)
@@ -120,6 +126,7 @@ signals:
     void quitChosen();  // "Avsluta"
     void aboutChosen();
     void helpChosen();
+    void journalChosen();  // "Dagbok"
     // The bank panel opened, and a bank button (0 to 2) pressed.
     void bankPanelOpened();
     void bankChosen(int bank);
@@ -145,6 +152,7 @@ private:
     std::optional<Panel> openPanel_;  // the panel on show, if any
     bool tabbing_ = false;            // the player is moving the focus with Tab
     bool nextDayChosen_ = false;      // the player put the focus on "nästa dag"
+    std::optional<std::array<std::int32_t, 6>> holdingsShown_;  // the stocks and balances on show
 };
 
 }  // namespace ui

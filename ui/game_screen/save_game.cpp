@@ -1,6 +1,7 @@
 #include "ui/game_screen/save_game.h"
 
 #include "rules/game.h"
+#include "rules/journal.h"
 #include "rules/save_folder.h"
 #include "rules/saved_game.h"
 #include "rules/translation.h"
@@ -67,7 +68,14 @@ void saveGame(rules::Game& game)
         services::messageBox(rules::shown("SaveGame", kFailed));
         return;
     }
-    if (!rules::writeSavedGame(game, folder, name)) services::messageBox(rules::shown("SaveGame", kFailed));
+    // The save is in the journal it writes; a save that fails is not, but
+    // its message is.
+    rules::note(game, rules::JournalEvent::Saved);
+    if (!rules::writeSavedGame(game, folder, name)) {
+        game.journal.entries.pop_back();
+        rules::note(game, rules::JournalEvent::SaveFailed);
+        services::messageBox(rules::shown("SaveGame", kFailed));
+    }
 }
 
 }  // namespace ui

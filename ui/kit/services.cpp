@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -66,6 +67,12 @@ bool question(const QString& text)
     roomForTitle(box);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+QString saveFileName(const QString& title, const QString& suggested, const QString& filter)
+{
+    if (automation().saveFileName) return automation().saveFileName(title, suggested);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 void prepareMessageBox()

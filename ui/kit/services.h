@@ -19,6 +19,8 @@ struct Automation {
     std::function<double()> draw;                             // instead of one random draw, in [0, 1)
     std::function<void()> endProgram;                         // instead of ending the process
     std::function<bool(const QString& text)> question;        // instead of a modal Ja/Nej box; true is Ja
+    // Instead of the file dialog that asks where to save: the path, or "" for Cancel.
+    std::function<QString(const QString& title, const QString& suggested)> saveFileName;
 };
 void setAutomation(Automation automation);  // an empty member keeps the real behaviour
 // The scripted draw, empty while the game's own random source draws.
@@ -35,6 +37,10 @@ QString inputBox(const QString& prompt);
 // Modal box with the text and the buttons "Ja" and "Nej", titled
 // "Drankbaronen"; true for "Ja".
 bool question(const QString& text);
+// The save-file dialog, titled `title`, opened on the suggested path (a
+// folder and a file name); the filter is what the file holds ("PNG-bild
+// (*.png)"). The path chosen, or "" when the player cancels.
+QString saveFileName(const QString& title, const QString& suggested, const QString& filter);
 // Ends the program at once.
 void endProgram();
 // Changes the current folder to a path relative to it (backslashes are

@@ -1,0 +1,424 @@
+// Statistik: every game played, counted per game length in the player's own
+// folder, written whole and read safely like Topplista, and shown from
+// Topplista's "Statistik" as a table with a column per length.
+#include "support/harness.h"
+
+#include "rules/highscores.h"
+#include "rules/statistics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+#include <sys/stat.h>
+
+using rules::statistics::Figures;
+using rules::statistics::GameSummary;
+using rules::statistics::Table;
+
+namespace {
+
+constexpr auto kEnded = GameSummary::Outcome::Ended;
+constexpr auto kDied = GameSummary::Outcome::Died;
+
+GameSummary game(int years, GameSummary::Outcome outcome, std::int64_t worth, std::int32_t made = 0,
+                 std::int32_t sold = 0, std::int32_t raids = 0, std::int32_t bankEvents = 0)
+{
+    return GameSummary{years, outcome, worth, made, sold, raids, bankEvents};
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+}  // namespace
+
+// ---- The table on its own --------------------------------------------------------
+
+TEST(StatisticsTable, TheFileReadsBackAndNothingButAWholeTableReads)
+{
+    Table table;
+    rules::statistics::add(table, game(1, kEnded, 51133, 120, 100, 1, 2));
+    rules::statistics::add(table, game(5, kDied, -7));
+    rules::statistics::add(table, game(1, kDied, 3, 1, 1, 1, 1));
+    // Beyond what the file keeps: kept within its bounds, and 4 years is five.
+    rules::statistics::add(table, game(4, kEnded, rules::kLeastWorth - 1, -5, INT32_MAX, -1, 0));
+    rules::statistics::add(table, game(3, kEnded, INT64_MAX, 0, 0, 0, 0));
+    EXPECT_EQ(table[3].back(), game(5, kEnded, rules::kLeastWorth, 0, INT32_MAX, 0, 0));
+    EXPECT_EQ(table[2].back().worth, rules::kMostWorth);
+    EXPECT_EQ(rules::statistics::read(rules::statistics::write(table)), table);
+    EXPECT_EQ(rules::statistics::read(rules::statistics::write(Table{})), Table{});
+
+    const QByteArray header = "Drankbaronen statistik 1\n";
+    const QByteArray line = "1\tslut\t500\t10\t9\t1\t0\n";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"no games", header, true},
+        {"one game", header + line, true},
+        {"a death at the lowest worth", header + "5\tdog\t-8589934592\t0\t0\t0\t0\n", true},
+        {"every count at its largest", header + "2\tslut\t8589934588\t2147483647\t2147483647\t2147483647\t2147483647\n", true},
+        {"nothing at all", "", false},
+        {"the header alone without its line end", header.chopped(1), false},
+        {"another version", "Drankbaronen statistik 2\n" + line, false},
+        {"Topplista's header", "Drankbaronen topplista 1\n" + line, false},
+        {"cut in the last line", header + line.chopped(3), false},
+        {"an empty line", header + "\n", false},
+        {"a length no game has", header + "4\tslut\t500\t10\t9\t1\t0\n", false},
+        {"an outcome no game has", header + "1\tvann\t500\t10\t9\t1\t0\n", false},
+        {"a worth beyond four balances", header + "1\tslut\t8589934589\t10\t9\t1\t0\n", false},
+        {"a worth below four balances", header + "1\tslut\t-8589934593\t10\t9\t1\t0\n", false},
+        {"liters below nothing", header + "1\tslut\t500\t-1\t9\t1\t0\n", false},
+        {"raids beyond 32 bits", header + "1\tslut\t500\t10\t9\t2147483648\t0\n", false},
+        {"a word for a count", header + "1\tslut\t500\t10\t9\tmånga\t0\n", false},
+        {"a number with a plus", header + "1\tslut\t+500\t10\t9\t1\t0\n", false},
+        {"a number with a leading zero", header + "1\tslut\t500\t010\t9\t1\t0\n", false},
+        {"a number with a blank", header + "1\tslut\t500\t10 \t9\t1\t0\n", false},
+        {"a field too few", header + "1\tslut\t500\t10\t9\t1\n", false},
+        {"a field too many", header + "1\tslut\t500\t10\t9\t1\t0\t0\n", false},
+        {"a good line after a broken one", header + "1\tslut\n" + line, false},
+        {"a line end of another system", header + "1\tslut\t500\t10\t9\t1\t0\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rules::statistics::read(c.bytes).has_value(), c.reads);
+    }
+}
+
+TEST(StatisticsTable, AFullLengthKeepsItsNewestGamesAndTheReaderNoMore)
+{
+    Table table;
+    for (std::size_t i = 0; i < rules::statistics::kMostGames + 2; ++i)
+        rules::statistics::add(table, game(2, kEnded, static_cast<std::int64_t>(i)));
+    ASSERT_EQ(table[1].size(), rules::statistics::kMostGames);
+    EXPECT_EQ(table[1].front().worth, 2);
+    const QByteArray bytes = rules::statistics::write(table);
+    EXPECT_EQ(rules::statistics::read(bytes), table);
+    EXPECT_FALSE(rules::statistics::read(bytes + "2\tslut\t1\t0\t0\t0\t0\n"));
+    // Another length has room of its own.
+    EXPECT_TRUE(rules::statistics::read(bytes + "3\tslut\t1\t0\t0\t0\t0\n"));
+}
+
+TEST(StatisticsTable, TheFiguresOfALength)
+{
+    struct Case {
+        const char* what;
+        std::vector<GameSummary> games;
+        std::optional<std::int64_t> best;
+        std::optional<std::int64_t> median;
+        std::int64_t total;
+    };
+    const Case cases[] = {
+        {"no games", {}, std::nullopt, std::nullopt, 0},
+        {"one game", {game(1, kEnded, -40)}, -40, -40, -40},
+        {"an odd count: the middle one", {game(1, kEnded, 9), game(1, kDied, 1), game(1, kEnded, 5)}, 9, 5, 15},
+        {"an even count: the middle two's mean", {game(1, kEnded, 10), game(1, kEnded, 2), game(1, kDied, 4), game(1, kEnded, 100)}, 100, 7, 116},
+        {"a half krona up to the even krona", {game(1, kEnded, 2), game(1, kEnded, 5)}, 5, 4, 7},
+        {"a half krona down to the even krona", {game(1, kEnded, 1), game(1, kEnded, 4)}, 4, 2, 5},
+        {"below nothing, half to even", {game(1, kEnded, -1), game(1, kEnded, -4)}, -1, -2, -5},
+        {"both bounds", {game(1, kEnded, rules::kLeastWorth), game(1, kEnded, rules::kMostWorth)}, rules::kMostWorth, -2, -4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Figures f = rules::statistics::figuresOf(c.games);
+        EXPECT_EQ(f.played, static_cast<std::int64_t>(c.games.size()));
+        EXPECT_EQ(f.best, c.best);
+        EXPECT_EQ(f.median, c.median);
+        EXPECT_EQ(f.totalWorth, c.total);
+    }
+    // A full length at the highest of everything sums without wrapping.
+    const auto full = static_cast<std::int64_t>(rules::statistics::kMostGames);
+    const std::vector<GameSummary> rich(rules::statistics::kMostGames,
+                                        game(5, kDied, rules::kMostWorth, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX));
+    const Figures f = rules::statistics::figuresOf(rich);
+    EXPECT_EQ(f.totalWorth, full * rules::kMostWorth);
+    EXPECT_EQ(f.litersMade, full * INT32_MAX);
+    EXPECT_EQ(f.bankEvents, full * INT32_MAX);
+    EXPECT_EQ(f.died, full);
+    EXPECT_EQ(f.ended, 0);
+}
+
+// ---- In the player's folder, from Topplista ----------------------------------------
+
+class Statistics : public GameTest {
+public:
+    using GameTest::playerFolder;
+    QString statsFile() const { return playerFolder() + QStringLiteral("/statistik"); }
+
+    // Topplista from the main menu, and "Statistik" in it.
+    void open()
+    {
+        click("Form1", "Command6");
+        ASSERT_TRUE(form("Topplista")->isVisible());
+        click("Topplista", "Command2");
+        ASSERT_NE(form("Statistik"), nullptr);
+        ASSERT_TRUE(form("Statistik")->isVisible());
+    }
+    static QTableWidget* table() { return control<QTableWidget>("Statistik", "Table1"); }
+    // The figures in the column of the length, top to bottom.
+    static QStringList column(int years)
+    {
+        const int at = static_cast<int>(rules::highscores::listOf(years));
+        QStringList texts;
+        for (int row = 0; row < table()->rowCount(); ++row) texts << table()->item(row, at)->text();
+        return texts;
+    }
+    static QStringList nothingCounted()
+    {
+        return {"0", "0", "0", "–", "–", "0", "0", "0", "0", "0"};
+    }
+};
+
+TEST_F(Statistics, TwoEndedGamesAndADeathAreCountedAndShown)
+{
+    for (const GameSummary& g : {game(1, kEnded, 10082, 120, 100, 1, 2), game(1, kDied, -300, 10, 0, 2, 0),
+                                 game(1, kEnded, 4001, 30, 20, 0, 1), game(5, kEnded, 7, 5, 4, 3, 2)}) {
+        const rules::statistics::Counted counted = rules::statistics::count(g);
+        EXPECT_TRUE(counted.stored);
+        EXPECT_FALSE(counted.setAside);
+        EXPECT_TRUE(counted.problem.isEmpty()) << counted.problem.toStdString();
+    }
+    // The player's own file, the player's only.
+    EXPECT_EQ(modeOf(statsFile()), 0600u);
+    EXPECT_EQ(modeOf(playerFolder()), 0700u);
+    const std::optional<Table> stored = rules::statistics::read(fileBytes(statsFile()));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[0].size(), 3u);
+    EXPECT_EQ((*stored)[3].size(), 1u);
+
+    start();
+    open();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(form("Statistik")->windowTitle(), QStringLiteral("Statistik"));
+    QStringList headings;
+    for (int c = 0; c < table()->columnCount(); ++c) headings << table()->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headings, (QStringList{"1 år", "2 år", "3 år", "5 år"}));
+    QStringList rows;
+    for (int r = 0; r < table()->rowCount(); ++r) rows << table()->verticalHeaderItem(r)->text();
+    EXPECT_EQ(rows, (QStringList{"Spelade", "Avslutade", "Döda", "Bästa förmögenhet", "Median", "Total förmögenhet",
+                                 "Liter bränt", "Liter sålt", "Polisräder", "Bankhändelser"}));
+    EXPECT_EQ(column(1), (QStringList{"3", "2", "1", "10082", "4001", "13783", "160", "120", "3", "3"}));
+    EXPECT_EQ(column(2), nothingCounted());
+    EXPECT_EQ(column(3), nothingCounted());
+    EXPECT_EQ(column(5), (QStringList{"1", "1", "0", "7", "7", "7", "5", "4", "3", "2"}));
+
+    // Read again each time it opens.
+    click("Statistik", "Command2");
+    EXPECT_FALSE(form("Statistik")->isVisible());
+    rules::statistics::count(game(2, kEnded, 600));
+    click("Topplista", "Command2");
+    EXPECT_EQ(column(2), (QStringList{"1", "1", "0", "600", "600", "600", "0", "0", "0", "0"}));
+}
+
+TEST_F(Statistics, TheTableIsReadOnlyAndTheKeyboardFindsItsWay)
+{
+    start();
+    open();
+    QTableWidget* t = table();
+    EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(t->item(0, 0)->flags() & Qt::ItemIsEditable);
+    for (QWidget* c : {static_cast<QWidget*>(t), control("Statistik", "Command1"), control("Statistik", "Command2")}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_FALSE(c->accessibleName().isEmpty());
+        EXPECT_TRUE(c->focusPolicy() & Qt::TabFocus);
+    }
+    // The arrows go from figure to figure; Tab leaves the table.
+    form("Statistik")->activateWindow();
+    t->setFocus();
+    t->setCurrentCell(0, 0);
+    QTest::keyClick(t, Qt::Key_Down);
+    QTest::keyClick(t, Qt::Key_Right);
+    EXPECT_EQ(t->currentRow(), 1);
+    EXPECT_EQ(t->currentColumn(), 1);
+    EXPECT_FALSE(t->tabKeyNavigation());
+    // Escape closes it, and it goes with Topplista.
+    QTest::keyClick(t, Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(form("Statistik")->isVisible());
+    EXPECT_TRUE(form("Topplista")->isVisible());
+    click("Topplista", "Command2");
+    ASSERT_TRUE(form("Statistik")->isVisible());
+    click("Topplista", "Command1");
+    EXPECT_FALSE(form("Statistik")->isVisible());
+}
+
+TEST_F(Statistics, NollstallAsksAndOnlyJaClears)
+{
+    rules::statistics::count(game(3, kDied, 250, 8, 7, 6, 5));
+    const QByteArray before = fileBytes(statsFile());
+    const QStringList counted{"1", "0", "1", "250", "250", "250", "8", "7", "6", "5"};
+    start();
+    open();
+    ASSERT_EQ(column(3), counted);
+
+    replies({false});
+    click("Statistik", "Command1");
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Vill du nollställa statistiken?")});
+    EXPECT_EQ(column(3), counted);
+    EXPECT_EQ(fileBytes(statsFile()), before);
+
+    replies({true});
+    click("Statistik", "Command1");
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(column(3), nothingCounted());
+    EXPECT_EQ(rules::statistics::read(fileBytes(statsFile())), Table{});
+    EXPECT_EQ(modeOf(statsFile()), 0600u);
+    click("Statistik", "Command2");
+    click("Topplista", "Command2");
+    EXPECT_EQ(column(3), nothingCounted());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Statistics, ABrokenFileIsSetAsideNeverOverAnEarlierOneAndNewFiguresBegin)
+{
+    const QByteArray broken[] = {QByteArray("Drankbaronen statistik 1\n1\tslut\n") + QByteArray("\0\xFF", 2),
+                                 QByteArray("Drankbaronen statistik 1\nandra\n")};
+    const auto told = [](const char* aside) {
+        return QStringList{QStringLiteral("Statistiken gick inte att läsa. Den har lagts undan som ") +
+                           QString::fromLatin1(aside) + QStringLiteral(" och en ny statistik börjar.")};
+    };
+    start();
+
+    // Opened from Topplista: the player is told, the table begins anew.
+    putFile(statsFile(), broken[0]);
+    open();
+    EXPECT_EQ(messages, told("statistik.trasig"));
+    EXPECT_EQ(column(1), nothingCounted());
+    EXPECT_FALSE(QFile::exists(statsFile()));
+    click("Statistik", "Command2");
+    click("Topplista", "Command2");  // read again: nothing more to tell
+    EXPECT_EQ(messages.size(), 1);
+    click("Topplista", "Command1");
+
+    // Counted into: the game goes into the new table, the caller told where
+    // the broken one went; the first one set aside stays as it was.
+    putFile(statsFile(), broken[1]);
+    const rules::statistics::Counted counted = rules::statistics::count(game(2, kEnded, 99));
+    EXPECT_TRUE(counted.setAside);
+    EXPECT_EQ(counted.setAsideAs, QStringLiteral("statistik.trasig.1"));
+    EXPECT_TRUE(counted.stored);
+    EXPECT_EQ(fileBytes(statsFile() + QStringLiteral(".trasig")), broken[0]);
+    EXPECT_EQ(fileBytes(statsFile() + QStringLiteral(".trasig.1")), broken[1]);
+    messages.clear();
+    open();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(column(2), (QStringList{"1", "1", "0", "99", "99", "99", "0", "0", "0", "0"}));
+}
+
+TEST_F(Statistics, AFileThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWrittenInIt)
+{
+    Table good;
+    rules::statistics::add(good, game(1, kEnded, 500));
+    const QByteArray goodBytes = rules::statistics::write(good);
+    const QString elsewhere = gameFolder() + QStringLiteral("/andras statistik");
+    struct Case {
+        const char* what;
+        std::function<void(Statistics&)> make;
+    };
+    const Case cases[] = {
+        {"a link to statistics elsewhere",
+         [&](Statistics& t) {
+             putFile(elsewhere, goodBytes);
+             ASSERT_TRUE(QDir().mkpath(t.playerFolder()));
+             ASSERT_TRUE(QFile::link(elsewhere, t.statsFile()));
+         }},
+        {"a folder", [](Statistics& t) { ASSERT_TRUE(QDir().mkpath(t.statsFile())); }},
+    };
+    const QString told = QStringLiteral("Statistiken ") + statsFile() +
+                         QStringLiteral(" gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.");
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(playerFolder()).removeRecursively();
+        c.make(*this);
+        messages.clear();
+
+        open();
+        EXPECT_EQ(messages, QStringList{told});
+        EXPECT_EQ(column(1), nothingCounted());
+        // Nollställ cannot write over it either.
+        replies({true});
+        click("Statistik", "Command1");
+        EXPECT_EQ(messages.last(), QStringLiteral("Statistiken gick inte att nollställa."));
+        click("Topplista", "Command1");
+
+        const rules::statistics::Counted counted = rules::statistics::count(game(1, kEnded, 9));
+        EXPECT_FALSE(counted.stored);
+        EXPECT_FALSE(counted.setAside);
+        EXPECT_EQ(counted.problem, told);
+        EXPECT_FALSE(QFile::exists(statsFile() + QStringLiteral(".trasig")));
+        EXPECT_TRUE(QFileInfo(statsFile()).isSymLink() || QFileInfo(statsFile()).isDir());
+    }
+    EXPECT_EQ(fileBytes(elsewhere), goodBytes);
+}
+
+// Played through the screens: two one-year games that reach their end (one
+// with a police raid and a Monday bank event on the way) and a death; a
+// game loaded again after its end counts no second time.
+TEST_F(Statistics, PlayedGamesAreCountedAtTheirEndAndAtADeath)
+{
+    defaultDraw = 0.5;  // no bank event, no customer
+    auto newOneYearGame = [this] {
+        click("Form1", "Command3");
+        click("Form3", "Command3");  // 1 år
+        click("Form3", "Command2");
+    };
+    start();
+    newOneYearGame();
+    currentGame().liquor = 30;
+    currentGame().smulleBalance = 1000;
+    currentGame().weekday = QStringLiteral("Söndag");
+    click("Form2", "Command9");
+    draws({drawFor(7, 15), 0.5, 0.5});  // the police take the 30 liters
+    click("Form2", "Command18");
+    draws({(68 - 0.5) / 100.0});        // Monday: Smul doubles the balance
+    click("Form2", "Command10");
+    currentGame().day = 365;
+    click("Form2", "Command10");
+    ASSERT_TRUE(form("slutet")->isVisible());
+    const std::int64_t firstWorth = rules::worthOf(currentGame());
+    click("slutet", "Command3");  // Huvudmeny
+
+    newOneYearGame();
+    currentGame().money = 50000;
+    currentGame().day = 365;
+    click("Form2", "Command10");
+    ASSERT_TRUE(form("slutet")->isVisible());
+    click("slutet", "Command3");
+
+    newOneYearGame();
+    draws({0.5, 0.5, drawFor(5, 250)});  // the customer after the day
+    click("Form2", "Command10");
+    ASSERT_TRUE(form("fara11") && form("fara11")->isVisible());
+    draws({drawFor(5, 10)});              // running for it, and dying
+    click("fara11", "Command2");
+    ASSERT_TRUE(form("Form1")->isVisible());
+
+    open();
+    // Worth 7000 at the death, the doubled balance's game in the middle.
+    ASSERT_GT(firstWorth, 7000);
+    EXPECT_EQ(column(1), (QStringList{"3", "2", "1", "50000", QString::number(firstWorth),
+                                      QString::number(firstWorth + 50000 + 7000), "0", "0", "1", "1"}));
+    EXPECT_TRUE(messages.filter(QStringLiteral("Statistik")).isEmpty()) << messages.join(u'\n').toStdString();
+}

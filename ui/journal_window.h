@@ -1,0 +1,75 @@
+#pragma once
+// The Dagbok: the game's journal, oldest first, one row for each thing that
+// happened, each row beginning with the year and day as the game screen
+// writes them. It opens on the newest row, can show one kind only (money,
+// production, sales, banks, dangers) or the rows with a word typed in, and
+// shows the worth chart of the days so far above the list. The report can
+// be saved from it: the chart as a picture, the days as a table.
+
+#include "ui/kit/controls.h"
+
+#include <QAbstractListModel>
+#include <QComboBox>
+#include <QListView>
+
+namespace rules {
+class Game;
+struct Journal;
+}
+
+namespace ui {
+
+class WorthChart;
+
+// The journal's rows that the filter lets through, each told only when the
+// view shows it: a journal of thousands of lines opens as fast as a short one.
+class JournalRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    // Every entry of the kind (-1: every kind) that holds the word (none: all).
+    void filter(const rules::Journal* journal, int kind, const QString& word);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QString row(int row) const;
+
+private:
+    const rules::Journal* journal_ = nullptr;
+    std::vector<std::size_t> shown_;  // the entries shown, oldest first
+};
+
+class JournalWindow : public Form {
+    Q_OBJECT
+public:
+    JournalWindow();
+
+    // Fills the window from the game's journal, in the language shown now.
+    void showJournal(const rules::Game& game);
+    // The rows the filter lets through, as shown.
+    QStringList shownRows() const;
+
+    WorthChart* Chart;      // the worth of every day so far
+    QComboBox* Combo1;      // the kind shown: all, money, production, sales, banks, dangers
+    QLineEdit* Text1;       // a word the rows must hold
+    QListView* List1;       // the journal's rows
+    QPushButton* Command2;  // "Spara bild": the chart as a PNG picture
+    QPushButton* Command3;  // "Spara tabell": the days as a CSV file
+    QPushButton* Command1;  // "Stäng"
+
+protected:
+    void closeRequested() override { Hide(); }
+
+private:
+    void applyFilter();
+
+    const rules::Game* game_ = nullptr;
+    JournalRows* rows_;
+};
+
+// Saving the report, from the Dagbok and the end screen: the chart as a PNG
+// picture, the days as a CSV table, where the player picks in a file
+// dialog (the Pictures and Documents folders to begin with). The player is
+// told when the file cannot be written.
+void saveChartPicture(const rules::Game& game);
+void saveDayTable(const rules::Game& game);
+
+}  // namespace ui

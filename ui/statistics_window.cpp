@@ -1,0 +1,130 @@
+#include "ui/statistics_window.h"
+
+#include "rules/numeric.h"
+#include "ui/kit/services.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace ui {
+namespace {
+
+// The rows, top to bottom.
+enum Row { Played, Ended, Died, Best, Median, TotalWorth, LitersMade, LitersSold, Raids, BankEvents, kRows };
+
+QString figureText(std::int64_t value) { return rules::numberToText(static_cast<long long>(value)); }
+
+// A worth there is none of yet: before the first game of a length.
+QString figureText(const std::optional<std::int64_t>& value)
+{
+    return value ? figureText(*value) : QStringLiteral("–");
+}
+
+}  // namespace
+
+// The title above, the table below it, and the two buttons under the table.
+StatisticsWindow::StatisticsWindow() : Form("Statistik", tr("Statistik"), 9600, 6300, TitleBar::CloseBox)
+{
+    Label1 = addLabel(this, "Label1", tr("Statistik"), place(0, 120, 9600, 735), arial(27.75, true),
+                      Qt::AlignHCenter | Qt::AlignTop);
+
+    Table1 = new QTableWidget(kRows, 4, this);
+    Table1->setObjectName(QStringLiteral("Table1"));
+    Table1->setGeometry(place(180, 960, 9240, 4200));
+    Table1->setFont(toQFont(msSans(8.25, true)));
+    Table1->setHorizontalHeaderLabels({tr("1 år"), tr("2 år"), tr("3 år"), tr("5 år")});
+    Table1->setVerticalHeaderLabels({tr("Spelade"), tr("Avslutade"), tr("Döda"), tr("Bästa förmögenhet"),
+                                     tr("Median"), tr("Total förmögenhet"), tr("Liter bränt"), tr("Liter sålt"),
+                                     tr("Polisräder"), tr("Bankhändelser")});
+    // Read only; the arrows go from figure to figure, Tab on to the buttons.
+    Table1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Table1->setTabKeyNavigation(false);
+    Table1->setFocusPolicy(Qt::StrongFocus);
+    Table1->setWordWrap(false);
+    Table1->setCornerButtonEnabled(false);
+    Table1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Table1->horizontalHeader()->setSectionsClickable(false);
+    Table1->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Table1->verticalHeader()->setSectionsClickable(false);
+    Table1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Table1->setAccessibleName(tr("Statistik per spellängd"));
+    Table1->setAccessibleDescription(
+        tr("En kolumn för varje spellängd och en rad för varje siffra: spelade, avslutade och döda spel, "
+           "förmögenheter, liter, polisräder och bankhändelser."));
+    Table1->setToolTip(tr("Förmögenhet är pengar och banker när spelet tog slut."));
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            Table1->setItem(row, column, item);
+        }
+
+    Command1 = addButton(this, "Command1", tr("Nollställ"), place(180, 5400, 2175, 615), arial(12, true));
+    Command1->setAccessibleName(tr("Nollställ"));
+    Command1->setAccessibleDescription(tr("Tömmer statistiken över alla spel, efter en fråga."));
+    Command1->setToolTip(tr("Tömmer statistiken över alla spel, efter en fråga."));
+    Command2 = addButton(this, "Command2", tr("Stäng"), place(7245, 5400, 2175, 615), arial(12, true));
+    Command2->setAccessibleName(tr("Stäng"));
+    Command2->setAccessibleDescription(tr("Stänger Statistik (Esc)."));
+    Command2->setToolTip(tr("Stänger Statistik (Esc)."));
+    setRole(Role::Dialog);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { clearAll(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+    fill(rules::statistics::Table{});
+}
+
+void StatisticsWindow::showStatistics()
+{
+    const rules::statistics::Stored stored = rules::statistics::load();
+    if (stored.setAside)
+        services::messageBox(tr("Statistiken gick inte att läsa. Den har lagts undan som ") + stored.setAsideAs +
+                             tr(" och en ny statistik börjar."));
+    if (!stored.problem.isEmpty()) services::messageBox(stored.problem);
+    fill(stored.table);
+    Table1->setCurrentCell(0, 0);
+    Table1->setFocus();
+}
+
+void StatisticsWindow::hideWith(QWidget* owner)
+{
+    if (owner_) owner_->removeEventFilter(this);
+    owner_ = owner;
+    if (owner_) owner_->installEventFilter(this);
+}
+
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == owner_ && event->type() == QEvent::Hide) Hide();
+    return Form::eventFilter(watched, event);
+}
+
+void StatisticsWindow::fill(const rules::statistics::Table& table)
+{
+    const std::array<rules::statistics::Figures, 4> all = rules::statistics::figures(table);
+    for (int column = 0; column < 4; ++column) {
+        const rules::statistics::Figures& f = all[static_cast<std::size_t>(column)];
+        const QString texts[kRows] = {figureText(f.played),     figureText(f.ended),      figureText(f.died),
+                                      figureText(f.best),       figureText(f.median),     figureText(f.totalWorth),
+                                      figureText(f.litersMade), figureText(f.litersSold), figureText(f.raids),
+                                      figureText(f.bankEvents)};
+        for (int row = 0; row < kRows; ++row) Table1->item(row, column)->setText(texts[row]);
+    }
+}
+
+// "Nollställ": the statistics emptied once the player says yes.
+void StatisticsWindow::clearAll()
+{
+    if (!services::question(tr("Vill du nollställa statistiken?"))) return;
+    if (!rules::statistics::clear()) {
+        services::messageBox(tr("Statistiken gick inte att nollställa."));
+        return;
+    }
+    fill(rules::statistics::Table{});
+}
+
+}  // namespace ui

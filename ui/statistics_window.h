@@ -1,0 +1,41 @@
+#pragma once
+// Statistik: the figures of every game played, per game length, read from
+// the player's statistics each time the window opens. "Nollställ" empties
+// them once the player has said yes.
+
+#include "rules/statistics.h"
+#include "ui/kit/controls.h"
+
+class QTableWidget;
+
+namespace ui {
+
+class StatisticsWindow : public Form {
+    Q_OBJECT
+public:
+    StatisticsWindow();
+
+    // Reads the statistics and shows them; a broken file is set aside and
+    // the player told.
+    void showStatistics();
+    // The window goes when its owner goes (Topplista closed, a game begun
+    // from it).
+    void hideWith(QWidget* owner);
+
+    QLabel* Label1;          // title
+    QTableWidget* Table1;    // a column per game length, a row per figure
+    QPushButton* Command1;   // "Nollställ"
+    QPushButton* Command2;   // "Stäng"
+
+protected:
+    void closeRequested() override { Hide(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fill(const rules::statistics::Table& table);
+    void clearAll();
+
+    QWidget* owner_ = nullptr;
+};
+
+}  // namespace ui
