@@ -13,7 +13,6 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace rules {

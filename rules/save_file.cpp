@@ -416,12 +416,9 @@ std::optional<QByteArray> writeExtension(const SaveRecord& record, const SaveExt
     return out;
 }
 
-// A weekday as a journal record ends with it: what the weekday record takes.
-bool weekdayWritable(const QString& weekday)
-{
-    QByteArray scratch;
-    return putText(scratch, weekday);
-}
+// A weekday ends its journal record, which putText() checks whole; the
+// reader takes no blank in front of it.
+bool weekdayWritable(const QString& weekday) { return !weekday.startsWith(u' '); }
 
 bool putJournal(QByteArray& out, const Journal& journal)
 {

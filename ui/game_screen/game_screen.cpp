@@ -254,15 +254,14 @@ void GameScreen::showDaysLeft()
     const QString text = (last ? QStringLiteral("! ") : QString()) + tr("Dagar kvar: ") + numberToText(left);
     if (Label31->text() == text) return;
     Label31->setText(text);
-    // The look changes twice a game at most: a new font or palette every
-    // day would restyle the line every day.
-    if (Label31->property("lastDays").toBool() == last && Label31->property("lastDays").isValid()) return;
-    Label31->setProperty("lastDays", last);
+    // The look changes twice a game at most (the bold says which it has):
+    // a new font or palette every day would restyle the line every day.
+    if (Label31->font().bold() == last) return;
     QFont font = Label31->font();
     font.setBold(last);
     Label31->setFont(font);
-    QPalette palette = Label31->palette();
-    palette.setColor(QPalette::WindowText, last ? QColor(0xb0, 0x10, 0x10) : QColor(Qt::black));
+    QPalette palette = this->palette();
+    if (last) palette.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
     Label31->setPalette(palette);
     Label31->setAccessibleDescription(last ? tr("Spelet närmar sig slutet.") : QString());
 }
