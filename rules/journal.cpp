@@ -184,6 +184,15 @@ void noteDay(Game& game, std::int16_t year, std::int16_t day, const QString& wee
 
 namespace {
 
+// A text cell that a spreadsheet would take for a formula (it begins with
+// "=", "+", "-" or "@", or a tab or line end before one) is read as text:
+// a quote in front. Numbers are written as they are.
+QString textCell(const QString& text)
+{
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && kFormulaStarts.contains(text.front()) ? u'\'' + text : text;
+}
+
 QString csvField(QString text)
 {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r')) return text;
@@ -215,10 +224,11 @@ QByteArray journalCsv(const Journal& journal)
             events << describe(e).trimmed();
             ++next;
         }
-        QStringList row{QString::number(d.year), QString::number(d.day), shown("Calendar", d.weekday),
+        QStringList row{QString::number(d.year), QString::number(d.day), textCell(shown("Calendar", d.weekday)),
                         QString::number(d.worth()), QString::number(d.money), QString::number(d.liquor),
                         QString::number(d.mash), QString::number(d.dealers), QString::number(d.neutralBalance),
-                        QString::number(d.smulleBalance), QString::number(d.mafiaBalance), events.join(QStringLiteral(" | "))};
+                        QString::number(d.smulleBalance), QString::number(d.mafiaBalance),
+                        textCell(events.join(QStringLiteral(" | ")))};
         for (QString& field : row) field = csvField(field);
         out += row.join(u',') + QStringLiteral("\r\n");
     }

@@ -2,11 +2,12 @@
 // "Veckans spel", the code on the game screen, the end screen's "Spela samma
 // år igen", Topplista's entries played again, the games of the week's list,
 // a saved game's luck, and --kod.
+#include "support/files.h"
 #include "support/harness.h"
 
 #include "rules/game.h"
 #include "rules/game_code.h"
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 #include "ui/command_line.h"
 #include "ui/highscore_window.h"
 
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
+using namespace test_files;
+
 namespace {
 
 using rules::GameCode;
@@ -23,19 +26,6 @@ using rules::GameCode;
 const GameCode kSaturdayTwoYears{rules::kRulesVersion, 2, 5, 555555};
 
 QString codeOf(const GameCode& code) { return rules::codeText(code); }
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
-    return info.st_mode & 07777;
-}
 
 }  // namespace
 
@@ -206,14 +196,14 @@ TEST_F(Codes, TheEndScreenPlaysTheSameYearAgain)
 TEST_F(Codes, TopplistaPlaysAChosenEntryAgain)
 {
     const GameCode code{rules::kRulesVersion, 3, 6, 4711};
-    rules::highscores::Lists lists;
-    rules::highscores::enter(lists, 3, rules::HighScore{QStringLiteral("Glappet"), 4, 90000, 5, QDate(2027, 1, 1), codeOf(code)});
-    rules::highscores::enter(lists, 3, rules::HighScore{QStringLiteral("Snok"), 1, 80000, 5, QDate(2026, 1, 1), QString()});
+    player_files::highscores::Lists lists;
+    player_files::highscores::enter(lists, 3, player_files::HighScore{QStringLiteral("Glappet"), 4, 90000, 5, QDate(2027, 1, 1), codeOf(code)});
+    player_files::highscores::enter(lists, 3, player_files::HighScore{QStringLiteral("Snok"), 1, 80000, 5, QDate(2026, 1, 1), QString()});
     QDir().mkpath(playerFolder());
     {
         QFile file(playerFolder() + QStringLiteral("/topplista"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(rules::highscores::write(lists));
+        file.write(player_files::highscores::write(lists));
     }
     start();
     click("Form1", "Command6");
@@ -252,15 +242,15 @@ TEST_F(Codes, AGameOfTheWeekEntersTheWeeksOwnList)
 
     const QString weekFile = playerFolder() + QStringLiteral("/veckans spel");
     EXPECT_EQ(modeOf(weekFile), 0600u);
-    const std::optional<rules::highscores::WeekLists> stored = rules::highscores::readWeeks(fileBytes(weekFile));
+    const std::optional<player_files::highscores::WeekLists> stored = player_files::highscores::readWeeks(fileBytes(weekFile));
     ASSERT_TRUE(stored);
-    const std::vector<rules::HighScore> entries = rules::highscores::weekList(*stored, week);
+    const std::vector<player_files::HighScore> entries = player_files::highscores::weekList(*stored, week);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.front().code, codeOf(rules::weekCode(week)));
     EXPECT_EQ(entries.front().worth, 7000);
     // And in the list of its length, with its code.
-    const std::optional<rules::highscores::Lists> lists =
-        rules::highscores::read(fileBytes(playerFolder() + QStringLiteral("/topplista")));
+    const std::optional<player_files::highscores::Lists> lists =
+        player_files::highscores::read(fileBytes(playerFolder() + QStringLiteral("/topplista")));
     ASSERT_TRUE(lists);
     EXPECT_EQ((*lists)[0].front().code, codeOf(rules::weekCode(week)));
 

@@ -4,8 +4,8 @@
 // screen, names for a screen reader, and what the player has in sight.
 #include "support/harness.h"
 
-#include "rules/ended_games.h"
-#include "rules/save_file.h"
+#include "player_files/ended_games.h"
+#include "player_files/save_file.h"
 #include "ui/kit/form.h"
 #include "ui/kit/units.h"
 #include "ui/language.h"
@@ -27,7 +27,7 @@ QString savesFolder(const QString& game) { return game + QStringLiteral("/sparad
 // A saved game in the folder, as the game writes it.
 void putSave(const QString& path, std::int16_t day, std::int16_t year, std::int32_t money)
 {
-    rules::saves::SaveRecord r;
+    player_files::saves::SaveRecord r;
     r.identity = 2;
     r.playerName = QStringLiteral("Tokhjärnan");
     r.money = money;
@@ -35,12 +35,12 @@ void putSave(const QString& path, std::int16_t day, std::int16_t year, std::int3
     r.day = day;
     r.year = year;
     r.savedWeekday = QStringLiteral("Onsdag");
-    rules::saves::SaveExtension x;
+    player_files::saves::SaveExtension x;
     x.gameYears = 1;
     x.gameId = 4242;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*rules::saves::writeSaveFile(r, x));
+    file.write(*player_files::saves::writeSaveFile(r, x));
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 
 #include "rules/game.h"
 #include "rules/history.h"
-#include "rules/save_file.h"
+#include "player_files/save_file.h"
 #include "ui/kit/worth_chart.h"
 
 #include <QDir>
 
-using rules::saves::readSavedGame;
-using rules::saves::SaveExtension;
-using rules::saves::SaveRecord;
-using rules::saves::writeSaveFile;
+using player_files::saves::readSavedGame;
+using player_files::saves::SaveExtension;
+using player_files::saves::SaveRecord;
+using player_files::saves::writeSaveFile;
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(SavedHistory, FollowsTheQueueAndReadsBack)
 {
     const QByteArray bytes = *writeSaveFile(someGame(), withHistory());
     EXPECT_TRUE(bytes.endsWith(" 0 \r\n 45 \r\n 30 \r\n 3 \r\n 7000 \r\n-12 \r\n 8589934588 \r\n 0 \r\n"));
-    const std::optional<rules::saves::SavedGame> back = readSavedGame(bytes);
+    const std::optional<player_files::saves::SavedGame> back = readSavedGame(bytes);
     ASSERT_TRUE(back && back->extension);
     EXPECT_EQ(back->extension->history, withHistory().history);
 }
@@ -80,7 +80,7 @@ TEST(SavedHistory, OnlyAWholeHistoryReads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<rules::saves::SavedGame> read = readSavedGame(records + c.after);
+        const std::optional<player_files::saves::SavedGame> read = readSavedGame(records + c.after);
         ASSERT_EQ(read.has_value(), c.reads);
         if (!read) continue;
         ASSERT_TRUE(read->extension);

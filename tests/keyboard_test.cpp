@@ -4,7 +4,7 @@
 #include "support/harness.h"
 
 #include "rules/game.h"
-#include "rules/save_file.h"
+#include "player_files/save_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,7 +15,7 @@ namespace {
 
 void putSave(const QString& path)
 {
-    rules::saves::SaveRecord r;
+    player_files::saves::SaveRecord r;
     r.identity = 4;
     r.playerName = QStringLiteral("Slukaren");
     r.money = 4444;
@@ -25,7 +25,7 @@ void putSave(const QString& path)
     r.savedWeekday = QStringLiteral("Fredag");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*rules::saves::writeSaveFile(r));
+    file.write(*player_files::saves::writeSaveFile(r));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "support/harness.h"
 
 #include "rules/game.h"
-#include "rules/save_file.h"
+#include "player_files/save_file.h"
 #include "ui/language.h"
 
 #include <QDir>
@@ -155,15 +155,15 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
     EXPECT_EQ(prompts, QStringList{text(t.savePrompt)});
     QFile saved(QDir(gameFolder()).filePath(QStringLiteral("sparade spel/språket")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const std::optional<rules::saves::SavedGame> read = rules::saves::readSavedGame(saved.readAll());
+    const std::optional<player_files::saves::SavedGame> read = player_files::saves::readSavedGame(saved.readAll());
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->record.savedWeekday, QStringLiteral("Tisdag"));
 
     // A game saved without a name loads as the game's own name for such a
     // player, shown in the language, kept in Swedish.
-    rules::saves::SaveRecord nameless = read->record;
+    player_files::saves::SaveRecord nameless = read->record;
     nameless.playerName.clear();
-    const std::optional<QByteArray> bytes = rules::saves::writeSaveFile(nameless);
+    const std::optional<QByteArray> bytes = player_files::saves::writeSaveFile(nameless);
     ASSERT_TRUE(bytes.has_value());
     QFile file(QDir(gameFolder()).filePath(QStringLiteral("sparade spel/namnlös")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -9,12 +9,14 @@
 //
 // The cases with a folder of another user's run as root (the folder is
 // given to uid 65534, nobody) and skip otherwise, saying so.
+#include "support/files.h"
 #include "support/harness.h"
 
-#include "rules/checked_folder.h"
+#include "player_files/checked_folder.h"
 #include "rules/game.h"
-#include "rules/highscores.h"
-#include "rules/save_file.h"
+#include "player_files/highscores.h"
+#include "player_files/save_file.h"
+#include "player_files/saved_game.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,35 +27,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using rules::saves::SaveExtension;
-using rules::saves::SaveRecord;
+using player_files::saves::SaveExtension;
+using player_files::saves::SaveRecord;
+
+using namespace test_files;
 
 namespace {
 
-constexpr uid_t kOtherUser = 65534;
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
-    return info.st_mode & 07777;
-}
-
-bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
 
 // Every entry below the folder (links not followed) and its bytes.
 std::map<QString, QByteArray> snapshot(const QString& folder)
@@ -113,9 +93,9 @@ public:
     void othersData(const QString& folder)
     {
         putFile(folder + QStringLiteral("/sparade spel/FromBob"),
-                *rules::saves::writeSaveFile(lastDay(QStringLiteral("FromBob"), 1), oneYear(0)));
+                *player_files::saves::writeSaveFile(lastDay(QStringLiteral("FromBob"), 1), oneYear(0)));
         putFile(folder + QStringLiteral("/sparade spel/Senast spelat"),
-                *rules::saves::writeSaveFile(lastDay(QStringLiteral("FromBob"), 2), oneYear(0)));
+                *player_files::saves::writeSaveFile(lastDay(QStringLiteral("FromBob"), 2), oneYear(0)));
         putFile(folder + QStringLiteral("/topplista"), kForgedList.toUtf8());
     }
     // Given to the other user, open to everybody, when the test runs as root.
@@ -270,7 +250,7 @@ TEST_F(PlayerData, ALooseFolderOfThePlayersIsTightenedAndUsed)
     answers({QStringLiteral("spel")});
     click("Form2", "Command25");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(rules::saves::readSavedGame(fileBytes(savesFolder() + QStringLiteral("/spel"))));
+    EXPECT_TRUE(player_files::saves::readSavedGame(fileBytes(savesFolder() + QStringLiteral("/spel"))));
     EXPECT_EQ(modeOf(playerFolder()), 0700u);
     EXPECT_EQ(modeOf(savesFolder()), 0700u);
     EXPECT_EQ(modeOf(dataLocation), 0777u);  // the user's own, not the game's
@@ -283,11 +263,11 @@ TEST_F(PlayerData, ALongNameAndTheLowestWorthEnterTopplistaAndTheListStaysReadab
     // A two-year game's entry from before, and a one-year game whose name,
     // read from its save, is 100000 letters long, with money and balances
     // at their lowest.
-    rules::highscores::Lists earlier;
-    rules::highscores::enter(earlier, 2, rules::HighScore{QStringLiteral("Glappet"), 4, 51133, 3, QDate(2026, 1, 2)});
-    putFile(listFile(), rules::highscores::write(earlier));
+    player_files::highscores::Lists earlier;
+    player_files::highscores::enter(earlier, 2, player_files::HighScore{QStringLiteral("Glappet"), 4, 51133, 3, QDate(2026, 1, 2)});
+    putFile(listFile(), player_files::highscores::write(earlier));
     putSave(QStringLiteral("lång"),
-            *rules::saves::writeSaveFile(lastDay(QString(100000, u'S'), INT32_MIN), oneYear(INT32_MIN)));
+            *player_files::saves::writeSaveFile(lastDay(QString(100000, u'S'), INT32_MIN), oneYear(INT32_MIN)));
     start();
     defaultDraw = 0.5;
     load(QStringLiteral("lång"));
@@ -334,7 +314,7 @@ TEST_F(PlayerData, AListThatCannotBeOpenedIsLeftWhereItIsAndTheEndSaysSo)
     // and nothing moves it.
     ASSERT_TRUE(QDir().mkpath(listFile()));
     putFile(listFile() + QStringLiteral("/inuti"), "mitt");
-    putSave(QStringLiteral("Snok"), *rules::saves::writeSaveFile(lastDay(QStringLiteral("Snok"), 9000), oneYear(0)));
+    putSave(QStringLiteral("Snok"), *player_files::saves::writeSaveFile(lastDay(QStringLiteral("Snok"), 9000), oneYear(0)));
     const QString told = QStringLiteral("Topplistan ") + listFile() +
                          QStringLiteral(" gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.");
     start();
@@ -368,22 +348,22 @@ TEST_F(PlayerData, StocksBelowNothingFailTheLoadAndChangeNothing)
     for (const Case& c : cases) {
         SaveRecord record = lastDay(QStringLiteral("Snok"), 7000);
         record.*c.field = -5;
-        putSave(QString::fromUtf8(c.what), *rules::saves::writeSaveFile(record, oneYear(0)));
+        putSave(QString::fromUtf8(c.what), *player_files::saves::writeSaveFile(record, oneYear(0)));
     }
     SaveRecord owing = lastDay(QStringLiteral("Snok"), 7000);
     owing.dealers = -1;
-    putSave(QStringLiteral("dealers"), *rules::saves::writeSaveFile(owing));
+    putSave(QStringLiteral("dealers"), *player_files::saves::writeSaveFile(owing));
 
     startNewGame();
     currentGame().liquor = 3;
     click("Form2", "Command3");
-    const SaveRecord before = rules::saves::saveRecordOf(currentGame());
+    const SaveRecord before = player_files::saveRecordOf(currentGame());
     for (const char* name : {"mash", "liquor", "cabbage", "sugar", "yeast", "dealers"}) {
         SCOPED_TRACE(name);
         messages.clear();
         load(QString::fromUtf8(name));
         EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
-        EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), before);
+        EXPECT_EQ(player_files::saveRecordOf(currentGame()), before);
         EXPECT_EQ(currentGame().gameYears, 5);
         EXPECT_TRUE(form("Ladda")->isVisible());
         click("Ladda", "Command2");
@@ -397,7 +377,7 @@ TEST_F(PlayerData, AGameWithEverythingAtItsLowestPlaysOnAndItsSaveLoads)
     record.savedWeekday = QStringLiteral("Söndag");  // the next day is a Monday, with interest
     SaveExtension x = oneYear(INT32_MIN);
     x.gameYears = 5;
-    putSave(QStringLiteral("botten"), *rules::saves::writeSaveFile(record, x));
+    putSave(QStringLiteral("botten"), *player_files::saves::writeSaveFile(record, x));
     start();
     defaultDraw = 0.5;
     load(QStringLiteral("botten"));
@@ -407,11 +387,11 @@ TEST_F(PlayerData, AGameWithEverythingAtItsLowestPlaysOnAndItsSaveLoads)
     answers({QStringLiteral("efter")});
     click("Form2", "Command25");
     ASSERT_TRUE(messages.isEmpty());
-    const SaveRecord played = rules::saves::saveRecordOf(currentGame());
+    const SaveRecord played = player_files::saveRecordOf(currentGame());
     click("Form2", "Command3");
     load(QStringLiteral("efter"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), played);
+    EXPECT_EQ(player_files::saveRecordOf(currentGame()), played);
     EXPECT_EQ(currentGame().money, INT32_MIN);
 }
 
@@ -419,11 +399,11 @@ TEST_F(PlayerData, AGameWithEverythingAtItsLowestPlaysOnAndItsSaveLoads)
 
 TEST_F(PlayerData, ALeftoverWorkingFileIsNeverListedAndAnOldOneGoes)
 {
-    putSave(QStringLiteral("spel"), *rules::saves::writeSaveFile(lastDay(QStringLiteral("Snok"), 1)));
-    const QString fresh = rules::files::kWorkingPrefix + QStringLiteral("4711-abcdefgh");
-    const QString old = rules::files::kWorkingPrefix + QStringLiteral("42-ABCDEFGH");
-    putSave(fresh, *rules::saves::writeSaveFile(lastDay(QStringLiteral("Snok"), 2)));
-    putSave(old, *rules::saves::writeSaveFile(lastDay(QStringLiteral("Snok"), 3)));
+    putSave(QStringLiteral("spel"), *player_files::saves::writeSaveFile(lastDay(QStringLiteral("Snok"), 1)));
+    const QString fresh = player_files::files::kWorkingPrefix + QStringLiteral("4711-abcdefgh");
+    const QString old = player_files::files::kWorkingPrefix + QStringLiteral("42-ABCDEFGH");
+    putSave(fresh, *player_files::saves::writeSaveFile(lastDay(QStringLiteral("Snok"), 2)));
+    putSave(old, *player_files::saves::writeSaveFile(lastDay(QStringLiteral("Snok"), 3)));
     const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(gameSaves() + u'/' + old).constData(), anHourAgo, 0), 0);
 
@@ -439,7 +419,7 @@ TEST_F(PlayerData, ALeftoverWorkingFileIsNeverListedAndAnOldOneGoes)
     click("Ladda", "Command2");
     click("Form1", "Command3");
     click("Form3", "Command2");
-    answers({rules::files::kWorkingPrefix + QStringLiteral("mitt")});
+    answers({player_files::files::kWorkingPrefix + QStringLiteral("mitt")});
     click("Form2", "Command25");
     EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
 }

@@ -1,13 +1,15 @@
 // A player's saves are theirs and whole: which folder they go to, what the
 // game refuses to write or read there, the question before a save is
 // replaced, the file's extension, and the silent save of a game that is left.
+#include "support/files.h"
 #include "support/harness.h"
 
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
 #include "rules/game_code.h"
-#include "rules/save_folder.h"
-#include "rules/save_file.h"
+#include "player_files/save_folder.h"
+#include "player_files/save_file.h"
+#include "player_files/saved_game.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +18,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using rules::saves::readSavedGame;
-using rules::saves::SavedBatch;
-using rules::saves::SavedGame;
-using rules::saves::SaveExtension;
-using rules::saves::SaveRecord;
-using rules::saves::writeSaveFile;
+using player_files::saves::readSavedGame;
+using player_files::saves::SavedBatch;
+using player_files::saves::SavedGame;
+using player_files::saves::SaveExtension;
+using player_files::saves::SaveRecord;
+using player_files::saves::writeSaveFile;
+
+using namespace test_files;
 
 namespace {
 
@@ -49,26 +53,6 @@ SaveExtension someExtension()
     return x;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
-    return info.st_mode & 07777;
-}
-
 }  // namespace
 
 // ---- The extension on its own ---------------------------------------------
@@ -92,7 +76,7 @@ TEST(SaveExtension, FollowsTheSixteenRecordsAndReadsBack)
     EXPECT_EQ(back->record, someGame());
     EXPECT_EQ(back->extension, someExtension());
     // A reader of the sixteen records alone reads it as before.
-    EXPECT_EQ(rules::saves::readSaveFile(*whole), someGame());
+    EXPECT_EQ(player_files::saves::readSaveFile(*whole), someGame());
     // A file without the extension reads as sixteen records.
     const std::optional<SavedGame> old = readSavedGame(*plain);
     ASSERT_TRUE(old);
@@ -209,7 +193,7 @@ TEST_F(PlayerSaves, TheGameFolderKeepsItsSavesOnlyWhileTheyAreThePlayersAlone)
         save(QStringLiteral("spel"));
         EXPECT_TRUE(messages.isEmpty());
         const QString expected = (c.ownFolderUsed ? ownFolder() : personalFolder()) + QStringLiteral("/spel");
-        EXPECT_EQ(rules::saves::readSaveFile(fileBytes(expected)), rules::saves::saveRecordOf(currentGame()));
+        EXPECT_EQ(player_files::saves::readSaveFile(fileBytes(expected)), player_files::saveRecordOf(currentGame()));
         EXPECT_EQ(modeOf(expected), 0600u);
         if (!c.ownFolderUsed) {
             EXPECT_EQ(modeOf(playerFolder()), 0700u);
@@ -278,7 +262,7 @@ TEST_F(PlayerSaves, NoEntryInTheFolderIsWrittenThroughReadOrWaitedOn)
         EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
         EXPECT_TRUE(questions.isEmpty());
         // Nothing reads the player's save through it; nothing changed anywhere.
-        EXPECT_EQ(rules::saves::readPlainFile(ownFolder(), QString::fromUtf8(c.name), 1 << 20), std::nullopt);
+        EXPECT_EQ(player_files::saves::readPlainFile(ownFolder(), QString::fromUtf8(c.name), 1 << 20), std::nullopt);
         EXPECT_FALSE(QFileInfo(ownFolder() + u'/' + QString::fromUtf8(c.name)).isFile() &&
                      !QFileInfo(ownFolder() + u'/' + QString::fromUtf8(c.name)).isSymLink());
     }
@@ -332,7 +316,7 @@ TEST_F(PlayerSaves, ReplacingASaveAsksFirst)
     save(QStringLiteral("test"));
     EXPECT_EQ(questions.size(), 2);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(rules::saves::readSaveFile(fileBytes(path))->money, 1);
+    EXPECT_EQ(player_files::saves::readSaveFile(fileBytes(path))->money, 1);
 }
 
 // ---- The whole game in the file ------------------------------------------------
@@ -392,11 +376,11 @@ TEST_F(PlayerSaves, AMalformedExtensionChangesNothing)
     currentGame().smulleBalance = 55;
     click("Form2", "Command3");
     click("Form1", "Command4");
-    const SaveRecord before = rules::saves::saveRecordOf(currentGame());
+    const SaveRecord before = player_files::saveRecordOf(currentGame());
     pick(QStringLiteral("trasig"));
     click("Ladda", "Command1");
     EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
-    EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), before);
+    EXPECT_EQ(player_files::saveRecordOf(currentGame()), before);
     EXPECT_EQ(currentGame().smulleBalance, 55);
     EXPECT_EQ(currentGame().gameYears, 5);
     EXPECT_EQ(items("Form2", "List2"), QStringList{QStringLiteral("20")});
@@ -444,7 +428,7 @@ TEST_F(PlayerSaves, EveryWayOfLeavingAGameKeepsIt)
         currentGame().smulleBalance = 77;
         // The weekday runs on from game to currentGame().
         const QString weekday = caption("Form2", "Label20");
-        SaveRecord playing = rules::saves::saveRecordOf(currentGame());
+        SaveRecord playing = player_files::saveRecordOf(currentGame());
         playing.savedWeekday = weekday;
         c.leave(*this);
         EXPECT_EQ(programEnded, c.ends);
@@ -508,11 +492,13 @@ TEST_F(PlayerSaves, NothingIsKeptWhenNoGameIsInProgressOrItHasEnded)
 
 TEST_F(PlayerSaves, AFailedSilentSaveStillLetsTheGameEnd)
 {
-    // "Senast spelat" is a folder here: it is left alone, quietly.
+    // "Senast spelat" is a folder here: it is left alone, and the player
+    // told that the game was not kept.
     ASSERT_TRUE(QDir().mkdir(ownFolder() + QStringLiteral("/Senast spelat")));
     startNewGame();
     click("Form2", "Command4");
     EXPECT_TRUE(programEnded);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Spelet kunde inte sparas som \"Senast spelat\". Filen ") +
+                                    ownFolder() + QStringLiteral("/Senast spelat gick inte att skriva.")});
     EXPECT_TRUE(QFileInfo(ownFolder() + QStringLiteral("/Senast spelat")).isDir());
 }

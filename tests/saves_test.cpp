@@ -1,11 +1,13 @@
 // Saved games: the file's bytes, saving from the game screen and the load
 // dialog of the main menu.
+#include "support/files.h"
 #include "support/harness.h"
 
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
 #include "rules/journal.h"
-#include "rules/save_file.h"
+#include "player_files/save_file.h"
+#include "player_files/saved_game.h"
 #include "ui/kit/controls.h"
 
 #include <QDir>
@@ -16,9 +18,11 @@
 #include <random>
 #include <sys/resource.h>
 
-using rules::saves::readSaveFile;
-using rules::saves::SaveRecord;
-using rules::saves::writeSaveFile;
+using player_files::saves::readSaveFile;
+using player_files::saves::SaveRecord;
+using player_files::saves::writeSaveFile;
+
+using namespace test_files;
 
 namespace {
 
@@ -48,12 +52,6 @@ QByteArray withLines(std::initializer_list<std::pair<int, QByteArray>> changes)
     return lines.join('\n');
 }
 QByteArray withLine(int line, const QByteArray& text) { return withLines({{line, text}}); }
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A saved file's sixteen records, without the game's extension after them.
 QByteArray sixteenRecords(const QByteArray& bytes)
@@ -259,10 +257,10 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     const QByteArray bytes = fileBytes(savePath(gameFolder(), QStringLiteral("test")));
     EXPECT_EQ(sixteenRecords(bytes), kFreshGameFile);
     // Then the extension: empty banks, five years, an empty queue.
-    const std::optional<rules::saves::SavedGame> whole = rules::saves::readSavedGame(bytes);
+    const std::optional<player_files::saves::SavedGame> whole = player_files::saves::readSavedGame(bytes);
     ASSERT_TRUE(whole && whole->extension);
     EXPECT_NE(currentGame().gameId, 0);
-    EXPECT_EQ(*whole->extension, (rules::saves::SaveExtension{0, 0, 0, 5, {}, {}, currentGame().gameId}));
+    EXPECT_EQ(*whole->extension, (player_files::saves::SaveExtension{0, 0, 0, 5, {}, {}, currentGame().gameId}));
     EXPECT_EQ(currentGame().weekday, QStringLiteral("Måndag"));
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(currentGame().day, 1);  // a save takes no day
@@ -433,7 +431,7 @@ TEST_F(Loading, TheFreshGameFileLoadsAsTheFirstActionOfARun)
     EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("test"));
     click("Ladda", "Command1");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), freshGame());
+    EXPECT_EQ(player_files::saveRecordOf(currentGame()), freshGame());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(form("Form1")->isVisible());
     ASSERT_TRUE(form("Form2")->isVisible());
@@ -526,7 +524,7 @@ TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
     click("Form2", "Command3");
     click("Form1", "Command4");
     ASSERT_TRUE(QFile::remove(savePath(gameFolder(), QStringLiteral("borta"))));
-    const SaveRecord before = rules::saves::saveRecordOf(currentGame());
+    const SaveRecord before = player_files::saveRecordOf(currentGame());
     const QStringList labels = {"Label1", "Label7", "Label10", "Label19", "Label20", "Label30"};
     QStringList captions;
     for (const QString& label : labels) captions << caption("Form2", label.toLatin1());
@@ -536,7 +534,7 @@ TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
         pick(QString::fromUtf8(name));
         click("Ladda", "Command1");
         EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
-        EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), before);
+        EXPECT_EQ(player_files::saveRecordOf(currentGame()), before);
         for (int i = 0; i < labels.size(); ++i)
             EXPECT_EQ(caption("Form2", labels[i].toLatin1()), captions[i]);
         EXPECT_TRUE(form("Ladda")->isVisible());
@@ -642,7 +640,7 @@ TEST_F(Loading, ASavedGamePlaysOnAfterANewRun)
     answers({QStringLiteral("mitt spel")});
     click("Form2", "Command25");
     ASSERT_TRUE(messages.isEmpty());
-    const SaveRecord saved = rules::saves::saveRecordOf(currentGame());
+    const SaveRecord saved = player_files::saveRecordOf(currentGame());
     EXPECT_EQ(saved.savedWeekday, QStringLiteral("Torsdag"));
 
     // Another game in between, then back to the saved one.
@@ -654,7 +652,7 @@ TEST_F(Loading, ASavedGamePlaysOnAfterANewRun)
     click("Form1", "Command4");
     pick(QStringLiteral("mitt spel"));
     click("Ladda", "Command1");
-    EXPECT_EQ(rules::saves::saveRecordOf(currentGame()), saved);
+    EXPECT_EQ(player_files::saveRecordOf(currentGame()), saved);
     EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Torsdag"));
     EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 4"));
     EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("4321"));

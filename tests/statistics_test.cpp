@@ -1,10 +1,11 @@
 // Statistik: every game played, counted per game length in the player's own
 // folder, written whole and read safely like Topplista, and shown from
 // Topplista's "Statistik" as a table with a column per length.
+#include "support/files.h"
 #include "support/harness.h"
 
-#include "rules/highscores.h"
-#include "rules/statistics.h"
+#include "player_files/highscores.h"
+#include "player_files/statistics.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,11 @@
 #include <QTest>
 #include <sys/stat.h>
 
-using rules::statistics::Figures;
-using rules::statistics::GameSummary;
-using rules::statistics::Table;
+using player_files::statistics::Figures;
+using player_files::statistics::GameSummary;
+using player_files::statistics::Table;
+
+using namespace test_files;
 
 namespace {
 
@@ -28,27 +31,6 @@ GameSummary game(int years, GameSummary::Outcome outcome, std::int64_t worth, st
     return GameSummary{years, outcome, worth, made, sold, raids, bankEvents};
 }
 
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
-    return info.st_mode & 07777;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
 }  // namespace
 
 // ---- The table on its own --------------------------------------------------------
@@ -56,16 +38,16 @@ void putFile(const QString& path, const QByteArray& bytes)
 TEST(StatisticsTable, TheFileReadsBackAndNothingButAWholeTableReads)
 {
     Table table;
-    rules::statistics::add(table, game(1, kEnded, 51133, 120, 100, 1, 2));
-    rules::statistics::add(table, game(5, kDied, -7));
-    rules::statistics::add(table, game(1, kDied, 3, 1, 1, 1, 1));
+    player_files::statistics::add(table, game(1, kEnded, 51133, 120, 100, 1, 2));
+    player_files::statistics::add(table, game(5, kDied, -7));
+    player_files::statistics::add(table, game(1, kDied, 3, 1, 1, 1, 1));
     // Beyond what the file keeps: kept within its bounds, and 4 years is five.
-    rules::statistics::add(table, game(4, kEnded, rules::kLeastWorth - 1, -5, INT32_MAX, -1, 0));
-    rules::statistics::add(table, game(3, kEnded, INT64_MAX, 0, 0, 0, 0));
+    player_files::statistics::add(table, game(4, kEnded, rules::kLeastWorth - 1, -5, INT32_MAX, -1, 0));
+    player_files::statistics::add(table, game(3, kEnded, INT64_MAX, 0, 0, 0, 0));
     EXPECT_EQ(table[3].back(), game(5, kEnded, rules::kLeastWorth, 0, INT32_MAX, 0, 0));
     EXPECT_EQ(table[2].back().worth, rules::kMostWorth);
-    EXPECT_EQ(rules::statistics::read(rules::statistics::write(table)), table);
-    EXPECT_EQ(rules::statistics::read(rules::statistics::write(Table{})), Table{});
+    EXPECT_EQ(player_files::statistics::read(player_files::statistics::write(table)), table);
+    EXPECT_EQ(player_files::statistics::read(player_files::statistics::write(Table{})), Table{});
 
     const QByteArray header = "Drankbaronen statistik 1\n";
     const QByteArray line = "1\tslut\t500\t10\t9\t1\t0\n";
@@ -83,7 +65,8 @@ TEST(StatisticsTable, TheFileReadsBackAndNothingButAWholeTableReads)
         {"the header alone without its line end", header.chopped(1), false},
         {"another version", "Drankbaronen statistik 2\n" + line, false},
         {"Topplista's header", "Drankbaronen topplista 1\n" + line, false},
-        {"cut in the last line", header + line.chopped(3), false},
+        // A game that stopped while adding its line: the whole lines read.
+        {"cut in the last line", header + line + line.chopped(3), true},
         {"an empty line", header + "\n", false},
         {"a length no game has", header + "4\tslut\t500\t10\t9\t1\t0\n", false},
         {"an outcome no game has", header + "1\tvann\t500\t10\t9\t1\t0\n", false},
@@ -102,22 +85,27 @@ TEST(StatisticsTable, TheFileReadsBackAndNothingButAWholeTableReads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(rules::statistics::read(c.bytes).has_value(), c.reads);
+        EXPECT_EQ(player_files::statistics::read(c.bytes).has_value(), c.reads);
     }
 }
 
-TEST(StatisticsTable, AFullLengthKeepsItsNewestGamesAndTheReaderNoMore)
+TEST(StatisticsTable, AFullLengthKeepsItsNewestGames)
 {
     Table table;
-    for (std::size_t i = 0; i < rules::statistics::kMostGames + 2; ++i)
-        rules::statistics::add(table, game(2, kEnded, static_cast<std::int64_t>(i)));
-    ASSERT_EQ(table[1].size(), rules::statistics::kMostGames);
+    for (std::size_t i = 0; i < player_files::statistics::kMostGames + 2; ++i)
+        player_files::statistics::add(table, game(2, kEnded, static_cast<std::int64_t>(i)));
+    ASSERT_EQ(table[1].size(), player_files::statistics::kMostGames);
     EXPECT_EQ(table[1].front().worth, 2);
-    const QByteArray bytes = rules::statistics::write(table);
-    EXPECT_EQ(rules::statistics::read(bytes), table);
-    EXPECT_FALSE(rules::statistics::read(bytes + "2\tslut\t1\t0\t0\t0\t0\n"));
+    const QByteArray bytes = player_files::statistics::write(table);
+    EXPECT_EQ(player_files::statistics::read(bytes), table);
+    // A game added at the end of a full length pushes its oldest out.
+    const std::optional<Table> grown = player_files::statistics::read(bytes + "2\tslut\t1\t0\t0\t0\t0\n");
+    ASSERT_TRUE(grown);
+    ASSERT_EQ((*grown)[1].size(), player_files::statistics::kMostGames);
+    EXPECT_EQ((*grown)[1].front().worth, 3);
+    EXPECT_EQ((*grown)[1].back().worth, 1);
     // Another length has room of its own.
-    EXPECT_TRUE(rules::statistics::read(bytes + "3\tslut\t1\t0\t0\t0\t0\n"));
+    EXPECT_TRUE(player_files::statistics::read(bytes + "3\tslut\t1\t0\t0\t0\t0\n"));
 }
 
 TEST(StatisticsTable, TheFiguresOfALength)
@@ -141,17 +129,17 @@ TEST(StatisticsTable, TheFiguresOfALength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Figures f = rules::statistics::figuresOf(c.games);
+        const Figures f = player_files::statistics::figuresOf(c.games);
         EXPECT_EQ(f.played, static_cast<std::int64_t>(c.games.size()));
         EXPECT_EQ(f.best, c.best);
         EXPECT_EQ(f.median, c.median);
         EXPECT_EQ(f.totalWorth, c.total);
     }
     // A full length at the highest of everything sums without wrapping.
-    const auto full = static_cast<std::int64_t>(rules::statistics::kMostGames);
-    const std::vector<GameSummary> rich(rules::statistics::kMostGames,
+    const auto full = static_cast<std::int64_t>(player_files::statistics::kMostGames);
+    const std::vector<GameSummary> rich(player_files::statistics::kMostGames,
                                         game(5, kDied, rules::kMostWorth, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX));
-    const Figures f = rules::statistics::figuresOf(rich);
+    const Figures f = player_files::statistics::figuresOf(rich);
     EXPECT_EQ(f.totalWorth, full * rules::kMostWorth);
     EXPECT_EQ(f.litersMade, full * INT32_MAX);
     EXPECT_EQ(f.bankEvents, full * INT32_MAX);
@@ -179,7 +167,7 @@ public:
     // The figures in the column of the length, top to bottom.
     static QStringList column(int years)
     {
-        const int at = static_cast<int>(rules::highscores::listOf(years));
+        const int at = static_cast<int>(player_files::highscores::listOf(years));
         QStringList texts;
         for (int row = 0; row < table()->rowCount(); ++row) texts << table()->item(row, at)->text();
         return texts;
@@ -194,15 +182,15 @@ TEST_F(Statistics, TwoEndedGamesAndADeathAreCountedAndShown)
 {
     for (const GameSummary& g : {game(1, kEnded, 10082, 120, 100, 1, 2), game(1, kDied, -300, 10, 0, 2, 0),
                                  game(1, kEnded, 4001, 30, 20, 0, 1), game(5, kEnded, 7, 5, 4, 3, 2)}) {
-        const rules::statistics::Counted counted = rules::statistics::count(g);
+        const player_files::statistics::Counted counted = player_files::statistics::count(g);
         EXPECT_TRUE(counted.stored);
         EXPECT_FALSE(counted.setAside);
-        EXPECT_TRUE(counted.problem.isEmpty()) << counted.problem.toStdString();
+        EXPECT_TRUE(counted.told.isEmpty()) << counted.told.join(u'\n').toStdString();
     }
     // The player's own file, the player's only.
     EXPECT_EQ(modeOf(statsFile()), 0600u);
     EXPECT_EQ(modeOf(playerFolder()), 0700u);
-    const std::optional<Table> stored = rules::statistics::read(fileBytes(statsFile()));
+    const std::optional<Table> stored = player_files::statistics::read(fileBytes(statsFile()));
     ASSERT_TRUE(stored);
     EXPECT_EQ((*stored)[0].size(), 3u);
     EXPECT_EQ((*stored)[3].size(), 1u);
@@ -226,7 +214,7 @@ TEST_F(Statistics, TwoEndedGamesAndADeathAreCountedAndShown)
     // Read again each time it opens.
     click("Statistik", "Command2");
     EXPECT_FALSE(form("Statistik")->isVisible());
-    rules::statistics::count(game(2, kEnded, 600));
+    player_files::statistics::count(game(2, kEnded, 600));
     click("Topplista", "Command2");
     EXPECT_EQ(column(2), (QStringList{"1", "1", "0", "600", "600", "600", "0", "0", "0", "0"}));
 }
@@ -265,7 +253,7 @@ TEST_F(Statistics, TheTableIsReadOnlyAndTheKeyboardFindsItsWay)
 
 TEST_F(Statistics, NollstallAsksAndOnlyJaClears)
 {
-    rules::statistics::count(game(3, kDied, 250, 8, 7, 6, 5));
+    player_files::statistics::count(game(3, kDied, 250, 8, 7, 6, 5));
     const QByteArray before = fileBytes(statsFile());
     const QStringList counted{"1", "0", "1", "250", "250", "250", "8", "7", "6", "5"};
     start();
@@ -282,7 +270,7 @@ TEST_F(Statistics, NollstallAsksAndOnlyJaClears)
     click("Statistik", "Command1");
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(column(3), nothingCounted());
-    EXPECT_EQ(rules::statistics::read(fileBytes(statsFile())), Table{});
+    EXPECT_EQ(player_files::statistics::read(fileBytes(statsFile())), Table{});
     EXPECT_EQ(modeOf(statsFile()), 0600u);
     click("Statistik", "Command2");
     click("Topplista", "Command2");
@@ -314,7 +302,7 @@ TEST_F(Statistics, ABrokenFileIsSetAsideNeverOverAnEarlierOneAndNewFiguresBegin)
     // Counted into: the game goes into the new table, the caller told where
     // the broken one went; the first one set aside stays as it was.
     putFile(statsFile(), broken[1]);
-    const rules::statistics::Counted counted = rules::statistics::count(game(2, kEnded, 99));
+    const player_files::statistics::Counted counted = player_files::statistics::count(game(2, kEnded, 99));
     EXPECT_TRUE(counted.setAside);
     EXPECT_EQ(counted.setAsideAs, QStringLiteral("statistik.trasig.1"));
     EXPECT_TRUE(counted.stored);
@@ -329,8 +317,8 @@ TEST_F(Statistics, ABrokenFileIsSetAsideNeverOverAnEarlierOneAndNewFiguresBegin)
 TEST_F(Statistics, AFileThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWrittenInIt)
 {
     Table good;
-    rules::statistics::add(good, game(1, kEnded, 500));
-    const QByteArray goodBytes = rules::statistics::write(good);
+    player_files::statistics::add(good, game(1, kEnded, 500));
+    const QByteArray goodBytes = player_files::statistics::write(good);
     const QString elsewhere = gameFolder() + QStringLiteral("/andras statistik");
     struct Case {
         const char* what;
@@ -363,10 +351,10 @@ TEST_F(Statistics, AFileThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWrittenInIt
         EXPECT_EQ(messages.last(), QStringLiteral("Statistiken gick inte att nollställa."));
         click("Topplista", "Command1");
 
-        const rules::statistics::Counted counted = rules::statistics::count(game(1, kEnded, 9));
+        const player_files::statistics::Counted counted = player_files::statistics::count(game(1, kEnded, 9));
         EXPECT_FALSE(counted.stored);
         EXPECT_FALSE(counted.setAside);
-        EXPECT_EQ(counted.problem, told);
+        EXPECT_EQ(counted.told, QStringList{told});
         EXPECT_FALSE(QFile::exists(statsFile() + QStringLiteral(".trasig")));
         EXPECT_TRUE(QFileInfo(statsFile()).isSymLink() || QFileInfo(statsFile()).isDir());
     }

@@ -1,23 +1,26 @@
 // Topplista: ten places per game length, ranked by total worth, kept in the
 // player's own folder, written whole and read safely.
+#include "support/files.h"
 #include "support/harness.h"
 
 #include "rules/game.h"
-#include "rules/highscores.h"
-#include "rules/save_file.h"
+#include "player_files/highscores.h"
+#include "player_files/save_file.h"
 #include "ui/highscore_window.h"
 
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 
-using rules::highscores::Lists;
+using player_files::highscores::Lists;
+
+using namespace test_files;
 
 namespace {
 
-rules::HighScore scored(std::int64_t worth, const char* name = "Snok")
+player_files::HighScore scored(std::int64_t worth, const char* name = "Snok")
 {
-    rules::HighScore entry;
+    player_files::HighScore entry;
     entry.name = QString::fromUtf8(name);
     entry.identity = 1;
     entry.worth = worth;
@@ -29,29 +32,8 @@ rules::HighScore scored(std::int64_t worth, const char* name = "Snok")
 std::vector<std::int64_t> worths(const Lists& lists, int years)
 {
     std::vector<std::int64_t> values;
-    for (const rules::HighScore& entry : lists[rules::highscores::listOf(years)]) values.push_back(entry.worth);
+    for (const player_files::HighScore& entry : lists[player_files::highscores::listOf(years)]) values.push_back(entry.worth);
     return values;
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
-    return info.st_mode & 07777;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
 }
 
 }  // namespace
@@ -76,24 +58,24 @@ TEST(HighScores, RanksCapsAtTenAndKeepsLengthsApart)
     Lists lists;
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.years << " years, " << step.worth << " kr");
-        EXPECT_EQ(rules::highscores::enter(lists, step.years, scored(step.worth)), step.place);
+        EXPECT_EQ(player_files::highscores::enter(lists, step.years, scored(step.worth)), step.place);
     }
     EXPECT_EQ(worths(lists, 1), (std::vector<std::int64_t>{99999, 9000, 8000, 7000, 7000, 5000, 6, 4, 3, 2}));
     EXPECT_EQ(worths(lists, 2), std::vector<std::int64_t>{100});
     EXPECT_EQ(worths(lists, 3), std::vector<std::int64_t>{-50});
     EXPECT_EQ(worths(lists, 5), (std::vector<std::int64_t>{200, 100}));
     // What the tenth place takes: one krona more than it has.
-    EXPECT_EQ(rules::highscores::shortOfTenth(lists, 1, 0), 3);
-    EXPECT_EQ(rules::highscores::shortOfTenth(lists, 2, 0), 0);
+    EXPECT_EQ(player_files::highscores::shortOfTenth(lists, 1, 0), 3);
+    EXPECT_EQ(player_files::highscores::shortOfTenth(lists, 2, 0), 0);
 }
 
 TEST(HighScores, TheFileReadsBackAndNothingButAWholeListReads)
 {
     Lists lists;
-    rules::highscores::enter(lists, 1, scored(51133, "Tokhjärnan"));
-    rules::highscores::enter(lists, 5, scored(-7, "Glappet"));
-    const QByteArray bytes = rules::highscores::write(lists);
-    EXPECT_EQ(rules::highscores::read(bytes), lists);
+    player_files::highscores::enter(lists, 1, scored(51133, "Tokhjärnan"));
+    player_files::highscores::enter(lists, 5, scored(-7, "Glappet"));
+    const QByteArray bytes = player_files::highscores::write(lists);
+    EXPECT_EQ(player_files::highscores::read(bytes), lists);
 
     const QByteArray header = "Drankbaronen topplista 1\n";
     const QByteArray line = "1\t500\t2\t1\t2026-12-13\tSnok\n";
@@ -121,15 +103,15 @@ TEST(HighScores, TheFileReadsBackAndNothingButAWholeListReads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(rules::highscores::read(c.bytes).has_value(), c.reads);
+        EXPECT_EQ(player_files::highscores::read(c.bytes).has_value(), c.reads);
     }
 }
 
 TEST(HighScores, ANameWithATabOrALineEndStaysOnItsLine)
 {
     Lists lists;
-    rules::highscores::enter(lists, 2, scored(10, "Snok\tSlukaren\nigen"));
-    const std::optional<Lists> back = rules::highscores::read(rules::highscores::write(lists));
+    player_files::highscores::enter(lists, 2, scored(10, "Snok\tSlukaren\nigen"));
+    const std::optional<Lists> back = player_files::highscores::read(player_files::highscores::write(lists));
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)[1].front().name, QStringLiteral("Snok Slukaren igen"));
 }
@@ -144,7 +126,7 @@ public:
     // A one-year game saved on its last day, with the money given.
     void putLastDay(const QString& name, std::int32_t money)
     {
-        rules::saves::SaveRecord r;
+        player_files::saves::SaveRecord r;
         r.identity = 2;
         r.playerName = name;
         r.money = money;
@@ -153,10 +135,10 @@ public:
         r.day = 365;
         r.year = 2000;
         r.savedWeekday = QStringLiteral("Tisdag");
-        rules::saves::SaveExtension x;
+        player_files::saves::SaveExtension x;
         x.gameYears = 1;
         x.smulleBalance = 1000;
-        putFile(gameFolder() + QStringLiteral("/sparade spel/") + name, *rules::saves::writeSaveFile(r, x));
+        putFile(gameFolder() + QStringLiteral("/sparade spel/") + name, *player_files::saves::writeSaveFile(r, x));
     }
 
     void loadAndFinish(const QString& name)
@@ -183,10 +165,10 @@ TEST_F(Topplist, AnEndedGameEntersAndTheListShowsItMarked)
     // The player's own file, the player's only.
     EXPECT_EQ(modeOf(listFile()), 0600u);
     EXPECT_EQ(modeOf(playerFolder()), 0700u);
-    const std::optional<Lists> stored = rules::highscores::read(fileBytes(listFile()));
+    const std::optional<Lists> stored = player_files::highscores::read(fileBytes(listFile()));
     ASSERT_TRUE(stored);
     ASSERT_EQ((*stored)[0].size(), 1u);
-    const rules::HighScore& entry = (*stored)[0].front();
+    const player_files::HighScore& entry = (*stored)[0].front();
     EXPECT_EQ(entry.name, QStringLiteral("Snok"));
     EXPECT_EQ(entry.identity, 2);
     EXPECT_EQ(entry.worth, 10082);
@@ -222,7 +204,7 @@ TEST_F(Topplist, TwoGamesEndingInOneRunBothEnter)
     defaultDraw = 0.5;
     loadAndFinish(QStringLiteral("Slukaren"));
     EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
-    const std::optional<Lists> stored = rules::highscores::read(fileBytes(listFile()));
+    const std::optional<Lists> stored = player_files::highscores::read(fileBytes(listFile()));
     ASSERT_TRUE(stored);
     EXPECT_EQ(worths(*stored, 1), (std::vector<std::int64_t>{6000, 1100}));
 }
@@ -230,15 +212,15 @@ TEST_F(Topplist, TwoGamesEndingInOneRunBothEnter)
 TEST_F(Topplist, AFullListSaysHowFarTheGameWasFromTheTenth)
 {
     Lists lists;
-    for (int i = 0; i < 10; ++i) rules::highscores::enter(lists, 1, scored(20000 + i));
-    putFile(listFile(), rules::highscores::write(lists));
+    for (int i = 0; i < 10; ++i) player_files::highscores::enter(lists, 1, scored(20000 + i));
+    putFile(listFile(), player_files::highscores::write(lists));
     putLastDay(QStringLiteral("Snok"), 9000);
     start();
     defaultDraw = 0.5;
     loadAndFinish(QStringLiteral("Snok"));
     EXPECT_EQ(caption("slutet", "Label12"),
               QStringLiteral("Det fattades 10001 kr till tionde platsen i Topplista för 1 år."));
-    EXPECT_EQ(rules::highscores::read(fileBytes(listFile())), lists);
+    EXPECT_EQ(player_files::highscores::read(fileBytes(listFile())), lists);
 }
 
 TEST_F(Topplist, ABrokenListIsSetAsideAndANewOneBegins)

@@ -12,8 +12,8 @@
 #include "rules/game_code.h"
 #include "rules/recipe.h"
 #include "rules/game.h"
-#include "rules/highscores.h"
-#include "rules/statistics.h"
+#include "player_files/highscores.h"
+#include "player_files/statistics.h"
 #include "rules/still_models.h"
 #include "ui/language.h"
 #include "ui/navigator.h"
@@ -145,7 +145,7 @@ int main(int argc, char* argv[])
     services::setAutomation(automation);
 
     // Earlier games, so the list has something to beat.
-    rules::highscores::Lists earlier;
+    player_files::highscores::Lists earlier;
     const struct {
         int years;
         const char* name;
@@ -155,22 +155,22 @@ int main(int argc, char* argv[])
     } games[] = {{1, "Snok", 1, 48210, 3},     {1, "Glappet", 4, 23950, 1}, {1, "Slukaren", 3, 9120, 0},
                  {2, "Tokhjärnan", 2, 131400, 7}, {3, "Snok", 1, 402775, 12}, {5, "Glappet", 4, 1250600, 31}};
     for (const auto& g : games)
-        rules::highscores::enter(earlier, g.years,
-                          rules::HighScore{QString::fromUtf8(g.name), std::uint8_t(g.identity), g.worth,
+        player_files::highscores::enter(earlier, g.years,
+                          player_files::HighScore{QString::fromUtf8(g.name), std::uint8_t(g.identity), g.worth,
                                     std::int16_t(g.dealers), QDate(2026, 11, 20 + g.identity)});
-    rules::highscores::store(earlier);
+    player_files::highscores::store(earlier);
     // And in Statistik, with a death among them.
     for (const auto& g : games) {
-        rules::statistics::GameSummary summary;
+        player_files::statistics::GameSummary summary;
         summary.gameYears = g.years;
         summary.worth = g.worth;
         summary.litersMade = static_cast<std::int32_t>(g.worth / 90);
         summary.litersSold = static_cast<std::int32_t>(g.worth / 110);
         summary.raids = g.dealers / 3;
         summary.bankEvents = g.years;
-        rules::statistics::count(summary);
+        player_files::statistics::count(summary);
     }
-    rules::statistics::count({1, rules::statistics::GameSummary::Outcome::Died, 2300, 40, 25, 1, 0});
+    player_files::statistics::count({1, player_files::statistics::GameSummary::Outcome::Died, 2300, 40, 25, 1, 0});
 
     startProgram();
     settle();

@@ -367,6 +367,37 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source>Mappen %1 används inte: den gick inte att öppna.</source>
         <translation>The folder %1 is not used: it could not be opened.</translation>
     </message>
+    <message>
+        <source>Filen %1 gick inte att skriva.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>Listan över avslutade spel</source>
+        <translation>The list of ended games</translation>
+    </message>
+    <message>
+        <source>en ny lista</source>
+        <translation>a new list</translation>
+    </message>
+    <message>
+        <source>Topplistan</source>
+        <translation>The high-score list</translation>
+    </message>
+    <message>
+        <source>Listan över veckans spel</source>
+        <translation>The list of the games of the week</translation>
+    </message>
+    <message>
+        <source>Statistiken</source>
+        <translation>The statistics file</translation>
+    </message>
+    <message>
+        <source>en ny statistik</source>
+        <translation>a new statistics file</translation>
+    </message>
 </context>
 <context>
     <name>Production</name>
@@ -555,40 +586,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
-    <name>Statistik</name>
-    <message>
-        <source>Statistiken hölls upptagen av ett annat spel för länge, så den lämnades orörd.</source>
-        <translation>The statistics were kept busy by another game for too long, so they were left untouched.</translation>
-    </message>
-    <message>
-        <source>Statistiken %1 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.</source>
-        <translation>The statistics %1 could not be opened. They have been left as they are, and nothing is written in them.</translation>
-    </message>
-    <message>
-        <source>Statistiken %1 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.</source>
-        <translation>The statistics %1 could neither be read nor set aside. They have been left as they are.</translation>
-    </message>
-    <message>
-        <source>Statistiken %1 gick inte att skriva.</source>
-        <translation>The statistics %1 could not be written.</translation>
-    </message>
-</context>
-<context>
-    <name>Topplista</name>
-    <message>
-        <source>Topplistan hölls upptagen av ett annat spel för länge, så den lämnades orörd.</source>
-        <translation>Another game kept the high scores busy for too long, so they were left untouched.</translation>
-    </message>
-    <message>
-        <source>Topplistan %1 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.</source>
-        <translation>The high scores %1 could not be opened. They have been left as they are, and nothing is written to them.</translation>
-    </message>
-    <message>
-        <source>Topplistan %1 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.</source>
-        <translation>The high scores %1 could not be read, nor put aside. They have been left as they are.</translation>
-    </message>
-</context>
-<context>
     <name>Trade</name>
     <message>
         <source> Du har fixat en ny langare.</source>
@@ -669,6 +666,48 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>TUR!! Du sprang ifrån den aggressiva kunden.</source>
         <translation>LUCKY!! You outran the aggressive customer.</translation>
+    </message>
+</context>
+<context>
+    <name>player_files::lists</name>
+    <message>
+        <source>Listorna hölls upptagna av ett annat spel för länge, så de lämnades orörda. Nästa spel som slutar försöker igen.</source>
+        <translation>Another game kept the lists busy for too long, so they were left untouched. The next game that ends tries again.</translation>
+    </message>
+    <message>
+        <source>Låsfilen %1 ägs av en annan användare och gick inte att lägga undan, så listorna lämnades orörda.</source>
+        <translation>The lock file %1 belongs to another user and could not be set aside, so the lists were left untouched.</translation>
+    </message>
+    <message>
+        <source>Låsfilen %1 gick inte att använda, så listorna lämnades orörda.</source>
+        <translation>The lock file %1 could not be used, so the lists were left untouched.</translation>
+    </message>
+    <message>
+        <source>%1 %2 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.</source>
+        <translation>%1 %2 could not be opened. It has been left as it is, and nothing is written to it.</translation>
+    </message>
+    <message>
+        <source>%1 %2 ägs av en annan användare och läses inte. Den har lämnats som den är, och inget skrivs i den.</source>
+        <translation>%1 %2 belongs to another user and is not read. It has been left as it is, and nothing is written to it.</translation>
+    </message>
+    <message>
+        <source>%1 gick inte att läsa. Den har lagts undan som %2 och %3 börjar.</source>
+        <translation>%1 could not be read. It has been put aside as %2 and %3 begins.</translation>
+    </message>
+    <message>
+        <source>%1 %2 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.</source>
+        <translation>%1 %2 could neither be read nor put aside. It has been left as it is.</translation>
+    </message>
+    <message>
+        <source>%1 %2 gick inte att skriva.</source>
+        <translation>%1 %2 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>player_files::lists::Session</name>
+    <message>
+        <source>Låsfilen %1 ägdes av en annan användare och har lagts undan som %2.</source>
+        <translation>The lock file %1 belonged to another user and has been put aside as %2.</translation>
     </message>
 </context>
 <context>
@@ -846,14 +885,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation> kr short of tenth place in the High Scores for </translation>
     </message>
     <message>
-        <source>Topplistan gick inte att läsa. Den har lagts undan som </source>
-        <translation>The high scores could not be read. They have been put aside as </translation>
-    </message>
-    <message>
-        <source> och en ny lista börjar.</source>
-        <translation> and a new list begins.</translation>
-    </message>
-    <message>
         <source>Topplistan kunde inte sparas.</source>
         <translation>The high scores could not be saved.</translation>
     </message>
@@ -920,14 +951,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source> i veckans spel.</source>
         <translation> in the game of the week.</translation>
-    </message>
-    <message>
-        <source>Listan över veckans spel gick inte att läsa. Den har lagts undan som </source>
-        <translation>The list of the games of the week could not be read. It has been put aside as </translation>
-    </message>
-    <message>
-        <source>Listan över veckans spel kunde inte sparas.</source>
-        <translation>The list of the games of the week could not be saved.</translation>
     </message>
     <message>
         <source>Dagbok</source>
@@ -1703,14 +1726,6 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
         <translation>Closes the High Scores (Esc).</translation>
     </message>
     <message>
-        <source>Topplistan gick inte att läsa. Den har lagts undan som </source>
-        <translation>The high scores could not be read. They have been put aside as </translation>
-    </message>
-    <message>
-        <source> och en ny lista börjar.</source>
-        <translation> and a new list begins.</translation>
-    </message>
-    <message>
         <source> kr  </source>
         <translation> kr  </translation>
     </message>
@@ -1753,10 +1768,6 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source>Plats, namn, förmögenhet (pengar och banker), langare, datum och spelkod.</source>
         <translation>Place, name, fortune (money and banks), dealers, date and game code.</translation>
-    </message>
-    <message>
-        <source>Listan över veckans spel gick inte att läsa. Den har lagts undan som </source>
-        <translation>The list of the games of the week could not be read. It has been put aside as </translation>
     </message>
     <message>
         <source>Veckans spel, vecka </source>
@@ -2080,14 +2091,6 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
 </context>
 <context>
     <name>ui::StatisticsWindow</name>
-    <message>
-        <source>Statistiken gick inte att läsa. Den har lagts undan som </source>
-        <translation>The statistics could not be read. They have been set aside as </translation>
-    </message>
-    <message>
-        <source> och en ny statistik börjar.</source>
-        <translation> and new statistics begin.</translation>
-    </message>
     <message>
         <source>Statistik</source>
         <translation>Statistics</translation>

@@ -93,7 +93,7 @@ void EndScreen::Load(const rules::Game& game)
     Label5->setText(numberToText(game.dealers));
 }
 
-void EndScreen::showReport(const rules::Game& game, const rules::highscores::EnteredGame& entered)
+void EndScreen::showReport(const rules::Game& game, const player_files::highscores::EnteredGame& entered)
 {
     game_ = &game;
     const rules::GameHistory& days = game.history;
@@ -126,7 +126,7 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
     weekPlace_ = entered.alreadyEnded ? 0 : entered.weekPlace;
     Label17->setText(tr("Spelkod: ") + rules::codeText(game.code()));
     const QString length =
-        QString::number(rules::highscores::kLengths[rules::highscores::listOf(game.gameYears)]) + tr(" år");
+        QString::number(player_files::highscores::kLengths[player_files::highscores::listOf(game.gameYears)]) + tr(" år");
     if (entered.alreadyEnded)
         Label12->setText(tr("Spelet har redan slutat en gång: Topplista är som den var."));
     else if (!entered.stored)
@@ -141,19 +141,14 @@ void EndScreen::showReport(const rules::Game& game, const rules::highscores::Ent
     if (entered.week && entered.weekPlace > 0)
         Label12->setText(Label12->text() + tr(" Plats ") + QString::number(entered.weekPlace) +
                          tr(" i veckans spel."));
-    if (entered.setAside)
-        services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") + entered.setAsideAs +
-                             tr(" och en ny lista börjar."));
-    if (!entered.problem.isEmpty()) services::messageBox(entered.problem);
-    else if (!entered.stored && !entered.alreadyEnded) services::messageBox(tr("Topplistan kunde inte sparas."));
+    // What went wrong with the lists, each in its one sentence.
+    for (const QString& sentence : entered.told) services::messageBox(sentence);
+    if (entered.told.isEmpty() && !entered.stored && !entered.alreadyEnded)
+        services::messageBox(tr("Topplistan kunde inte sparas."));
     if (entered.stored && entered.place > 0 && entered.nameCut)
         services::messageBox(tr("Namnet är för långt för Topplista och står där kortat till ") +
-                             QString::number(rules::highscores::kMostNameLength) + tr(" tecken: ") +
-                             rules::highscores::listName(game.playerName));
-    if (entered.weekSetAside)
-        services::messageBox(tr("Listan över veckans spel gick inte att läsa. Den har lagts undan som ") +
-                             rules::highscores::kWeekSetAsideName + tr(" och en ny lista börjar."));
-    if (!entered.weekStored) services::messageBox(tr("Listan över veckans spel kunde inte sparas."));
+                             QString::number(player_files::highscores::kMostNameLength) + tr(" tecken: ") +
+                             player_files::highscores::listName(game.playerName));
 }
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 // chart of the worth day by day and the place reached in Topplista; at the
 // foot the game's code and "Spela samma år igen".
 
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 #include "ui/kit/controls.h"
 
 namespace rules {
@@ -23,7 +23,7 @@ public:
     void Load(const rules::Game& game);
     // The report of that game, and where it entered Topplista; a game that
     // has ended before enters nothing and says so.
-    void showReport(const rules::Game& game, const rules::highscores::EnteredGame& entered);
+    void showReport(const rules::Game& game, const player_files::highscores::EnteredGame& entered);
 
     QLabel* Label1;         // the player's name
     QLabel* Label2;         // heading "Pengar:"

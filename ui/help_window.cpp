@@ -4,7 +4,7 @@
 #include "rules/game_rules.h"
 #include "rules/game_code.h"
 #include "rules/goods.h"
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 #include "rules/odds.h"
 #include "rules/recipe.h"
 #include "rules/still_models.h"
@@ -59,7 +59,7 @@ QList<std::pair<QString, QString>> helpSections()
     QList<std::pair<QString, QString>> sections;
 
     QStringList lengths;
-    for (int years : highscores::kLengths) lengths << n(years);
+    for (int years : player_files::highscores::kLengths) lengths << n(years);
     sections.append({HelpWindow::tr("Målet"),
                      HelpWindow::tr("Du är en arbetslös loser som vill bli drankbaron. Välj en av fyra "
                                     "personer och hur länge spelet ska pågå: ") +
@@ -67,7 +67,7 @@ QList<std::pair<QString, QString>> helpSections()
                          HelpWindow::tr(" år. Bli så rik du kan innan tiden är ute. Din förmögenhet är "
                                         "pengarna i handen och det du har i de tre bankerna; den visas "
                                         "på slutet och ger dig en plats i Topplista, där de ") +
-                         n(highscores::kPlaces) +
+                         n(player_files::highscores::kPlaces) +
                          HelpWindow::tr(" bästa står för varje spellängd.")});
 
     const auto& shop = goods();

@@ -1,6 +1,6 @@
 #include "ui/highscore_window.h"
 
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 #include "rules/identities.h"
 #include "rules/translation.h"
 #include "ui/kit/services.h"
@@ -56,33 +56,30 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
     connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
     connect(Command2, &QPushButton::clicked, this, &HighscoreWindow::statisticsChosen);
     connect(Command3, &QPushButton::clicked, this, [this] {
-        if (const std::optional<rules::HighScore> entry = chosenEntry()) emit playAgainChosen(*entry);
+        if (const std::optional<player_files::HighScore> entry = chosenEntry()) emit playAgainChosen(*entry);
     });
 }
 
 void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::optional<rules::IsoWeek> week)
 {
-    const rules::highscores::Stored stored = rules::highscores::load();
-    if (stored.setAside)
-        services::messageBox(tr("Topplistan gick inte att läsa. Den har lagts undan som ") + stored.setAsideAs +
-                             tr(" och en ny lista börjar."));
-    if (!stored.problem.isEmpty()) services::messageBox(stored.problem);
-    const rules::highscores::StoredWeeks weeks = rules::highscores::loadWeeks();
-    if (weeks.setAside)
-        services::messageBox(tr("Listan över veckans spel gick inte att läsa. Den har lagts undan som ") +
-                             rules::highscores::kWeekSetAsideName + tr(" och en ny lista börjar."));
+    const player_files::highscores::Stored stored = player_files::highscores::load();
+    for (const QString& sentence : stored.told) services::messageBox(sentence);
+    const player_files::highscores::StoredWeeks weeks = player_files::highscores::loadWeeks();
+    // A refused data folder is told once, whichever list met it first.
+    for (const QString& sentence : weeks.told)
+        if (!stored.told.contains(sentence)) services::messageBox(sentence);
     const rules::IsoWeek shownWeek = week ? *week : rules::isoWeekOf(QDate::currentDate());
     Label6->setText(tr("Veckans spel, vecka ") + QString::number(shownWeek.week) + QStringLiteral(" ") +
                     QString::number(shownWeek.year));
 
-    markedList_ = place > 0 ? static_cast<int>(rules::highscores::listOf(gameYears)) : -1;
+    markedList_ = place > 0 ? static_cast<int>(player_files::highscores::listOf(gameYears)) : -1;
     markedRow_ = place > 0 ? place - 1 : -1;
     if (place <= 0 && weekPlace > 0) {
         markedList_ = 4;
         markedRow_ = weekPlace - 1;
     }
     for (std::size_t i = 0; i < 4; ++i) entries_[i] = stored.lists[i];
-    entries_[4] = rules::highscores::weekList(weeks.lists, shownWeek);
+    entries_[4] = player_files::highscores::weekList(weeks.lists, shownWeek);
 
     for (std::size_t i = 0; i < lists().size(); ++i) {
         QListWidget& list = *lists()[i];
@@ -91,7 +88,7 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
         const QSignalBlocker quiet(list);
         list.clear();
         int row = 0;
-        for (const rules::HighScore& entry : entries_[i]) {
+        for (const player_files::HighScore& entry : entries_[i]) {
             const QString name = rules::shown("Name", entry.name.isEmpty() ? rules::kNoName : entry.name);
             QString text = QString::number(row + 1) + QStringLiteral(". ") + name + QStringLiteral("  ") +
                            QString::number(entry.worth) + tr(" kr  ") + QString::number(entry.dealers) +
@@ -117,14 +114,14 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
     if (markedList_ >= 0 && markedRow_ >= 0) lists()[static_cast<std::size_t>(markedList_)]->setFocus();
 }
 
-std::optional<rules::HighScore> HighscoreWindow::chosenEntry() const
+std::optional<player_files::HighScore> HighscoreWindow::chosenEntry() const
 {
     for (std::size_t i = 0; i < lists().size(); ++i) {
         const QList<QListWidgetItem*> chosen = lists()[i]->selectedItems();
         if (chosen.isEmpty()) continue;
         const int row = lists()[i]->row(chosen.first());
         if (row < 0 || static_cast<std::size_t>(row) >= entries_[i].size()) continue;
-        const rules::HighScore& entry = entries_[i][static_cast<std::size_t>(row)];
+        const player_files::HighScore& entry = entries_[i][static_cast<std::size_t>(row)];
         // Only an entry with a code of these rules can be played again.
         if (rules::readCode(entry.code).problem != rules::CodeProblem::None) return std::nullopt;
         return entry;

@@ -6,7 +6,7 @@
 // figures of every game played.
 
 #include "rules/game_code.h"
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 #include "ui/kit/controls.h"
 
 #include <array>
@@ -28,7 +28,7 @@ public:
     int markedList() const { return markedList_; }
     int markedRow() const { return markedRow_; }
     // The entry chosen in any of the lists, if one is.
-    std::optional<rules::HighScore> chosenEntry() const;
+    std::optional<player_files::HighScore> chosenEntry() const;
 
     QLabel* Label1;         // title
     QLabel* Label2;         // heading "1 år"
@@ -47,7 +47,7 @@ public:
 
 signals:
     // "Spela samma år igen" on an entry: its code, identity and name.
-    void playAgainChosen(const rules::HighScore& entry);
+    void playAgainChosen(const player_files::HighScore& entry);
     // "Statistik".
     void statisticsChosen();
 
@@ -60,7 +60,7 @@ private:
 
     int markedList_ = -1;
     int markedRow_ = -1;
-    std::array<std::vector<rules::HighScore>, 5> entries_;  // as each list shows them
+    std::array<std::vector<player_files::HighScore>, 5> entries_;  // as each list shows them
 };
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #include "ui/load_dialog.h"
 
 #include "rules/numeric.h"
-#include "rules/save_folder.h"
-#include "rules/saved_game.h"
+#include "player_files/save_folder.h"
+#include "player_files/saved_game.h"
 #include "ui/kit/services.h"
 
 #include <QApplication>
@@ -98,7 +98,7 @@ void LoadDialog::refreshList()
     // The folder in use now: the game folder's own saves may have been made
     // or given up since the last showing. The files are read from the
     // folder as it was opened and checked here.
-    folder_ = rules::saves::openSavesFolder(false);
+    folder_ = player_files::saves::openSavesFolder(false);
     // Every saved game, a name with a leading dot too, but only regular
     // files and none of the game's working files; a missing folder lists
     // nothing.
@@ -114,7 +114,7 @@ void LoadDialog::refreshList()
     }
     const int row = keep.isEmpty() ? -1 : static_cast<int>(names.indexOf(keep));
     if (row >= 0) File1->setCurrentRow(row);
-    const QString refused = rules::saves::refusalText(folder_);
+    const QString refused = player_files::saves::refusalText(folder_);
     if (!refused.isEmpty()) services::messageBox(refused);
 }
 
@@ -122,8 +122,8 @@ void LoadDialog::refreshList()
 // saved; nothing for a file that does not load.
 QString LoadDialog::detailsOf(const QString& name) const
 {
-    const std::optional<QByteArray> bytes = folder_.read(name, rules::kLargestSave).bytes;
-    const std::optional<rules::saves::SavedGame> saved = bytes ? rules::saves::readSavedGame(*bytes) : std::nullopt;
+    const std::optional<QByteArray> bytes = folder_.read(name, player_files::kLargestSave).bytes;
+    const std::optional<player_files::saves::SavedGame> saved = bytes ? player_files::saves::readSavedGame(*bytes) : std::nullopt;
     if (!saved) return QString();
     const QDateTime when = folder_.lastModified(name);
     return tr("dag %1 år %2, %3 kr, sparat %4")
@@ -147,14 +147,14 @@ void LoadDialog::loadPicked()
     if (picked.isEmpty()) return;
 
     const std::optional<QByteArray> bytes =
-        folder_.read(picked.first()->text(), rules::kLargestSave).bytes;
-    const std::optional<rules::saves::SavedGame> saved = bytes ? rules::saves::readSavedGame(*bytes) : std::nullopt;
+        folder_.read(picked.first()->text(), player_files::kLargestSave).bytes;
+    const std::optional<player_files::saves::SavedGame> saved = bytes ? player_files::saves::readSavedGame(*bytes) : std::nullopt;
     if (!saved) {
         services::messageBox(tr("Något är fel!!!!!!!!!"));
         return;
     }
 
-    rules::loadSavedGame(game_, *saved);
+    player_files::loadSavedGame(game_, *saved);
     emit gameLoaded();
 }
 

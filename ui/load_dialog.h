@@ -2,7 +2,7 @@
 // The load dialog: lists the saved games of the saved-game folder and loads
 // the one the player picks into the game.
 
-#include "rules/checked_folder.h"
+#include "player_files/checked_folder.h"
 #include "ui/kit/controls.h"
 
 namespace rules {
@@ -38,7 +38,7 @@ private:
     void loadPicked();
 
     rules::Game& game_;
-    rules::files::Folder folder_;  // the saved-game folder in use, opened and checked at each showing
+    player_files::files::Folder folder_;  // the saved-game folder in use, opened and checked at each showing
 };
 
 }  // namespace ui

@@ -2,11 +2,11 @@
 
 #include "rules/game_code.h"
 #include "rules/game_rules.h"
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 #include "rules/identities.h"
-#include "rules/save_folder.h"
-#include "rules/saved_game.h"
-#include "rules/statistics.h"
+#include "player_files/save_folder.h"
+#include "player_files/saved_game.h"
+#include "player_files/statistics.h"
 #include "ui/about_box.h"
 #include "ui/end_screen.h"
 #include "ui/game_screen/bank_dialog.h"
@@ -25,12 +25,35 @@
 #include "ui/statistics_window.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QDate>
+#include <QEventLoop>
+#include <algorithm>
+#include <optional>
+#include <thread>
 #include <QScreen>
 #include <QScrollArea>
 
 namespace ui {
+namespace {
+
+// Runs the work on a thread of its own while the windows go on painting:
+// waiting for another game of the player's to let go of the lists never
+// freezes a window. What the player does meanwhile waits until it is done.
+template <typename Work>
+auto offTheWindowThread(Work work) -> decltype(work())
+{
+    std::optional<decltype(work())> result;
+    QEventLoop loop;
+    std::thread worker([&] {
+        result.emplace(work());
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    return std::move(*result);
+}
+
+}  // namespace
 
 Navigator::Navigator() : display_(*this)
 {
@@ -64,7 +87,7 @@ void Navigator::start()
     MainMenu& menu = mainMenu();
     // A game left in progress waits in "Senast spelat": "Spela vidare"
     // continues it.
-    if (rules::readLastPlayed(rules::saves::openSavesFolder(false, services::gameFolderPath())))
+    if (player_files::readLastPlayed(player_files::saves::openSavesFolder(false, services::gameFolderPath())))
         menu.Command5->setEnabled(true);
     menu.Show();
     // A new game and a loaded one open the screens with the most to prepare.
@@ -151,7 +174,7 @@ HighscoreWindow& Navigator::highscoreWindow()
 {
     if (!highscoreWindow_) {
         highscoreWindow_ = new HighscoreWindow;
-        connect(highscoreWindow_, &HighscoreWindow::playAgainChosen, this, [this](const rules::HighScore& entry) {
+        connect(highscoreWindow_, &HighscoreWindow::playAgainChosen, this, [this](const player_files::HighScore& entry) {
             const rules::CodeReading reading = rules::readCode(entry.code);
             if (reading.problem != rules::CodeProblem::None) {
                 services::messageBox(rules::codeProblemText(reading));
@@ -223,24 +246,34 @@ void Navigator::showEndScreen()
     end.belongTo(&gameScreen());
     end.Load(game_);
     // One game enters Topplista once, whatever saved copy of it ends later,
-    // and an ended game is no longer waiting in "Senast spelat".
-    const rules::highscores::EnteredGame entered = rules::highscores::enterEndedGame(game_, QDate::currentDate());
-    rules::forgetLastPlayed(game_);
-    end.showReport(game_, entered);
+    // and an ended game is no longer waiting in "Senast spelat". Statistik
+    // counts a game at its first ending, as Topplista does.
+    struct Ending {
+        player_files::highscores::EnteredGame entered;
+        player_files::statistics::Counted counted;
+    };
+    const rules::Game& game = game_;
+    const QDate today = QDate::currentDate();
+    const Ending ending = offTheWindowThread([&game, today] {
+        Ending done;
+        done.entered = player_files::highscores::enterEndedGame(game, today);
+        player_files::forgetLastPlayed(game);
+        if (!done.entered.alreadyEnded)
+            done.counted = player_files::statistics::count(
+                player_files::statistics::summaryOf(game, player_files::statistics::GameSummary::Outcome::Ended));
+        return done;
+    });
+    end.showReport(game_, ending.entered);
     end.Show();
     gameScreen().Hide();
-    // Statistik counts a game at its first ending, as Topplista does.
-    if (!entered.alreadyEnded) countInStatistics(rules::statistics::GameSummary::Outcome::Ended, entered.problem);
+    tellCounted(ending.counted, ending.entered.told);
 }
 
-void Navigator::countInStatistics(rules::statistics::GameSummary::Outcome outcome, const QString& alreadyTold)
+void Navigator::tellCounted(const player_files::statistics::Counted& counted, const QStringList& alreadyTold)
 {
-    const rules::statistics::Counted counted = rules::statistics::count(rules::statistics::summaryOf(game_, outcome));
-    if (counted.setAside)
-        services::messageBox(StatisticsWindow::tr("Statistiken gick inte att läsa. Den har lagts undan som ") +
-                             counted.setAsideAs + StatisticsWindow::tr(" och en ny statistik börjar."));
-    // A refused data folder is told once, by whichever list met it first.
-    if (!counted.problem.isEmpty() && counted.problem != alreadyTold) services::messageBox(counted.problem);
+    // What Topplista told already (a refused folder, a busy lock) is told once.
+    for (const QString& sentence : counted.told)
+        if (!alreadyTold.contains(sentence)) services::messageBox(sentence);
 }
 
 void Navigator::openCustomer()
@@ -257,8 +290,12 @@ void Navigator::closeCustomer()
 
 void Navigator::customerKilled()
 {
-    rules::forgetLastPlayed(game_);
-    countInStatistics(rules::statistics::GameSummary::Outcome::Died);
+    const rules::Game& game = game_;
+    tellCounted(offTheWindowThread([&game] {
+        player_files::forgetLastPlayed(game);
+        return player_files::statistics::count(
+            player_files::statistics::summaryOf(game, player_files::statistics::GameSummary::Outcome::Died));
+    }));
     customerDialog().Hide();
     gameScreen().setEnabled(true);
     gameScreen().Hide();
@@ -268,7 +305,7 @@ void Navigator::customerKilled()
 
 void Navigator::keepLastPlayed()
 {
-    const QString refused = rules::saveLastPlayed(game_);
+    const QString refused = player_files::saveLastPlayed(game_);
     if (refused.isEmpty() || toldLastPlayedRefused_) return;
     toldLastPlayedRefused_ = true;
     services::messageBox(tr("Spelet kunde inte sparas som \"Senast spelat\". ") + refused);
@@ -306,9 +343,9 @@ bool Navigator::continueLastPlayed()
 {
     // Exactly as "Ladda spel" on it: the game folder entered, the file read whole.
     services::enterGameFolderOnce();
-    const std::optional<rules::saves::SavedGame> saved = rules::readLastPlayed(rules::saves::openSavesFolder(false));
+    const std::optional<player_files::saves::SavedGame> saved = player_files::readLastPlayed(player_files::saves::openSavesFolder(false));
     if (!saved) return false;
-    rules::loadSavedGame(game_, *saved);
+    player_files::loadSavedGame(game_, *saved);
     return true;
 }
 
@@ -426,7 +463,7 @@ void Navigator::gameLoaded()
 void Navigator::playAgain(rules::GameCode code, int identity, QString name)
 {
     // As "Nytt spel" and "Klar" would: a game in progress is kept first.
-    rules::saveLastPlayed(game_);
+    player_files::saveLastPlayed(game_);
     // The customer of the game that ended lets go of the screen.
     if (customerDialog_ && customerDialog_->isVisible()) closeCustomer();
     rules::newGame(game_);

@@ -6,7 +6,7 @@
 // (ui/game_display.h), which asks the navigator for them.
 
 #include "rules/game.h"
-#include "rules/statistics.h"
+#include "player_files/statistics.h"
 #include "ui/game_display.h"
 
 #include <QHash>
@@ -93,9 +93,8 @@ public:
 private:
     // Loads "Senast spelat" into play; false when it cannot be read.
     bool continueLastPlayed();
-    // The game counted in Statistik; the player told of a file set aside
-    // or not written.
-    void countInStatistics(rules::statistics::GameSummary::Outcome outcome, const QString& alreadyTold = QString());
+    // The player told what went wrong counting the game in Statistik.
+    void tellCounted(const player_files::statistics::Counted& counted, const QStringList& alreadyTold = {});
     // The silent save of a game that is left; a refused folder is told
     // once a run.
     void keepLastPlayed();

@@ -75,17 +75,16 @@ StatisticsWindow::StatisticsWindow() : Form("Statistik", tr("Statistik"), 9600, 
 
     connect(Command1, &QPushButton::clicked, this, [this] { clearAll(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Hide(); });
-    fill(rules::statistics::Table{});
+    fill(player_files::statistics::Table{});
+    filled_ = false;
 }
 
 void StatisticsWindow::showStatistics()
 {
-    const rules::statistics::Stored stored = rules::statistics::load();
-    if (stored.setAside)
-        services::messageBox(tr("Statistiken gick inte att läsa. Den har lagts undan som ") + stored.setAsideAs +
-                             tr(" och en ny statistik börjar."));
-    if (!stored.problem.isEmpty()) services::messageBox(stored.problem);
-    fill(stored.table);
+    // Only what was added since the last showing is read and counted.
+    const player_files::statistics::Stored stored = reader_.refresh();
+    for (const QString& sentence : stored.told) services::messageBox(sentence);
+    if (!stored.unchanged || !filled_) fill(stored.table);
     Table1->setCurrentCell(0, 0);
     Table1->setFocus();
 }
@@ -103,28 +102,30 @@ bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-void StatisticsWindow::fill(const rules::statistics::Table& table)
+void StatisticsWindow::fill(const player_files::statistics::Table& table)
 {
-    const std::array<rules::statistics::Figures, 4> all = rules::statistics::figures(table);
+    const std::array<player_files::statistics::Figures, 4> all = player_files::statistics::figures(table);
     for (int column = 0; column < 4; ++column) {
-        const rules::statistics::Figures& f = all[static_cast<std::size_t>(column)];
+        const player_files::statistics::Figures& f = all[static_cast<std::size_t>(column)];
         const QString texts[kRows] = {figureText(f.played),     figureText(f.ended),      figureText(f.died),
                                       figureText(f.best),       figureText(f.median),     figureText(f.totalWorth),
                                       figureText(f.litersMade), figureText(f.litersSold), figureText(f.raids),
                                       figureText(f.bankEvents)};
         for (int row = 0; row < kRows; ++row) Table1->item(row, column)->setText(texts[row]);
     }
+    filled_ = true;
 }
 
 // "Nollställ": the statistics emptied once the player says yes.
 void StatisticsWindow::clearAll()
 {
     if (!services::question(tr("Vill du nollställa statistiken?"))) return;
-    if (!rules::statistics::clear()) {
+    if (!player_files::statistics::clear()) {
         services::messageBox(tr("Statistiken gick inte att nollställa."));
         return;
     }
-    fill(rules::statistics::Table{});
+    fill(player_files::statistics::Table{});
+    filled_ = false;
 }
 
 }  // namespace ui

@@ -3,7 +3,7 @@
 // the player's statistics each time the window opens. "Nollställ" empties
 // them once the player has said yes.
 
-#include "rules/statistics.h"
+#include "player_files/statistics.h"
 #include "ui/kit/controls.h"
 
 class QTableWidget;
@@ -32,10 +32,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fill(const rules::statistics::Table& table);
+    void fill(const player_files::statistics::Table& table);
     void clearAll();
 
     QWidget* owner_ = nullptr;
+    player_files::statistics::Reader reader_;  // the file as far as it was read
+    bool filled_ = false;                       // the table shows the figures of what was read
 };
 
 }  // namespace ui

@@ -11,8 +11,8 @@
 // Usage: click_probe [folder for a picture of every window after each action]
 #include "rules/game.h"
 #include "rules/journal.h"
-#include "rules/highscores.h"
-#include "rules/statistics.h"
+#include "player_files/highscores.h"
+#include "player_files/statistics.h"
 #include "ui/program.h"
 #include "ui/kit/services.h"
 
@@ -234,23 +234,23 @@ void fillFiveYears(rules::Game& game)
 // Statistik with this many games counted, in the player's data folder.
 bool countGames(const QString& dataFolder, int games)
 {
-    rules::statistics::Table table;
+    player_files::statistics::Table table;
     for (int i = 0; i < games; ++i) {
-        rules::statistics::GameSummary game;
-        game.gameYears = rules::highscores::kLengths[static_cast<std::size_t>(i % 4)];
-        game.outcome = i % 9 == 0 ? rules::statistics::GameSummary::Outcome::Died
-                                  : rules::statistics::GameSummary::Outcome::Ended;
+        player_files::statistics::GameSummary game;
+        game.gameYears = player_files::highscores::kLengths[static_cast<std::size_t>(i % 4)];
+        game.outcome = i % 9 == 0 ? player_files::statistics::GameSummary::Outcome::Died
+                                  : player_files::statistics::GameSummary::Outcome::Ended;
         game.worth = 7000 + (i * 7919LL) % 2000000;
         game.litersMade = i % 3000;
         game.litersSold = i % 2500;
         game.raids = i % 11;
         game.bankEvents = i % 13;
-        rules::statistics::add(table, game);
+        player_files::statistics::add(table, game);
     }
     const QString folder = dataFolder + QStringLiteral("/drankbaronen");
-    QFile file(folder + u'/' + rules::statistics::kFileName);
+    QFile file(folder + u'/' + player_files::statistics::kFileName);
     return QDir().mkpath(folder) && QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
-           file.open(QIODevice::WriteOnly) && file.write(rules::statistics::write(table)) > 0 &&
+           file.open(QIODevice::WriteOnly) && file.write(player_files::statistics::write(table)) > 0 &&
            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 

@@ -11,10 +11,10 @@
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
 #include "rules/game_rules.h"
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 #include "rules/production_rules.h"
 #include "rules/random.h"
-#include "rules/statistics.h"
+#include "player_files/statistics.h"
 #include "rules/trade_rules.h"
 #include "tools/replay/replay.h"
 
@@ -105,29 +105,29 @@ BENCHMARK(FiveYearReplayFromItsCode)->Unit(benchmark::kMillisecond);
 // file's bytes read and the four lengths' figures, medians included.
 void StatisticsOfTenThousandGames(benchmark::State& state)
 {
-    rules::statistics::Table table;
+    player_files::statistics::Table table;
     std::uint32_t seed = 1;
     for (int i = 0; i < 10000; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        rules::statistics::GameSummary game;
-        game.gameYears = rules::highscores::kLengths[seed % 4];
-        game.outcome = seed & 16 ? rules::statistics::GameSummary::Outcome::Died
-                                 : rules::statistics::GameSummary::Outcome::Ended;
+        player_files::statistics::GameSummary game;
+        game.gameYears = player_files::highscores::kLengths[seed % 4];
+        game.outcome = seed & 16 ? player_files::statistics::GameSummary::Outcome::Died
+                                 : player_files::statistics::GameSummary::Outcome::Ended;
         game.worth = static_cast<std::int64_t>(seed % 2000000) - 100000;
         game.litersMade = static_cast<std::int32_t>(seed % 5000);
         game.litersSold = static_cast<std::int32_t>(seed % 4000);
         game.raids = static_cast<std::int32_t>(seed % 7);
         game.bankEvents = static_cast<std::int32_t>(seed % 11);
-        rules::statistics::add(table, game);
+        player_files::statistics::add(table, game);
     }
-    const QByteArray bytes = rules::statistics::write(table);
+    const QByteArray bytes = player_files::statistics::write(table);
     for (auto _ : state) {
-        const std::optional<rules::statistics::Table> read = rules::statistics::read(bytes);
+        const std::optional<player_files::statistics::Table> read = player_files::statistics::read(bytes);
         if (!read) {
             state.SkipWithError("the file did not read");
             return;
         }
-        benchmark::DoNotOptimize(rules::statistics::figures(*read));
+        benchmark::DoNotOptimize(player_files::statistics::figures(*read));
     }
     state.SetLabel("10000 games, " + std::to_string(bytes.size()) + " bytes");
 }

@@ -4,9 +4,10 @@
 // that reads, written again, reads back the same, and every line of it can
 // be told and put in the report's table.
 #include "rules/game_rules.h"
+#include "rules/game.h"
 #include "rules/journal.h"
-#include "rules/save_file.h"
-#include "rules/saved_game.h"
+#include "player_files/save_file.h"
+#include "player_files/saved_game.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,7 @@ QByteArray fileUpToTheJournal()
     rules::startUpDefaults(game);
     rules::giveCodeOfChance(game);
     game.journal = rules::Journal();
-    QByteArray bytes = *rules::saves::writeSaveFile(rules::savedGameOf(game));
+    QByteArray bytes = *player_files::saves::writeSaveFile(player_files::savedGameOf(game));
     bytes.chop(static_cast<qsizetype>(sizeof(" 0 \r\n 0 \r\n") - 1));
     return bytes;
 }
@@ -32,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const QByteArray head = fileUpToTheJournal();
     const QByteArray bytes = head + QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const auto saved = rules::saves::readSavedGame(bytes);
+    const auto saved = player_files::saves::readSavedGame(bytes);
     if (!saved) return 0;
     if (!saved->journal) std::abort();
     for (const rules::JournalEntry& entry : saved->journal->entries) (void)rules::journalRow(entry);
     (void)rules::journalCsv(*saved->journal);
-    const auto written = rules::saves::writeSaveFile(*saved);
+    const auto written = player_files::saves::writeSaveFile(*saved);
     if (written) {
-        const auto again = rules::saves::readSavedGame(*written);
+        const auto again = player_files::saves::readSavedGame(*written);
         if (!again || !(*again == *saved)) std::abort();
     }
     return 0;

@@ -5,8 +5,8 @@
 // save must load, and load back the same game.
 #include "../rules/random_play.h"
 
-#include "rules/save_file.h"
-#include "rules/saved_game.h"
+#include "player_files/save_file.h"
+#include "player_files/saved_game.h"
 
 #include <QHash>
 #include <algorithm>
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::optional<rules::saves::SavedGame> saved = rules::saves::readSavedGame(bytes);
+    const std::optional<player_files::saves::SavedGame> saved = player_files::saves::readSavedGame(bytes);
     if (!saved) return 0;
 
     rules::Game game;
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::mt19937_64 random(qHash(bytes));
     game.random.setScript([&random] { return (random() >> 11) * 0x1.0p-53; });
     rules::startUpDefaults(game);
-    rules::loadSavedGame(game, *saved);
+    player_files::loadSavedGame(game, *saved);
 
     // Up to 24 actions, read from the end of the file backwards.
     const std::size_t actions = std::min<std::size_t>(24, size / 2);
@@ -38,20 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         play::act(game, watch, choice, amount);
     }
 
-    const rules::saves::SavedGame played = rules::savedGameOf(game);
-    const std::optional<QByteArray> written = rules::saves::writeSaveFile(played);
+    const player_files::saves::SavedGame played = player_files::savedGameOf(game);
+    const std::optional<QByteArray> written = player_files::saves::writeSaveFile(played);
     // A name or weekday the file cannot hold is refused by the writer (the
     // save says "fel i data"); everything written must load.
     if (!written) return 0;
-    const std::optional<rules::saves::SavedGame> back = rules::saves::readSavedGame(*written);
+    const std::optional<player_files::saves::SavedGame> back = player_files::saves::readSavedGame(*written);
     if (!back || !(*back == played)) std::abort();
     rules::Game again;
     rules::startUpDefaults(again);
-    rules::loadSavedGame(again, *back);
+    player_files::loadSavedGame(again, *back);
     // The load is the newest line of the loaded game's journal.
     if (again.journal.entries.empty() || again.journal.entries.back().event != rules::JournalEvent::Loaded) std::abort();
-    rules::saves::SavedGame expected = played;
+    player_files::saves::SavedGame expected = played;
     if (expected.journal) expected.journal->add(again.journal.entries.back());
-    if (!(rules::savedGameOf(again) == expected)) std::abort();
+    if (!(player_files::savedGameOf(again) == expected)) std::abort();
     return 0;
 }

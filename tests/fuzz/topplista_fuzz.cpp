@@ -3,7 +3,7 @@
 // the same and within what the reader reads. The bytes also make an entry
 // (a name of any text, a worth of any 64 bits) that is entered and must read
 // back as the list keeps it.
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,11 +15,11 @@ namespace {
 
 constexpr qsizetype kLargestRead = 1 << 16;
 
-void expectReadsBack(const rules::highscores::Lists& lists)
+void expectReadsBack(const player_files::highscores::Lists& lists)
 {
-    const QByteArray bytes = rules::highscores::write(lists);
+    const QByteArray bytes = player_files::highscores::write(lists);
     if (bytes.size() > kLargestRead) std::abort();
-    const std::optional<rules::highscores::Lists> back = rules::highscores::read(bytes);
+    const std::optional<player_files::highscores::Lists> back = player_files::highscores::read(bytes);
     if (!back || !(*back == lists)) std::abort();
 }
 
@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::optional<rules::highscores::Lists> lists = rules::highscores::read(bytes);
+    const std::optional<player_files::highscores::Lists> lists = player_files::highscores::read(bytes);
     if (lists) expectReadsBack(*lists);
 
     // An entry made of the bytes, into the list read or a new one.
-    rules::HighScore entry;
+    player_files::HighScore entry;
     std::int64_t worth = 0;
     std::memcpy(&worth, bytes.constData(), std::min<std::size_t>(size, sizeof worth));
     entry.worth = worth;
@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     entry.identity = static_cast<std::uint8_t>(worth >> 24);
     entry.name = size > 8 ? QString::fromUtf8(bytes.mid(8)) : QString();
     entry.date = QDate(1, 1, 1).addDays(static_cast<qint64>(static_cast<std::uint64_t>(worth) % 3652059));
-    rules::highscores::Lists more = lists ? *lists : rules::highscores::Lists{};
-    const int years = rules::highscores::kLengths[static_cast<std::size_t>(static_cast<std::uint64_t>(worth) % 4)];
-    const int place = rules::highscores::enter(more, years, entry);
-    if (place < 0 || place > static_cast<int>(rules::highscores::kPlaces)) std::abort();
+    player_files::highscores::Lists more = lists ? *lists : player_files::highscores::Lists{};
+    const int years = player_files::highscores::kLengths[static_cast<std::size_t>(static_cast<std::uint64_t>(worth) % 4)];
+    const int place = player_files::highscores::enter(more, years, entry);
+    if (place < 0 || place > static_cast<int>(player_files::highscores::kPlaces)) std::abort();
     expectReadsBack(more);
     return 0;
 }

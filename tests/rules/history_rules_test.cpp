@@ -5,7 +5,7 @@
 
 #include "rules/history.h"
 #include "rules/production_rules.h"
-#include "rules/saved_game.h"
+#include "player_files/saved_game.h"
 #include "rules/trade_rules.h"
 
 class RulesHistory : public Rules {
@@ -92,15 +92,15 @@ TEST_F(RulesHistory, TheSavedGameCarriesTheHistoryAndANewGameStartsWithout)
     rules::nextDay(game);
     const rules::GameHistory played = game.history;
     ASSERT_EQ(played.worth.size(), 2u);
-    const rules::saves::SavedGame saved = rules::savedGameOf(game);
+    const player_files::saves::SavedGame saved = player_files::savedGameOf(game);
     ASSERT_TRUE(saved.extension);
     EXPECT_EQ(saved.extension->history, played);
 
     rules::newGame(game);
     EXPECT_EQ(game.history, rules::GameHistory());
-    rules::loadSavedGame(game, saved);
+    player_files::loadSavedGame(game, saved);
     EXPECT_EQ(game.history, played);
     // A file without the extension brings no history.
-    rules::loadSavedGame(game, rules::saves::SavedGame{saved.record, std::nullopt});
+    player_files::loadSavedGame(game, player_files::saves::SavedGame{saved.record, std::nullopt});
     EXPECT_EQ(game.history, rules::GameHistory());
 }

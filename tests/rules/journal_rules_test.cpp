@@ -6,8 +6,8 @@
 #include "rules/journal.h"
 #include "rules/production_rules.h"
 #include "rules/recipe.h"
-#include "rules/save_file.h"
-#include "rules/saved_game.h"
+#include "player_files/save_file.h"
+#include "player_files/saved_game.h"
 #include "rules/trade_rules.h"
 
 #include <random>
@@ -120,9 +120,9 @@ TEST_F(Rules, EveryMessageOfAnyPlayIsInTheJournal)
     }
     EXPECT_EQ(toldInJournal(game.journal), shown.messages());
 
-    const std::optional<QByteArray> bytes = rules::saves::writeSaveFile(rules::savedGameOf(game));
+    const std::optional<QByteArray> bytes = player_files::saves::writeSaveFile(player_files::savedGameOf(game));
     ASSERT_TRUE(bytes);
-    const std::optional<rules::saves::SavedGame> back = rules::saves::readSavedGame(*bytes);
+    const std::optional<player_files::saves::SavedGame> back = player_files::saves::readSavedGame(*bytes);
     ASSERT_TRUE(back && back->journal);
     EXPECT_EQ(*back->journal, game.journal);
 }
@@ -159,9 +159,9 @@ TEST_F(Rules, JournalEmptiesOnANewGameAndKeepsItsNewestEntries)
     for (std::size_t i = 0; i < kept.size(); ++i)
         ASSERT_EQ(kept[i].values, std::vector<std::int64_t>{written - static_cast<std::int64_t>(kept.size() - i)});
 
-    rules::saves::SavedGame old = rules::savedGameOf(game);
+    player_files::saves::SavedGame old = player_files::savedGameOf(game);
     old.journal.reset();
-    rules::loadSavedGame(game, *rules::saves::readSavedGame(*rules::saves::writeSaveFile(old)));
+    player_files::loadSavedGame(game, *player_files::saves::readSavedGame(*player_files::saves::writeSaveFile(old)));
     ASSERT_EQ(game.journal.entries.size(), 1u);  // the load itself
     EXPECT_EQ(game.journal.entries[0].event, JournalEvent::Loaded);
 
@@ -201,11 +201,11 @@ TEST_F(Rules, OnlyAWholeJournalReads)
     rules::note(game, JournalEvent::GoodBought, {2, 5, -100});
     rules::note(game, JournalEvent::MafiaInterest, {123456, 1234});
     rules::noteDay(game, 2001, 6, QStringLiteral("Lördag"));
-    rules::saves::SavedGame saved = rules::savedGameOf(game);
-    const QByteArray bytes = *rules::saves::writeSaveFile(saved);
+    player_files::saves::SavedGame saved = player_files::savedGameOf(game);
+    const QByteArray bytes = *player_files::saves::writeSaveFile(saved);
     EXPECT_TRUE(bytes.contains("Drankbaronen till\xE4gg 5\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n 2 \r\n2001 7 34 3 2 5 -100 S\xF6ndag\r\n2001 7 33 2 123456 1234 S\xF6ndag\r\n 1 \r\n"));
-    ASSERT_EQ(rules::saves::readSavedGame(bytes), saved);
+    ASSERT_EQ(player_files::saves::readSavedGame(bytes), saved);
 
     const qsizetype journalAt = bytes.indexOf("\r\n 2 \r\n2001 7 34") + 2;
     const QByteArray head = bytes.left(journalAt);
@@ -223,7 +223,7 @@ TEST_F(Rules, OnlyAWholeJournalReads)
              " 6001 \r\n",                                                     // more entries than kept
              "-1 \r\n",
          }) {
-        EXPECT_FALSE(rules::saves::readSavedGame(head + QByteArray(tail))) << tail;
+        EXPECT_FALSE(player_files::saves::readSavedGame(head + QByteArray(tail))) << tail;
     }
-    EXPECT_TRUE(rules::saves::readSavedGame(head + " 0 \r\n 0 \r\n"));
+    EXPECT_TRUE(player_files::saves::readSavedGame(head + " 0 \r\n 0 \r\n"));
 }

@@ -9,8 +9,8 @@
 #include "rules/history.h"
 #include "rules/identities.h"
 #include "rules/production_rules.h"
-#include "rules/save_file.h"
-#include "rules/saved_game.h"
+#include "player_files/save_file.h"
+#include "player_files/saved_game.h"
 #include "rules/trade_rules.h"
 
 #include <map>
@@ -147,7 +147,7 @@ TEST(Luck, ASavedGameKeepsItsCodeAndTheDaysAfterTheLoadBringWhatTheyWouldHave)
     played.game.liquor = 10;
     rules::doubleChance(played.game);
     rules::doubleChance(played.game);
-    const QByteArray bytes = *rules::saves::writeSaveFile(rules::savedGameOf(played.game));
+    const QByteArray bytes = *player_files::saves::writeSaveFile(player_files::savedGameOf(played.game));
 
     // On without the save: a third double chance, then sixty days.
     played.game.liquor = 10;
@@ -160,9 +160,9 @@ TEST(Luck, ASavedGameKeepsItsCodeAndTheDaysAfterTheLoadBringWhatTheyWouldHave)
     CodedGame loaded;
     loaded.game.random.setCode(rules::codeOfChance(2, 3));
     for (int i = 0; i < 100; ++i) loaded.nextDay();
-    const std::optional<rules::saves::SavedGame> saved = rules::saves::readSavedGame(bytes);
+    const std::optional<player_files::saves::SavedGame> saved = player_files::saves::readSavedGame(bytes);
     ASSERT_TRUE(saved && saved->luck);
-    rules::loadSavedGame(loaded.game, *saved);
+    player_files::loadSavedGame(loaded.game, *saved);
     EXPECT_EQ(loaded.game.code(), kCode);
     loaded.game.liquor = 10;
     rules::doubleChance(loaded.game);
@@ -283,16 +283,16 @@ TEST_F(Rules, ACodeFixesLengthAndWeekdayAndEmptiesTheQueueWhileAGameOfChanceCarr
 
 TEST_F(Rules, ALoadedGameWithoutACodeGetsOneOfChanceFromTheWeekdayItBeganOn)
 {
-    rules::saves::SavedGame saved;
+    player_files::saves::SavedGame saved;
     saved.record.identity = 2;
     saved.record.playerName = QStringLiteral("Tokhjärnan");
     saved.record.day = 40;  // 39 days after day 1: five weeks and four days
     saved.record.year = 2001;  // and a year of 365 days: 52 weeks and one day
     saved.record.savedWeekday = QStringLiteral("Lördag");
-    saved.extension = rules::saves::SaveExtension{};
+    saved.extension = player_files::saves::SaveExtension{};
     saved.extension->gameYears = 3;
     const GameCode before = game.code();
-    rules::loadSavedGame(game, saved);
+    player_files::loadSavedGame(game, saved);
     EXPECT_NE(game.code(), before);
     EXPECT_EQ(game.code().years, 3);
     // Saturday less five days (39 + 365 = 404 = 57 weeks and 5 days): Monday.

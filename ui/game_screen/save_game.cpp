@@ -2,8 +2,8 @@
 
 #include "rules/game.h"
 #include "rules/journal.h"
-#include "rules/save_folder.h"
-#include "rules/saved_game.h"
+#include "player_files/save_folder.h"
+#include "player_files/saved_game.h"
 #include "rules/translation.h"
 #include "ui/kit/services.h"
 
@@ -29,8 +29,8 @@ void saveGame(rules::Game& game)
     // A saved-game folder that is there as anything but the player's own
     // folder fails the save before a name is asked for, and the player is
     // told which folder and why; a missing one is made once there is a name.
-    rules::files::Folder folder = rules::saves::openSavesFolder(false);
-    const QString refused = rules::saves::refusalText(folder);
+    player_files::files::Folder folder = player_files::saves::openSavesFolder(false);
+    const QString refused = player_files::saves::refusalText(folder);
     if (!refused.isEmpty()) {
         services::messageBox(rules::shown("SaveGame", kFailed));
         services::messageBox(refused);
@@ -40,13 +40,13 @@ void saveGame(rules::Game& game)
         services::inputBox(QCoreApplication::translate("SaveGame", "Skriv in i vilket filnamn spelet ska sparas i."));
     if (name.isEmpty()) return;
     // The game's own working files have names no save may take.
-    if (!isPlainFileName(name) || rules::files::isWorkingFile(name)) {
+    if (!isPlainFileName(name) || player_files::files::isWorkingFile(name)) {
         services::messageBox(rules::shown("SaveGame", kFailed));
         return;
     }
     if (!folder.isOpen()) {
-        folder = rules::saves::openSavesFolder(true);
-        const QString notMade = rules::saves::refusalText(folder);
+        folder = player_files::saves::openSavesFolder(true);
+        const QString notMade = player_files::saves::refusalText(folder);
         if (!folder.isOpen()) {
             services::messageBox(rules::shown("SaveGame", kFailed));
             if (!notMade.isEmpty()) services::messageBox(notMade);
@@ -54,15 +54,15 @@ void saveGame(rules::Game& game)
         }
     }
     switch (folder.entryKind(name)) {
-    case rules::files::Entry::Missing:
+    case player_files::files::Entry::Missing:
         break;
-    case rules::files::Entry::PlainFile:
+    case player_files::files::Entry::PlainFile:
         // An earlier save of that name is replaced only when the player says so.
         if (!services::question(QCoreApplication::translate("SaveGame", "Det finns redan ett sparat spel som heter ") + name +
                                 QCoreApplication::translate("SaveGame", ". Vill du ersätta det?")))
             return;
         break;
-    case rules::files::Entry::Other:
+    case player_files::files::Entry::Other:
         // A link, a folder, a pipe or a device under that name: never
         // written to, never through.
         services::messageBox(rules::shown("SaveGame", kFailed));
@@ -71,7 +71,7 @@ void saveGame(rules::Game& game)
     // The save is in the journal it writes; a save that fails is not, but
     // its message is.
     rules::note(game, rules::JournalEvent::Saved);
-    if (!rules::writeSavedGame(game, folder, name)) {
+    if (!player_files::writeSavedGame(game, folder, name)) {
         game.journal.entries.pop_back();
         rules::note(game, rules::JournalEvent::SaveFailed);
         services::messageBox(rules::shown("SaveGame", kFailed));

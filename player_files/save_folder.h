@@ -1,6 +1,6 @@
 #pragma once
 // Where the player's data lives, and the one rule every folder of it
-// follows (rules/checked_folder.h does the checking).
+// follows (player_files/checked_folder.h does the checking).
 //
 // The player's data folder is "drankbaronen" in the user's data location
 // (normally ~/.local/share/drankbaronen); Topplista and the player's other
@@ -21,13 +21,13 @@
 // link, a folder, a pipe or a device, and never through a link. Opening a
 // folder also removes the working files an earlier run left half-written.
 
-#include "rules/checked_folder.h"
+#include "player_files/checked_folder.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-namespace rules::saves {
+namespace player_files::saves {
 
 // The saved-game folder inside the game folder, and inside the player's
 // data folder.
@@ -67,4 +67,4 @@ QString refusalText(const files::Folder& folder);
 // or for a file that cannot be read.
 std::optional<QByteArray> readPlainFile(const QString& folder, const QString& name, qint64 most);
 
-}  // namespace rules::saves
+}  // namespace player_files::saves

@@ -6,7 +6,7 @@
 // shows how many games were played, ended and died, the best, the median
 // and the total worth, and the sums of the rest.
 //
-// The figures are the player's own, kept like Topplista (rules/highscores.h):
+// The figures are the player's own, kept like Topplista (player_files/highscores.h):
 // the file "statistik" in the player's data folder, written whole or not at
 // all (mode 0600), never through a link, read, counted and written under the
 // lock of the player's data folder. A file whose bytes were read but are no
@@ -19,8 +19,12 @@
 // kMostWorth (rules/history.h), the other figures of a game 0 to the
 // largest 32-bit number, at most kMostGames games of a length.
 
+#include "player_files/checked_folder.h"
+#include "player_files/stored_list.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -30,7 +34,7 @@ namespace rules {
 class Game;
 }
 
-namespace rules::statistics {
+namespace player_files::statistics {
 
 inline const QString kFileName = QStringLiteral("statistik");
 inline const QString kSetAsideName = QStringLiteral("statistik.trasig");
@@ -84,36 +88,55 @@ std::array<Figures, 4> figures(const Table& table);
 
 // The file: a first line naming it and its version, then one line per game,
 // oldest first: length, "slut" or "dog", worth, liters made, liters sold,
-// raids and bank events, separated by tabs. Nothing when the bytes are not
-// a whole table.
+// raids and bank events, separated by tabs. A game's ending adds its line
+// at the end; of more than kMostGames games of a length the newest are
+// read, and a last line cut short (a game that stopped while adding it) is
+// not. Nothing when the bytes are not a whole table.
 QByteArray write(const Table& table);
 std::optional<Table> read(const QByteArray& bytes);
 
-// The stored table; whether a broken file was set aside to give it, and
-// under which name; and, when the table could not be read at all, why, for
-// the player (the table is then empty and is not written over).
+// The stored table, read to be shown (no lock needed); whether a broken
+// file was set aside to give it, and under which name; and what went
+// wrong, in sentences for the player (player_files/stored_list.h).
 struct Stored {
     Table table;
     bool setAside = false;
     QString setAsideAs;
-    QString problem;
+    QStringList told;
+    bool unchanged = false;   // Reader: the table is the one read last time
+    bool unreadable = false;  // the file could not be read (told): it is to be left as it is
 };
 Stored load();
+
+// Reads the stored table again and again, as a window that shows it does:
+// when the file is the one read last time, only the games added since are
+// read.
+class Reader {
+public:
+    Stored refresh();
+    // The same, in a session of the player's lists (with its lock, to
+    // count a game).
+    Stored refresh(lists::Session& session);
+
+private:
+    std::optional<files::Folder::Identity> seen_;  // the file as far as it was read
+    Table table_;
+};
 
 // A game counted in the stored table.
 struct Counted {
     bool setAside = false;  // a broken file was set aside first
     QString setAsideAs;     // under this name
     bool stored = false;    // the table with the game is in its file
-    QString problem;        // why the table could not be read or kept, for the player
+    QStringList told;       // what went wrong, in sentences for the player
 };
 Counted count(const GameSummary& game);
 // The game as it is counted: its length, how it went, its worth, the
 // liters it made and sold, and the police raids and bank events of its
 // journal.
-GameSummary summaryOf(const Game& game, GameSummary::Outcome outcome);
+GameSummary summaryOf(const rules::Game& game, GameSummary::Outcome outcome);
 
 // Empties the stored table; false when its file could not be written.
 bool clear();
 
-}  // namespace rules::statistics
+}  // namespace player_files::statistics

@@ -5,7 +5,7 @@
 // the week also enters the list of its week, in a file of its own.
 //
 // The list is the player's own: the file "topplista" in the player's data
-// folder (rules/save_folder.h), written whole or not at all (mode 0600,
+// folder (player_files/save_folder.h), written whole or not at all (mode 0600,
 // folder 0700). It is read, entered and written under the lock of the
 // player's data folder, so two games ending together both land, each in
 // the place it was told. A file whose bytes were read but are no list is
@@ -22,14 +22,17 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace rules {
-
 class Game;
+}
+
+namespace player_files {
 
 struct HighScore {
     QString name;
@@ -42,9 +45,11 @@ struct HighScore {
     bool operator==(const HighScore&) const = default;
 };
 
-}  // namespace rules
+}  // namespace player_files
 
-namespace rules::highscores {
+namespace player_files::highscores {
+
+using rules::IsoWeek;
 
 inline constexpr std::array<int, 4> kLengths{1, 2, 3, 5};
 inline constexpr std::size_t kPlaces = 10;
@@ -82,14 +87,14 @@ bool nameIsCut(const QString& name);
 QByteArray write(const Lists& lists);
 std::optional<Lists> read(const QByteArray& bytes);
 
-// The stored list; whether a broken file was set aside to give it, and
-// under which name; and, when the list could not be read at all, why, for
-// the player (the list is then empty and is not written over).
+// The stored list, read to be shown (no lock needed); whether a broken file
+// was set aside to give it, and under which name; and what went wrong, in
+// sentences for the player (player_files/stored_list.h).
 struct Stored {
     Lists lists;
     bool setAside = false;
     QString setAsideAs;
-    QString problem;
+    QStringList told;
 };
 Stored load();
 // Writes the lists as the stored list, whole, under the lock.
@@ -102,9 +107,10 @@ struct Entered {
     bool setAside = false;          // a broken file was set aside first
     QString setAsideAs;             // under this name
     bool stored = false;            // the list with the entry is in its file
-    QString problem;                // why the list could not be read or kept, for the player
+    QStringList told;               // what went wrong with the lists, in sentences for the player
     bool nameCut = false;           // the name is in the list cut to kMostNameLength
     bool alreadyEnded = false;      // the same game ended before: nothing entered
+    bool markedEnded = false;       // the game is among the ended games
 };
 Entered enterGame(int gameYears, const HighScore& entry);
 
@@ -133,19 +139,22 @@ std::optional<WeekLists> readWeeks(const QByteArray& bytes);
 struct StoredWeeks {
     WeekLists lists;
     bool setAside = false;
+    QString setAsideAs;
+    QStringList told;
 };
 StoredWeeks loadWeeks();
 bool storeWeeks(const WeekLists& lists);
 
 // The game that has just ended, as it stands, entered on the date; a game
 // of the week also in its week's list. At its first ending only
-// (rules/ended_games.h), all under the list's lock.
+// (player_files/ended_games.h), all under the lists' lock.
 struct EnteredGame : Entered {
     std::optional<IsoWeek> week;  // a game of the week: its week
     int weekPlace = 0;            // 1 to 10 in the week's list, or 0
     bool weekSetAside = false;    // the week file was broken and set aside
+    QString weekSetAsideAs;       // under this name
     bool weekStored = true;       // the week's list with the entry is in its file
 };
-EnteredGame enterEndedGame(const Game& game, const QDate& date);
+EnteredGame enterEndedGame(const rules::Game& game, const QDate& date);
 
-}  // namespace rules::highscores
+}  // namespace player_files::highscores

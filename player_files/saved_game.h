@@ -1,16 +1,25 @@
 #pragma once
 // A game as a saved game, and a saved game back into play. The file's bytes
-// are rules/save_file.h's; where it lives, rules/save_folder.h.
+// are player_files/save_file.h's; where it lives, player_files/save_folder.h.
 
-#include "rules/checked_folder.h"
-#include "rules/save_file.h"
+#include "player_files/checked_folder.h"
+#include "player_files/save_file.h"
 
 #include <QString>
 #include <optional>
 
 namespace rules {
-
 class Game;
+}
+
+namespace player_files {
+
+using rules::Game;
+
+// The saved fields of the game, the weekday of the day being played among
+// them, and back.
+saves::SaveRecord saveRecordOf(const Game& game);
+void applySaveRecord(const saves::SaveRecord& record, Game& game);
 
 // The game: its sixteen records, with the weekday of the day being played,
 // and the extension (banks, length, queue, history, the code with the
@@ -34,10 +43,10 @@ bool writeSavedGame(const Game& game, const files::Folder& folder, const QString
 inline const QString kLastPlayed = QStringLiteral("Senast spelat");
 
 // Writes a game in progress as "Senast spelat" in the folder in use, whole
-// and silently; does nothing when the game is not in progress. A failure
-// shows nothing; when the folder was refused, the sentence that says which
-// and why is given back for the caller to tell the player (empty
-// otherwise).
+// and silently; does nothing when the game is not in progress. When the
+// folder was refused or the file could not be written, the sentence that
+// says which and why is given back for the caller to tell the player
+// (empty otherwise).
 QString saveLastPlayed(const Game& game);
 
 // The game kept as "Senast spelat" in the folder, when there is one that
@@ -51,4 +60,4 @@ void forgetLastPlayed(const Game& game);
 // A saved game is under a kilobyte or two; nothing past this is read.
 inline constexpr qint64 kLargestSave = 1 << 20;
 
-}  // namespace rules
+}  // namespace player_files

@@ -1,4 +1,4 @@
-#include "rules/checked_folder.h"
+#include "player_files/checked_folder.h"
 
 #include <QDateTime>
 
@@ -22,7 +22,12 @@
 
 Q_LOGGING_CATEGORY(lcPlayerFiles, "drankbaronen.files")
 
-namespace rules::files {
+namespace player_files::files {
+
+namespace testing {
+std::function<void(const QString&, const QString&)> beforeRename;
+}
+
 namespace {
 
 // When this run of the program began: working files older than that were
@@ -39,10 +44,6 @@ bool before(const timespec& a, const timespec& b)
 {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
-
-// How long a game waits for another game of the player's to finish with
-// the lock; the other holds it for one read and one write.
-constexpr std::chrono::seconds kLockPatience{10};
 
 QByteArray encoded(const QString& name) { return QFile::encodeName(name); }
 
@@ -125,6 +126,7 @@ Lock& Lock::operator=(Lock&& other) noexcept
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = other.fd_;
+        state_ = other.state_;
         other.fd_ = -1;
     }
     return *this;
@@ -266,6 +268,10 @@ Folder::Read Folder::read(const QString& name, qint64 most) const
         result.error = ReadError::Unreadable;
     } else if (!S_ISREG(info.st_mode)) {
         result.error = ReadError::NotPlain;
+    } else if (info.st_uid != ::geteuid()) {
+        // Put here by another user (before the folder was the player's
+        // alone): never read as the player's own.
+        result.error = ReadError::NotOwn;
     } else {
         QByteArray data;
         char buffer[4096];
@@ -281,6 +287,39 @@ Folder::Read Folder::read(const QString& name, qint64 most) const
             data.append(buffer, static_cast<qsizetype>(got));
         }
         if (!failed) result = {data.left(most), ReadError::None};
+    }
+    ::close(fd);
+    return result;
+}
+
+Folder::Read Folder::readFrom(const QString& name, qint64 offset, qint64 most) const
+{
+    if (offset <= 0) return read(name, most);
+    if (!isOpen()) return {std::nullopt, ReadError::Unreadable};
+    const int fd = ::openat(fd_, encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {std::nullopt, errno == ENOENT ? ReadError::Missing : ReadError::Unreadable};
+    Read result{std::nullopt, ReadError::Unreadable};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+    } else if (!S_ISREG(info.st_mode)) {
+        result.error = ReadError::NotPlain;
+    } else if (info.st_uid != ::geteuid()) {
+        result.error = ReadError::NotOwn;
+    } else {
+        QByteArray data;
+        const qint64 wanted = std::clamp<qint64>(info.st_size - offset, 0, most);
+        data.resize(wanted);
+        qint64 got = 0;
+        bool failed = false;
+        while (got < wanted) {
+            const ssize_t n = ::pread(fd, data.data() + got, static_cast<size_t>(wanted - got), offset + got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+            got += n;
+        }
+        data.truncate(got);
+        if (!failed) result = {data, ReadError::None};
     }
     ::close(fd);
     return result;
@@ -309,19 +348,82 @@ bool Folder::write(const QString& name, const QByteArray& bytes) const
         working = encoded(workingName());
         fd = ::openat(fd_, working.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0) continue;
+        // Locked while it is written: another game's clean-up leaves a
+        // locked working file alone. One that took it away between its
+        // making and the lock makes this game begin again under a new name.
+        struct stat info {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &info) != 0 || info.st_nlink == 0) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0) return false;
     // Each write checked, then the bytes on the disk before the file takes
     // the name: a file in place is always whole.
     bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
+    if (written && testing::beforeRename) testing::beforeRename(path_, QFile::decodeName(working));
     // A link or a folder put there while the file was written is not
-    // replaced either.
+    // replaced either. The working file keeps its lock until it has its
+    // name, and the folder's new entry is on the disk too.
     if (written && entryKind(name) != Entry::Other &&
-        ::renameat(fd_, working.constData(), fd_, encoded(name).constData()) == 0)
-        return true;
+        ::renameat(fd_, working.constData(), fd_, encoded(name).constData()) == 0) {
+        const bool synced = ::fsync(fd_) == 0;
+        return ::close(fd) == 0 && synced;
+    }
     ::unlinkat(fd_, working.constData(), 0);
+    ::close(fd);
     return false;
+}
+
+Folder::Appended Folder::append(const QString& name, const QByteArray& head, const QByteArray& bytes) const
+{
+    if (!isOpen()) return Appended::Failed;
+    switch (entryKind(name)) {
+    case Entry::Missing: return Appended::Missing;
+    case Entry::Other: return Appended::Failed;
+    case Entry::PlainFile: break;
+    }
+    const int fd = ::openat(fd_, encoded(name).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Appended::Missing : Appended::Failed;
+    const auto done = [fd](Appended how) {
+        ::close(fd);
+        return how;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return done(Appended::Failed);
+    if (info.st_uid != ::geteuid()) return done(Appended::NotOwn);
+    QByteArray first(head.size(), Qt::Uninitialized);
+    if (::pread(fd, first.data(), static_cast<size_t>(first.size()), 0) != first.size() || first != head)
+        return done(Appended::OtherHead);
+    // A line cut short by a game that stopped while appending goes first.
+    qint64 end = info.st_size;
+    char last = 0;
+    while (end > head.size() && ::pread(fd, &last, 1, end - 1) == 1 && last != '\n') --end;
+    if (end != info.st_size && ::ftruncate(fd, end) != 0) return done(Appended::Failed);
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t wrote = ::pwrite(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written),
+                                       end + written);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            // Nothing half-added stays behind.
+            if (::ftruncate(fd, end) != 0) {}
+            return done(Appended::Failed);
+        }
+        written += wrote;
+    }
+    return done(::fsync(fd) == 0 ? Appended::Done : Appended::Failed);
+}
+
+std::optional<Folder::Identity> Folder::identity(const QString& name) const
+{
+    struct stat info {};
+    if (!isOpen() || ::fstatat(fd_, encoded(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return Identity{info.st_size, static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
+                    static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 std::optional<QString> Folder::setAside(const QString& name, const QString& aside) const
@@ -330,7 +432,10 @@ std::optional<QString> Folder::setAside(const QString& name, const QString& asid
     const QByteArray from = encoded(name);
     for (int number = 0; number < 1000; ++number) {
         const QString to = number == 0 ? aside : aside + u'.' + QString::number(number);
-        if (renameNoReplace(fd_, from, encoded(to))) return to;
+        if (renameNoReplace(fd_, from, encoded(to))) {
+            ::fsync(fd_);
+            return to;
+        }
         if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;
@@ -340,33 +445,53 @@ void Folder::removeStaleWorkingFiles() const
 {
     if (!isOpen()) return;
     for (const QString& name : namesIn(fd_)) {
-        if (!isWorkingFile(name)) continue;
+        if (!isWorkingFile(name) || name == kFolderLockName) continue;
         const QByteArray raw = encoded(name);
-        struct stat info {};
-        if (::fstatat(fd_, raw.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
-        if (before(info.st_mtim, kRunStarted)) {
-            ::unlinkat(fd_, raw.constData(), 0);
+        const int fd = ::openat(fd_, raw.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A game writing the file holds its lock until the file has its
+        // name: such a file is left alone. So is one put there by someone
+        // else since, or changed since this run of the program began.
+        struct stat opened {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            opened.st_uid == ::geteuid() && before(opened.st_mtim, kRunStarted) &&
+            ::fstatat(fd_, raw.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == opened.st_ino &&
+            named.st_dev == opened.st_dev && ::unlinkat(fd_, raw.constData(), 0) == 0) {
             qCInfo(lcPlayerFiles).noquote() << "Removed" << joined(path_, name)
                                             << ", a file left half-written by an earlier run.";
         }
+        ::close(fd);
     }
 }
 
-Lock Folder::lock(const QString& name) const
+Lock Folder::lock(const QString& name, std::chrono::milliseconds patience) const
 {
-    if (!isOpen()) return Lock();
-    const int fd = ::openat(fd_, encoded(name).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) return Lock();
+    if (!isOpen()) return Lock(LockState::Unopenable);
+    switch (entryKind(name)) {
+    case Entry::Other: return Lock(LockState::NotPlain);
+    case Entry::Missing:
+    case Entry::PlainFile: break;
+    }
+    int fd = ::openat(fd_, encoded(name).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    // A folder the player may only read (a read-only medium): a lock file
+    // that is there may still be taken.
+    if (fd < 0 && (errno == EROFS || errno == EACCES))
+        fd = ::openat(fd_, encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Lock(errno == ELOOP ? LockState::NotPlain : LockState::Unopenable);
     Lock lock(fd);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return Lock();
-    const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+    if (::fstat(fd, &info) != 0) return Lock(LockState::Unopenable);
+    if (!S_ISREG(info.st_mode)) return Lock(LockState::NotPlain);
+    if (info.st_uid != ::geteuid()) return Lock(LockState::NotOwn);
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > giveUp) return Lock();
+        if (errno != EWOULDBLOCK) return Lock(LockState::Unopenable);
+        if (std::chrono::steady_clock::now() >= giveUp) return Lock(LockState::Busy);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return lock;
 }
 
-}  // namespace rules::files
+}  // namespace player_files::files

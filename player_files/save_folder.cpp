@@ -1,11 +1,11 @@
-#include "rules/save_folder.h"
+#include "player_files/save_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace rules::saves {
+namespace player_files::saves {
 namespace {
 
 const QString kDataFolderName = QStringLiteral("drankbaronen");
@@ -85,4 +85,4 @@ std::optional<QByteArray> readPlainFile(const QString& folder, const QString& na
     return opened.read(name, most).bytes;
 }
 
-}  // namespace rules::saves
+}  // namespace player_files::saves

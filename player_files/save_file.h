@@ -22,7 +22,8 @@
 // The reader and the writer work on bytes and a record only, with no screen
 // or file in sight, so they can be tried on any input on their own.
 
-#include "rules/game.h"
+#include "rules/history.h"
+#include "rules/journal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +31,7 @@
 #include <optional>
 #include <vector>
 
-namespace rules::saves {
+namespace player_files::saves {
 
 // The fields of a saved game, in file order, with their own widths.
 struct SaveRecord {
@@ -69,14 +70,14 @@ struct SaveExtension {
     std::int32_t mafiaBalance = 0;
     std::uint8_t gameYears = 0;
     std::vector<SavedBatch> queue;  // oldest first, at most recipe::kMostBatches
-    GameHistory history;            // version 2; empty in a file of version 1
+    rules::GameHistory history;            // version 2; empty in a file of version 1
     std::int64_t gameId = 0;        // version 3: the game's own identity; 0 in older files
 
     bool operator==(const SaveExtension&) const = default;
 };
 
 // The game's luck (version 4): its code, and the draws of each kind (in the
-// order of rules::Roll) the day being played has had, so the days after a
+// order of rules::Roll in rules/random.h) the day being played has had, so the days after a
 // load bring what they would have brought without it.
 struct SavedLuck {
     QString code;  // as the game shows it; a code of these rules or another's
@@ -94,7 +95,7 @@ struct SavedGame {
     SaveRecord record;
     std::optional<SaveExtension> extension;
     std::optional<SavedLuck> luck = std::nullopt;  // version 4; only with an extension
-    std::optional<Journal> journal = std::nullopt; // version 5; only with the luck
+    std::optional<rules::Journal> journal = std::nullopt; // version 5; only with the luck
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -134,9 +135,4 @@ std::optional<QByteArray> writeSaveFile(const SavedGame& saved);
 // marker are not read, as before.
 std::optional<SavedGame> readSavedGame(const QByteArray& bytes);
 
-// The saved fields of the game, the weekday of the day being played among
-// them, and back.
-SaveRecord saveRecordOf(const Game& game);
-void applySaveRecord(const SaveRecord& record, Game& game);
-
-}  // namespace rules::saves
+}  // namespace player_files::saves

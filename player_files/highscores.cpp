@@ -1,21 +1,30 @@
-#include "rules/highscores.h"
+#include "player_files/highscores.h"
 
-#include "rules/ended_games.h"
+#include "player_files/ended_games.h"
+#include "player_files/stored_list.h"
 #include "rules/game.h"
-#include "rules/save_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <limits>
 
-namespace rules::highscores {
+namespace player_files::highscores {
+
+using namespace rules;
+
 namespace {
 
 const QByteArray kHeader = "Drankbaronen topplista 1";
 // A full list is a few kilobytes (40 entries, names of at most 40
-// characters); nothing past this is read.
+// characters), a full week file some 30; nothing past this is written or
+// read.
 constexpr qint64 kLargestRead = 1 << 16;
+const lists::ListFile kFile{kFileName, kSetAsideName, kLargestRead, QT_TRANSLATE_NOOP("PlayerFiles", "Topplistan"),
+                            QT_TRANSLATE_NOOP("PlayerFiles", "en ny lista")};
+const lists::ListFile kWeekFile{kWeekFileName, kWeekSetAsideName, kLargestRead,
+                                QT_TRANSLATE_NOOP("PlayerFiles", "Listan över veckans spel"),
+                                QT_TRANSLATE_NOOP("PlayerFiles", "en ny lista")};
 
 // A name as it goes into the file: no tab or line end inside.
 QString oneLine(const QString& name)
@@ -101,47 +110,6 @@ HighScore kept(HighScore entry)
     if (!entry.date.isValid() || entry.date < first) entry.date = first;
     if (entry.date > last) entry.date = last;
     return entry;
-}
-
-QString busy()
-{
-    return QCoreApplication::translate("Topplista", "Topplistan hölls upptagen av ett annat spel för länge, så den lämnades orörd.");
-}
-
-// The list in the player's data folder, read with the lock held: a file
-// whose bytes are no list is set aside, one that cannot be opened is left
-// as it is.
-Stored loadFrom(const files::Folder& data)
-{
-    const files::Folder::Read file = data.read(kFileName, kLargestRead + 1);
-    const QString path = QDir::toNativeSeparators(QDir(data.path()).filePath(kFileName));
-    Stored stored;
-    switch (file.error) {
-    case files::Folder::ReadError::Missing:
-        return stored;
-    case files::Folder::ReadError::NotPlain:
-    case files::Folder::ReadError::Unreadable:
-        stored.problem = QCoreApplication::translate(
-                             "Topplista", "Topplistan %1 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.")
-                             .arg(path);
-        return stored;
-    case files::Folder::ReadError::None:
-        break;
-    }
-    if (file.bytes->size() <= kLargestRead)
-        if (std::optional<Lists> lists = read(*file.bytes)) {
-            stored.lists = *lists;
-            return stored;
-        }
-    if (const std::optional<QString> aside = data.setAside(kFileName, kSetAsideName)) {
-        stored.setAside = true;
-        stored.setAsideAs = *aside;
-    } else {
-        stored.problem = QCoreApplication::translate(
-                             "Topplista", "Topplistan %1 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.")
-                             .arg(path);
-    }
-    return stored;
 }
 
 // The code field at the end of a line; nothing for an entry without a
@@ -231,77 +199,35 @@ std::optional<Lists> read(const QByteArray& bytes)
     return lists;
 }
 
+namespace {
+void enterInto(lists::Session& session, EnteredGame& result, int gameYears, const HighScore& entry,
+               std::int64_t gameId, std::optional<rules::IsoWeek> week);
+}
+
 Stored load()
 {
-    const files::Folder data = saves::openPlayerData(false);
+    lists::Session session = lists::Session::forReading();
     Stored stored;
-    if (!data.isOpen()) {
-        stored.problem = saves::refusalText(data);  // empty when there is simply none yet
-        return stored;
-    }
-    const files::Lock lock = data.lock(saves::kLockName);
-    if (!lock.held()) {
-        stored.problem = busy();
-        return stored;
-    }
-    return loadFrom(data);
+    if (std::optional<Lists> read = session.read<Lists>(kFile, &highscores::read)) stored.lists = *read;
+    stored.setAsideAs = session.setAsideAs(kFile);
+    stored.setAside = !stored.setAsideAs.isEmpty();
+    stored.told = session.told();
+    return stored;
 }
 
 bool store(const Lists& lists)
 {
-    const files::Folder data = saves::openPlayerData(true);
-    const files::Lock lock = data.lock(saves::kLockName);
-    return lock.held() && data.write(kFileName, write(lists));
+    lists::Session session = lists::Session::forChange();
+    return session.ready() && session.write(kFile, write(lists));
 }
 
-namespace {
-
-StoredWeeks loadWeeksFrom(const files::Folder& data);
-
-// Enters the entry, and a game of the week in its week's list too, all
-// under the lock; a game whose identity has ended before enters nothing.
-Entered enterOnce(int gameYears, const HighScore& entry, std::int64_t gameId, EnteredGame* weekly = nullptr)
+Entered enterGame(int gameYears, const HighScore& entry)
 {
-    Entered result;
-    result.nameCut = nameIsCut(entry.name);
-    const files::Folder data = saves::openPlayerData(true);
-    if (!data.isOpen()) {
-        result.problem = saves::refusalText(data);
-        return result;
-    }
-    // One read, one entry and one write, while no other game of the
-    // player's reads or writes the list.
-    const files::Lock lock = data.lock(saves::kLockName);
-    if (!lock.held()) {
-        result.problem = busy();
-        return result;
-    }
-    if (endings::hasEnded(data, gameId)) {
-        result.alreadyEnded = true;
-        return result;
-    }
-    Stored stored = loadFrom(data);
-    result.setAside = stored.setAside;
-    result.setAsideAs = stored.setAsideAs;
-    result.problem = stored.problem;
-    if (!stored.problem.isEmpty()) return result;
-    result.shortOfTenth = shortOfTenth(stored.lists, gameYears, entry.worth);
-    result.place = enter(stored.lists, gameYears, entry);
-    if (result.place > 0) result.shortOfTenth = 0;
-    result.stored = result.place == 0 || data.write(kFileName, write(stored.lists));
-    if (result.stored) endings::markEnded(data, gameId);
-    if (result.stored && weekly && weekly->week) {
-        StoredWeeks weeks = loadWeeksFrom(data);
-        weekly->weekSetAside = weeks.setAside;
-        weekly->weekPlace = enterWeek(weeks.lists, *weekly->week, entry);
-        weekly->weekStored = weekly->weekPlace == 0 || data.write(kWeekFileName, writeWeeks(weeks.lists));
-    }
-    return result;
+    EnteredGame game;
+    lists::Session session = lists::Session::forChange();
+    enterInto(session, game, gameYears, entry, 0, std::nullopt);
+    return game;
 }
-
-}  // namespace
-
-Entered enterGame(int gameYears, const HighScore& entry) { return enterOnce(gameYears, entry, 0); }
 
 // ---- The games of the week ------------------------------------------------
 
@@ -321,8 +247,9 @@ std::vector<HighScore> weekList(const WeekLists& lists, IsoWeek week)
     return {};
 }
 
-int enterWeek(WeekLists& lists, IsoWeek week, const HighScore& entry)
+int enterWeek(WeekLists& lists, IsoWeek week, const HighScore& given)
 {
+    const HighScore entry = kept(given);
     auto list = std::find_if(lists.begin(), lists.end(), [&](const WeekList& l) { return l.week == week; });
     if (list == lists.end()) {
         // A new week takes its place among the kept ones, latest first.
@@ -349,7 +276,7 @@ QByteArray writeWeeks(const WeekLists& lists)
     for (const WeekList& list : lists)
         for (const HighScore& entry : list.entries)
             if (!codeEnding(entry).isEmpty())
-                out += isoWeekText(list.week).toLatin1() + '\t' + entryLine(kWeekGameYears, entry) + '\n';
+                out += isoWeekText(list.week).toLatin1() + '\t' + entryLine(kWeekGameYears, kept(entry)) + '\n';
     return out;
 }
 
@@ -379,37 +306,69 @@ std::optional<WeekLists> readWeeks(const QByteArray& bytes)
     return lists;
 }
 
-namespace {
-
-// The week lists in the checked data folder, read while the lock is held.
-// Bytes read that are no list are set aside, never replacing anything; a
-// file that cannot be read is left where it is.
-StoredWeeks loadWeeksFrom(const files::Folder& data)
-{
-    const files::Folder::Read file = data.read(kWeekFileName, kLargestRead + 1);
-    if (!file.bytes) return {};
-    if (file.bytes->size() <= kLargestRead)
-        if (std::optional<WeekLists> lists = readWeeks(*file.bytes)) return {*lists, false};
-    return {WeekLists{}, data.setAside(kWeekFileName, kWeekSetAsideName).has_value()};
-}
-
-}  // namespace
-
 StoredWeeks loadWeeks()
 {
-    const files::Folder data = saves::openPlayerData(false);
-    if (!data.isOpen()) return {};
-    const files::Lock lock = data.lock(saves::kLockName);
-    if (!lock.held()) return {};
-    return loadWeeksFrom(data);
+    lists::Session session = lists::Session::forReading();
+    StoredWeeks stored;
+    if (std::optional<WeekLists> read = session.read<WeekLists>(kWeekFile, &readWeeks)) stored.lists = *read;
+    stored.setAsideAs = session.setAsideAs(kWeekFile);
+    stored.setAside = !stored.setAsideAs.isEmpty();
+    stored.told = session.told();
+    return stored;
 }
 
 bool storeWeeks(const WeekLists& lists)
 {
-    const files::Folder data = saves::openPlayerData(true);
-    const files::Lock lock = data.lock(saves::kLockName);
-    return lock.held() && data.write(kWeekFileName, writeWeeks(lists));
+    lists::Session session = lists::Session::forChange();
+    return session.ready() && session.write(kWeekFile, writeWeeks(lists));
 }
+
+namespace {
+
+void enterInto(lists::Session& session, EnteredGame& result, int gameYears, const HighScore& entry,
+               std::int64_t gameId, std::optional<rules::IsoWeek> week)
+{
+    result.nameCut = nameIsCut(entry.name);
+    result.week = week;
+    // One read, one entry and one write of each list, while no other game
+    // of the player's reads or writes them.
+    const auto finish = [&] { result.told = session.told(); };
+    if (!session.ready()) return finish();
+    // A game enters at its first ending only: when the ended games cannot
+    // be read, it cannot be told whether this is its first.
+    const std::optional<endings::Ended> ended = endings::load(session);
+    if (!ended) return finish();
+    if (gameId != 0 && ended->contains(gameId)) {
+        result.alreadyEnded = true;
+        return finish();
+    }
+    std::optional<Lists> stored = session.read<Lists>(kFile, &read);
+    result.setAsideAs = session.setAsideAs(kFile);
+    result.setAside = !result.setAsideAs.isEmpty();
+    if (!stored) return finish();
+    result.shortOfTenth = shortOfTenth(*stored, gameYears, entry.worth);
+    result.place = enter(*stored, gameYears, entry);
+    if (result.place > 0) result.shortOfTenth = 0;
+    result.stored = result.place == 0 || session.write(kFile, write(*stored));
+    if (!result.stored) return finish();
+    // The ending is kept before the week's list: a game that has entered
+    // Topplista never enters again.
+    result.markedEnded = endings::mark(session, *ended, gameId);
+    if (week) {
+        std::optional<WeekLists> weeks = session.read<WeekLists>(kWeekFile, &readWeeks);
+        result.weekSetAside = !session.setAsideAs(kWeekFile).isEmpty();
+        result.weekSetAsideAs = session.setAsideAs(kWeekFile);
+        if (!weeks) {
+            result.weekStored = false;
+        } else {
+            result.weekPlace = enterWeek(*weeks, *week, entry);
+            result.weekStored = result.weekPlace == 0 || session.write(kWeekFile, writeWeeks(*weeks));
+        }
+    }
+    finish();
+}
+
+}  // namespace
 
 EnteredGame enterEndedGame(const Game& game, const QDate& date)
 {
@@ -421,9 +380,9 @@ EnteredGame enterEndedGame(const Game& game, const QDate& date)
     entry.date = date;
     entry.code = codeText(game.code());
     EnteredGame result;
-    result.week = weekOf(game.code());
-    static_cast<Entered&>(result) = enterOnce(game.gameYears, entry, game.gameId, &result);
+    lists::Session session = lists::Session::forChange();
+    enterInto(session, result, game.gameYears, entry, game.gameId, weekOf(game.code()));
     return result;
 }
 
-}  // namespace rules::highscores
+}  // namespace player_files::highscores

@@ -1,4 +1,4 @@
-#include "rules/saved_game.h"
+#include "player_files/saved_game.h"
 
 #include "rules/display.h"
 #include "rules/game.h"
@@ -6,16 +6,50 @@
 #include "rules/game_rules.h"
 #include "rules/identities.h"
 #include "rules/journal.h"
-#include "rules/save_folder.h"
+#include "player_files/save_folder.h"
 #include "rules/still_models.h"
 
+#include <QCoreApplication>
+#include <QDir>
 
-namespace rules {
+
+namespace player_files {
+
+using namespace rules;
+
+saves::SaveRecord saveRecordOf(const Game& s)
+{
+    return saves::SaveRecord{s.identity,   s.playerName, s.money,      s.mash,       s.liquor,
+                      s.cabbage,    s.dealers,    s.sugar,      s.yeast,      s.spareCount,
+                      s.stillModel, s.stillBrowse, s.stillUses, s.day,        s.year,
+                      s.weekday};
+}
+
+void applySaveRecord(const saves::SaveRecord& r, Game& s)
+{
+    s.identity = r.identity;
+    s.playerName = r.playerName;
+    s.money = r.money;
+    s.mash = r.mash;
+    s.liquor = r.liquor;
+    s.cabbage = r.cabbage;
+    s.dealers = r.dealers;
+    s.sugar = r.sugar;
+    s.yeast = r.yeast;
+    s.spareCount = r.spareCount;
+    s.stillModel = r.stillModel;
+    s.stillBrowse = r.stillBrowse;
+    s.stillUses = r.stillUses;
+    s.day = r.day;
+    s.year = r.year;
+    s.weekday = r.savedWeekday;
+}
+
 
 saves::SavedGame savedGameOf(const Game& game)
 {
     saves::SavedGame saved;
-    saved.record = saves::saveRecordOf(game);
+    saved.record = saveRecordOf(game);
     saves::SaveExtension x;
     x.neutralBalance = game.neutralBalance;
     x.smulleBalance = game.smulleBalance;
@@ -62,7 +96,7 @@ void loadLuck(Game& game, const saves::SavedGame& saved)
 
 void loadSavedGame(Game& game, const saves::SavedGame& saved)
 {
-    saves::applySaveRecord(saved.record, game);
+    applySaveRecord(saved.record, game);
     game.history = GameHistory::kept(saved.extension ? saved.extension->history : GameHistory());
     // A file from before the journal loads with an empty one.
     game.journal = Journal::kept(saved.journal ? *saved.journal : Journal());
@@ -109,8 +143,12 @@ QString saveLastPlayed(const Game& game)
     if (!game.inProgress) return QString();
     const files::Folder folder = saves::openSavesFolder(true);
     if (!folder.isOpen()) return saves::refusalText(folder);
-    writeSavedGame(game, folder, kLastPlayed);
-    return QString();
+    // Under the folder's lock: another game of the player's that ends now
+    // removes "Senast spelat" only when it is its own.
+    const files::Lock lock = folder.lock(files::kFolderLockName);
+    if (lock.held() && writeSavedGame(game, folder, kLastPlayed)) return QString();
+    return QCoreApplication::translate("PlayerData", "Filen %1 gick inte att skriva.")
+        .arg(QDir::toNativeSeparators(QDir(folder.path()).filePath(kLastPlayed)));
 }
 
 std::optional<saves::SavedGame> readLastPlayed(const files::Folder& folder)
@@ -122,9 +160,13 @@ std::optional<saves::SavedGame> readLastPlayed(const files::Folder& folder)
 void forgetLastPlayed(const Game& game)
 {
     const files::Folder folder = saves::openSavesFolder(false);
+    if (!folder.isOpen() || game.gameId == 0) return;
+    // Read, compared and removed while no other game of the player's puts
+    // its own game there.
+    const files::Lock lock = folder.lock(files::kFolderLockName);
+    if (!lock.held()) return;
     const std::optional<saves::SavedGame> kept = readLastPlayed(folder);
-    if (kept && kept->extension && kept->extension->gameId == game.gameId && game.gameId != 0)
-        folder.remove(kLastPlayed);
+    if (kept && kept->extension && kept->extension->gameId == game.gameId) folder.remove(kLastPlayed);
 }
 
-}  // namespace rules
+}  // namespace player_files

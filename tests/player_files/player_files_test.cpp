@@ -7,14 +7,16 @@
 // The tests that need a second user run as root and take the other user's
 // part by giving a folder to uid 65534 (nobody) or by dropping to that uid
 // in a child process; run as anybody else they skip and say why.
-#include "random_play.h"
-#include "rules_fixture.h"
+#include "support/files.h"
+#include "player_files/files_fixture.h"
+#include "rules/random_play.h"
+#include "rules/rules_fixture.h"
 
-#include "rules/checked_folder.h"
-#include "rules/highscores.h"
-#include "rules/save_file.h"
-#include "rules/save_folder.h"
-#include "rules/saved_game.h"
+#include "player_files/checked_folder.h"
+#include "player_files/highscores.h"
+#include "player_files/save_file.h"
+#include "player_files/save_folder.h"
+#include "player_files/saved_game.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,64 +31,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using rules::HighScore;
-using rules::files::Refusal;
-using rules::highscores::Lists;
+using player_files::HighScore;
+using player_files::files::Refusal;
+using player_files::highscores::Lists;
+
+using namespace test_files;
 
 namespace {
 
-constexpr uid_t kOtherUser = 65534;
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
-    return info.st_mode & 07777;
-}
-
-bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
-bool giveTo(const QString& path, uid_t user) { return ::lchown(QFile::encodeName(path).constData(), user, user) == 0; }
-
-// Every entry below the folder, and the folder, given to the user.
-bool giveAllTo(const QString& folder, uid_t user)
-{
-    bool ok = giveTo(folder, user);
-    for (const QFileInfo& entry :
-         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (entry.isDir() && !entry.isSymLink())
-            ok = giveAllTo(entry.filePath(), user) && ok;
-        else
-            ok = giveTo(entry.filePath(), user) && ok;
-    }
-    return ok;
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// The log's lines while a test runs.
-QStringList& logLines()
-{
-    static QStringList lines;
-    return lines;
-}
-void keepLogLine(QtMsgType, const QMessageLogContext&, const QString& text) { logLines() << text; }
 
 HighScore entry(const QString& name, std::int64_t worth)
 {
@@ -94,37 +46,6 @@ HighScore entry(const QString& name, std::int64_t worth)
 }
 
 }  // namespace
-
-// A scratch user data location and game folder for each test.
-class PlayerFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(scratch_.isValid());
-        ASSERT_TRUE(QDir(scratch_.path()).mkpath(QStringLiteral("game")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(scratch_.filePath(QStringLiteral("data"))));
-        ASSERT_TRUE(QDir::setCurrent(scratch_.filePath(QStringLiteral("game"))));
-        logLines().clear();
-        previousHandler_ = qInstallMessageHandler(keepLogLine);
-    }
-    void TearDown() override
-    {
-        qInstallMessageHandler(previousHandler_);
-        QDir::setCurrent(QDir::tempPath());
-    }
-
-public:
-    QString scratch() const { return scratch_.path(); }
-    QString dataLocation() const { return scratch_.filePath(QStringLiteral("data")); }
-    QString dataFolder() const { return dataLocation() + QStringLiteral("/drankbaronen"); }
-    QString savesFolder() const { return dataFolder() + QStringLiteral("/sparade spel"); }
-    QString listFile() const { return dataFolder() + QStringLiteral("/topplista"); }
-    QString gameSaves() const { return scratch_.filePath(QStringLiteral("game/sparade spel")); }
-
-private:
-    QTemporaryDir scratch_;
-    QtMessageHandler previousHandler_ = nullptr;
-};
 
 // ---- One folder rule ---------------------------------------------------------------
 
@@ -184,9 +105,9 @@ TEST_F(PlayerFiles, EachFolderOfThePlayersDataIsUsedOnlyWhileItIsThePlayersAlone
         c.arrange(*this);
         const QStringList before = entriesOf(scratch() + QStringLiteral("/annan/sparade spel"));
 
-        const rules::files::Folder data = rules::saves::openPlayerData(true);
+        const player_files::files::Folder data = player_files::saves::openPlayerData(true);
         EXPECT_EQ(data.refusal(), c.data);
-        const rules::files::Folder saves = rules::saves::openSavesFolder(true);
+        const player_files::files::Folder saves = player_files::saves::openSavesFolder(true);
         EXPECT_EQ(saves.refusal(), c.saves);
         if (c.saves == Refusal::None) {
             // Made or tightened: the player's alone.
@@ -195,13 +116,13 @@ TEST_F(PlayerFiles, EachFolderOfThePlayersDataIsUsedOnlyWhileItIsThePlayersAlone
             EXPECT_TRUE(saves.write(QStringLiteral("spel"), "bytes"));
             EXPECT_EQ(fileBytes(savesFolder() + QStringLiteral("/spel")), QByteArray("bytes"));
             EXPECT_EQ(modeOf(savesFolder() + QStringLiteral("/spel")), 0600u);
-            EXPECT_TRUE(rules::saves::refusalText(saves).isEmpty());
+            EXPECT_TRUE(player_files::saves::refusalText(saves).isEmpty());
         } else {
             // Nothing written there, and the player is told which folder.
             EXPECT_FALSE(saves.write(QStringLiteral("spel"), "bytes"));
             EXPECT_EQ(entriesOf(scratch() + QStringLiteral("/annan/sparade spel")), before);
-            EXPECT_TRUE(rules::saves::refusalText(saves).contains(dataLocation() + u'/' + QString::fromUtf8(c.told)))
-                << rules::saves::refusalText(saves).toStdString();
+            EXPECT_TRUE(player_files::saves::refusalText(saves).contains(dataLocation() + u'/' + QString::fromUtf8(c.told)))
+                << player_files::saves::refusalText(saves).toStdString();
         }
     }
     // The loose folders were tightened, and the log says so.
@@ -234,17 +155,17 @@ TEST_F(PlayerFiles, AFolderOfAnotherUsersIsNeverUsed)
         ASSERT_TRUE(setMode(c.folder, 0777));
         const QStringList before = entriesOf(c.folder);
 
-        EXPECT_EQ(rules::saves::openPlayerData(true).refusal(), c.data);
-        const rules::files::Folder saves = rules::saves::openSavesFolder(true);
+        EXPECT_EQ(player_files::saves::openPlayerData(true).refusal(), c.data);
+        const player_files::files::Folder saves = player_files::saves::openSavesFolder(true);
         EXPECT_EQ(saves.refusal(), c.saves);
         EXPECT_FALSE(saves.write(QStringLiteral("spel"), "bytes"));
-        EXPECT_TRUE(rules::saves::refusalText(saves).contains(c.folder));
+        EXPECT_TRUE(player_files::saves::refusalText(saves).contains(c.folder));
         if (c.data == Refusal::OtherOwner) {
             // Neither read nor entered: the other user's list stays theirs.
-            const rules::highscores::Stored stored = rules::highscores::load();
+            const player_files::highscores::Stored stored = player_files::highscores::load();
             EXPECT_EQ(stored.lists, Lists{});
-            EXPECT_TRUE(stored.problem.contains(dataFolder()));
-            const rules::highscores::Entered entered = rules::highscores::enterGame(1, entry(QStringLiteral("Alice"), 5));
+            EXPECT_TRUE(stored.told.join(u' ').contains(dataFolder()));
+            const player_files::highscores::Entered entered = player_files::highscores::enterGame(1, entry(QStringLiteral("Alice"), 5));
             EXPECT_FALSE(entered.stored);
             EXPECT_EQ(entered.place, 0);
         }
@@ -270,10 +191,10 @@ TEST_F(PlayerFiles, TheGameFolderKeepsItsOwnSavesAsTheyAre)
         SCOPED_TRACE(c.what);
         QDir().mkpath(gameSaves());
         ASSERT_TRUE(setMode(gameSaves(), c.mode));
-        const rules::files::Folder saves = rules::saves::openSavesFolder(true);
+        const player_files::files::Folder saves = player_files::saves::openSavesFolder(true);
         ASSERT_TRUE(saves.isOpen());
         EXPECT_EQ(saves.path(), c.used ? gameSaves() : savesFolder());
-        EXPECT_EQ(rules::saves::folderInUse(), saves.path());
+        EXPECT_EQ(player_files::saves::folderInUse(), saves.path());
         EXPECT_EQ(modeOf(gameSaves()), c.mode);  // never changed
     }
 }
@@ -306,8 +227,8 @@ TEST_F(PlayerFiles, TwoGamesEnteringTopplistaAtOnceBothLandInThePlacesTheyWereTo
                 char nothing = 0;
                 (void)!::read(go[0], &nothing, 1);  // all start when the pipe closes
                 for (int i = 0; i < kEach; ++i) {
-                    const rules::highscores::Entered entered =
-                        rules::highscores::enterGame(1, entry(QStringLiteral("Spel %1-%2").arg(g).arg(i), 1000));
+                    const player_files::highscores::Entered entered =
+                        player_files::highscores::enterGame(1, entry(QStringLiteral("Spel %1-%2").arg(g).arg(i), 1000));
                     const int place = entered.stored ? entered.place : -1;
                     (void)!::write(told[1], &place, sizeof place);
                 }
@@ -329,8 +250,8 @@ TEST_F(PlayerFiles, TwoGamesEnteringTopplistaAtOnceBothLandInThePlacesTheyWereTo
         }
         std::sort(places.begin(), places.end());
         EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-        const rules::highscores::Stored stored = rules::highscores::load();
-        EXPECT_TRUE(stored.problem.isEmpty());
+        const player_files::highscores::Stored stored = player_files::highscores::load();
+        EXPECT_TRUE(stored.told.isEmpty());
         std::set<QString> names;
         for (const HighScore& e : stored.lists[0]) names.insert(e.name);
         EXPECT_EQ(names.size(), static_cast<std::size_t>(kGames * kEach));
@@ -347,7 +268,7 @@ TEST_F(PlayerFiles, ABrokenListIsSetAsideUnderANameNotTakenAndNothingElseIs)
                              QStringLiteral("topplista.trasig.2")};
     for (int i = 0; i < 3; ++i) {
         putFile(listFile(), brokenBytes[i]);
-        const rules::highscores::Stored stored = rules::highscores::load();
+        const player_files::highscores::Stored stored = player_files::highscores::load();
         EXPECT_TRUE(stored.setAside);
         EXPECT_EQ(stored.setAsideAs, names[i]);
         EXPECT_FALSE(QFile::exists(listFile()));
@@ -357,7 +278,7 @@ TEST_F(PlayerFiles, ABrokenListIsSetAsideUnderANameNotTakenAndNothingElseIs)
     // A gap left by one the player removed is filled first.
     ASSERT_TRUE(QFile::remove(dataFolder() + QStringLiteral("/topplista.trasig")));
     putFile(listFile(), "fourth");
-    EXPECT_EQ(rules::highscores::enterGame(2, entry(QStringLiteral("Snok"), 5)).setAsideAs,
+    EXPECT_EQ(player_files::highscores::enterGame(2, entry(QStringLiteral("Snok"), 5)).setAsideAs,
               QStringLiteral("topplista.trasig"));
     EXPECT_EQ(fileBytes(dataFolder() + QStringLiteral("/topplista.trasig.1")), brokenBytes[1]);
 }
@@ -365,8 +286,8 @@ TEST_F(PlayerFiles, ABrokenListIsSetAsideUnderANameNotTakenAndNothingElseIs)
 TEST_F(PlayerFiles, AListThatCannotBeOpenedIsReportedAndLeftWhereItIs)
 {
     Lists good;
-    rules::highscores::enter(good, 1, entry(QStringLiteral("Snok"), 500));
-    const QByteArray goodBytes = rules::highscores::write(good);
+    player_files::highscores::enter(good, 1, entry(QStringLiteral("Snok"), 500));
+    const QByteArray goodBytes = player_files::highscores::write(good);
     struct Case {
         const char* what;
         std::function<void(PlayerFiles&)> make;
@@ -387,18 +308,18 @@ TEST_F(PlayerFiles, AListThatCannotBeOpenedIsReportedAndLeftWhereItIs)
         c.make(*this);
         const QStringList before = entriesOf(dataFolder());
 
-        const rules::highscores::Stored stored = rules::highscores::load();
+        const player_files::highscores::Stored stored = player_files::highscores::load();
         EXPECT_FALSE(stored.setAside);
         EXPECT_EQ(stored.lists, Lists{});
-        EXPECT_TRUE(stored.problem.contains(listFile())) << stored.problem.toStdString();
-        const rules::highscores::Entered entered = rules::highscores::enterGame(1, entry(QStringLiteral("Glappet"), 9));
+        EXPECT_TRUE(stored.told.join(u' ').contains(listFile())) << stored.told.join(u'\n').toStdString();
+        const player_files::highscores::Entered entered = player_files::highscores::enterGame(1, entry(QStringLiteral("Glappet"), 9));
         EXPECT_FALSE(entered.stored);
         EXPECT_FALSE(entered.setAside);
         EXPECT_EQ(entered.place, 0);
-        EXPECT_FALSE(entered.problem.isEmpty());
+        EXPECT_FALSE(entered.told.isEmpty());
         // Left where it is; the lock file is the only thing added.
         QStringList after = entriesOf(dataFolder());
-        after.removeAll(rules::saves::kLockName);
+        after.removeAll(player_files::saves::kLockName);
         EXPECT_EQ(after, before);
     }
     EXPECT_EQ(fileBytes(scratch() + QStringLiteral("/annan lista")), goodBytes);
@@ -409,18 +330,18 @@ TEST_F(PlayerFiles, AListItsPlayerMayNotReadIsLeftWhereItIs)
     // Mode 000: root reads it all the same, so as root the player is played
     // by a child process running as uid 65534.
     Lists good;
-    rules::highscores::enter(good, 1, entry(QStringLiteral("Snok"), 500));
+    player_files::highscores::enter(good, 1, entry(QStringLiteral("Snok"), 500));
     ASSERT_TRUE(QDir().mkpath(dataFolder()));
-    putFile(listFile(), rules::highscores::write(good));
+    putFile(listFile(), player_files::highscores::write(good));
     ASSERT_TRUE(setMode(listFile(), 0));
     ASSERT_TRUE(setMode(dataFolder(), 0700));
 
     const auto play = [] {
-        const rules::highscores::Stored stored = rules::highscores::load();
-        const rules::highscores::Entered entered = rules::highscores::enterGame(1, entry(QStringLiteral("Ny"), 9));
+        const player_files::highscores::Stored stored = player_files::highscores::load();
+        const player_files::highscores::Entered entered = player_files::highscores::enterGame(1, entry(QStringLiteral("Ny"), 9));
         int faults = 0;
-        if (stored.setAside || stored.problem.isEmpty() || !(stored.lists == Lists{})) faults |= 1;
-        if (entered.stored || entered.setAside || entered.problem.isEmpty()) faults |= 2;
+        if (stored.setAside || stored.told.isEmpty() || !(stored.lists == Lists{})) faults |= 1;
+        if (entered.stored || entered.setAside || entered.told.isEmpty()) faults |= 2;
         return faults;
     };
     if (::geteuid() == 0) {
@@ -441,7 +362,7 @@ TEST_F(PlayerFiles, AListItsPlayerMayNotReadIsLeftWhereItIs)
     // Where it was, as it was.
     EXPECT_EQ(modeOf(listFile()), 0u);
     ASSERT_TRUE(setMode(listFile(), 0600));
-    EXPECT_EQ(rules::highscores::read(fileBytes(listFile())), good);
+    EXPECT_EQ(player_files::highscores::read(fileBytes(listFile())), good);
     EXPECT_FALSE(QFile::exists(listFile() + QStringLiteral(".trasig")));
 }
 
@@ -454,8 +375,8 @@ TEST_F(PlayerFiles, AWriterKilledHalfWayLeavesNothingToListAndItsLeftoverGoesLat
     rules::newGame(game);
     game.playerName = QStringLiteral("Snok");
     {
-        const rules::files::Folder saves = rules::saves::openSavesFolder(true);
-        ASSERT_TRUE(rules::writeSavedGame(game, saves, QStringLiteral("gammal")));
+        const player_files::files::Folder saves = player_files::saves::openSavesFolder(true);
+        ASSERT_TRUE(player_files::writeSavedGame(game, saves, QStringLiteral("gammal")));
     }
     // The disk takes ten bytes: the kernel stops the writer in the middle of
     // its write, as a crash or a power cut would.
@@ -465,9 +386,9 @@ TEST_F(PlayerFiles, AWriterKilledHalfWayLeavesNothingToListAndItsLeftoverGoesLat
         std::signal(SIGXFSZ, SIG_DFL);
         const rlimit tiny{10, 10};
         ::setrlimit(RLIMIT_FSIZE, &tiny);
-        const rules::files::Folder saves = rules::saves::openSavesFolder(true);
-        rules::writeSavedGame(game, saves, QStringLiteral("gammal"));
-        rules::writeSavedGame(game, saves, QStringLiteral("ny"));
+        const player_files::files::Folder saves = player_files::saves::openSavesFolder(true);
+        player_files::writeSavedGame(game, saves, QStringLiteral("gammal"));
+        player_files::writeSavedGame(game, saves, QStringLiteral("ny"));
         ::_exit(0);
     }
     int status = 0;
@@ -479,23 +400,23 @@ TEST_F(PlayerFiles, AWriterKilledHalfWayLeavesNothingToListAndItsLeftoverGoesLat
     QStringList leftovers = entriesOf(savesFolder());
     leftovers.removeAll(QStringLiteral("gammal"));
     ASSERT_EQ(leftovers.size(), 1);
-    EXPECT_TRUE(rules::files::isWorkingFile(leftovers.first()));
-    EXPECT_EQ(rules::saves::openSavesFolder(false).plainFiles(), QStringList{QStringLiteral("gammal")});
-    EXPECT_TRUE(rules::saves::readSavedGame(fileBytes(savesFolder() + QStringLiteral("/gammal"))));
+    EXPECT_TRUE(player_files::files::isWorkingFile(leftovers.first()));
+    EXPECT_EQ(player_files::saves::openSavesFolder(false).plainFiles(), QStringList{QStringLiteral("gammal")});
+    EXPECT_TRUE(player_files::saves::readSavedGame(fileBytes(savesFolder() + QStringLiteral("/gammal"))));
     // It was written after this run began (it could be another game's, at
     // work now), so it stays until a later run.
     EXPECT_TRUE(QFile::exists(savesFolder() + u'/' + leftovers.first()));
     const QByteArray path = QFile::encodeName(savesFolder() + u'/' + leftovers.first());
     const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0);
-    EXPECT_EQ(rules::saves::openSavesFolder(false).plainFiles(), QStringList{QStringLiteral("gammal")});
+    EXPECT_EQ(player_files::saves::openSavesFolder(false).plainFiles(), QStringList{QStringLiteral("gammal")});
     EXPECT_EQ(entriesOf(savesFolder()), QStringList{QStringLiteral("gammal")});
 }
 
 TEST_F(PlayerFiles, TheGamesWorkingFileNamesAreNoSaveNames)
 {
-    const rules::files::Folder saves = rules::saves::openSavesFolder(true);
-    const QString name = rules::files::kWorkingPrefix + QStringLiteral("123-abcdefgh");
+    const player_files::files::Folder saves = player_files::saves::openSavesFolder(true);
+    const QString name = player_files::files::kWorkingPrefix + QStringLiteral("123-abcdefgh");
     EXPECT_FALSE(saves.write(name, "bytes"));
     EXPECT_FALSE(QFile::exists(savesFolder() + u'/' + name));
     EXPECT_TRUE(saves.write(QStringLiteral(".drankbaronen"), "bytes"));  // a dot file is a save like any
@@ -513,25 +434,25 @@ TEST_F(PlayerFiles, WhatAnEndedGameEntersTheListReadsBack)
     game.identity = 3;
     game.gameYears = 2;
     game.money = game.neutralBalance = game.smulleBalance = game.mafiaBalance = INT32_MIN;
-    const rules::highscores::Entered first = rules::highscores::enterEndedGame(game, QDate(2026, 12, 13));
+    const player_files::highscores::Entered first = player_files::highscores::enterEndedGame(game, QDate(2026, 12, 13));
     EXPECT_TRUE(first.stored);
     EXPECT_TRUE(first.nameCut);
     EXPECT_EQ(first.place, 1);
     game.playerName = QStringLiteral("Snok");
     game.money = game.neutralBalance = game.smulleBalance = game.mafiaBalance = INT32_MAX;
-    const rules::highscores::Entered second = rules::highscores::enterEndedGame(game, QDate(2026, 12, 14));
+    const player_files::highscores::Entered second = player_files::highscores::enterEndedGame(game, QDate(2026, 12, 14));
     EXPECT_TRUE(second.stored);
     EXPECT_FALSE(second.nameCut);
     EXPECT_FALSE(second.setAside);
     EXPECT_EQ(second.place, 1);
 
-    const rules::highscores::Stored stored = rules::highscores::load();
+    const player_files::highscores::Stored stored = player_files::highscores::load();
     EXPECT_FALSE(stored.setAside);
-    EXPECT_TRUE(stored.problem.isEmpty());
+    EXPECT_TRUE(stored.told.isEmpty());
     ASSERT_EQ(stored.lists[1].size(), 2u);
     EXPECT_EQ(stored.lists[1][0].worth, rules::kMostWorth);
     EXPECT_EQ(stored.lists[1][1].worth, rules::kLeastWorth);
-    EXPECT_EQ(stored.lists[1][1].name, QString(rules::highscores::kMostNameLength, u'x'));
+    EXPECT_EQ(stored.lists[1][1].name, QString(player_files::highscores::kMostNameLength, u'x'));
 }
 
 TEST(HighScoresProperty, RandomListsAtTheBoundsReadBackAsTheyAreKept)
@@ -547,7 +468,7 @@ TEST(HighScoresProperty, RandomListsAtTheBoundsReadBackAsTheyAreKept)
     int cut = 0;
     for (int round = 0; round < 400; ++round) {
         Lists lists;
-        for (int years : rules::highscores::kLengths) {
+        for (int years : player_files::highscores::kLengths) {
             const int count = static_cast<int>(pick(13));
             for (int i = 0; i < count; ++i) {
                 HighScore e;
@@ -558,18 +479,18 @@ TEST(HighScoresProperty, RandomListsAtTheBoundsReadBackAsTheyAreKept)
                 e.dealers = static_cast<std::int16_t>(pick(3) == 0 ? INT16_MIN : pick(3) == 0 ? INT16_MAX : pick(65536));
                 e.identity = static_cast<std::uint8_t>(pick(256));
                 e.date = QDate(1, 1, 1).addDays(static_cast<qint64>(pick(3652059)));
-                cut += rules::highscores::nameIsCut(e.name) ? 1 : 0;
-                rules::highscores::enter(lists, years, e);
+                cut += player_files::highscores::nameIsCut(e.name) ? 1 : 0;
+                player_files::highscores::enter(lists, years, e);
             }
         }
-        const QByteArray bytes = rules::highscores::write(lists);
+        const QByteArray bytes = player_files::highscores::write(lists);
         ASSERT_LE(bytes.size(), 1 << 16) << "the reader reads no more";
-        const std::optional<Lists> back = rules::highscores::read(bytes);
+        const std::optional<Lists> back = player_files::highscores::read(bytes);
         ASSERT_TRUE(back) << bytes.toStdString();
         ASSERT_EQ(*back, lists);
         for (const auto& list : lists)
             for (const HighScore& e : list) {
-                EXPECT_LE(e.name.toUcs4().size(), rules::highscores::kMostNameLength);
+                EXPECT_LE(e.name.toUcs4().size(), player_files::highscores::kMostNameLength);
                 EXPECT_GE(e.worth, rules::kLeastWorth);
                 EXPECT_LE(e.worth, rules::kMostWorth);
             }
@@ -578,12 +499,12 @@ TEST(HighScoresProperty, RandomListsAtTheBoundsReadBackAsTheyAreKept)
     // The largest list there can be: forty entries of forty characters of
     // four bytes each.
     Lists largest;
-    for (int years : rules::highscores::kLengths)
-        for (std::size_t i = 0; i < rules::highscores::kPlaces; ++i)
-            rules::highscores::enter(largest, years,
+    for (int years : player_files::highscores::kLengths)
+        for (std::size_t i = 0; i < player_files::highscores::kPlaces; ++i)
+            player_files::highscores::enter(largest, years,
                                      HighScore{QStringLiteral("😀").repeated(50), 255, INT64_MIN, INT16_MIN, QDate(9999, 12, 31)});
-    EXPECT_LE(rules::highscores::write(largest).size(), 1 << 16);
-    EXPECT_EQ(rules::highscores::read(rules::highscores::write(largest)), largest);
+    EXPECT_LE(player_files::highscores::write(largest).size(), 1 << 16);
+    EXPECT_EQ(player_files::highscores::read(player_files::highscores::write(largest)), largest);
 }
 
 // ---- A saved game holds what play makes, and only that ----------------------------------
@@ -594,19 +515,19 @@ namespace {
 // game of that one is the same.
 void expectLoadsBackTheSame(const rules::Game& game)
 {
-    const rules::saves::SavedGame saved = rules::savedGameOf(game);
-    const std::optional<QByteArray> bytes = rules::saves::writeSaveFile(saved);
+    const player_files::saves::SavedGame saved = player_files::savedGameOf(game);
+    const std::optional<QByteArray> bytes = player_files::saves::writeSaveFile(saved);
     ASSERT_TRUE(bytes);
-    const std::optional<rules::saves::SavedGame> read = rules::saves::readSavedGame(*bytes);
+    const std::optional<player_files::saves::SavedGame> read = player_files::saves::readSavedGame(*bytes);
     ASSERT_TRUE(read) << "a save of this game does not load: money " << game.money << ", balances "
                       << game.neutralBalance << " " << game.smulleBalance << " " << game.mafiaBalance << ", liquor "
                       << game.liquor << ", mash " << game.mash << ", dealers " << game.dealers;
     ASSERT_EQ(*read, saved);
     rules::Game loaded;
     rules::startUpDefaults(loaded);
-    rules::loadSavedGame(loaded, *read);
+    player_files::loadSavedGame(loaded, *read);
     // The load itself is the newest line of the journal.
-    rules::saves::SavedGame back = rules::savedGameOf(loaded);
+    player_files::saves::SavedGame back = player_files::savedGameOf(loaded);
     ASSERT_TRUE(back.journal && !back.journal->entries.empty());
     EXPECT_EQ(back.journal->entries.back().event, rules::JournalEvent::Loaded);
     back.journal->entries.pop_back();
@@ -617,7 +538,7 @@ void expectLoadsBackTheSame(const rules::Game& game)
 
 TEST(SavedGames, NegativeStocksOrDealersFailTheWholeLoad)
 {
-    rules::saves::SaveRecord record;
+    player_files::saves::SaveRecord record;
     record.identity = 1;
     record.playerName = QStringLiteral("Snok");
     record.money = -25;  // money in debt is a game's own
@@ -625,33 +546,33 @@ TEST(SavedGames, NegativeStocksOrDealersFailTheWholeLoad)
     record.day = 1;
     record.year = 2000;
     record.savedWeekday = QStringLiteral("Måndag");
-    rules::saves::SaveExtension extension;
+    player_files::saves::SaveExtension extension;
     extension.neutralBalance = -1;  // and so are balances in debt
     extension.smulleBalance = -2;
     extension.mafiaBalance = INT32_MIN;
     extension.gameYears = 1;
-    ASSERT_TRUE(rules::saves::readSavedGame(*rules::saves::writeSaveFile(record, extension)));
+    ASSERT_TRUE(player_files::saves::readSavedGame(*player_files::saves::writeSaveFile(record, extension)));
     struct Case {
         const char* what;
-        std::int32_t rules::saves::SaveRecord::*field;
+        std::int32_t player_files::saves::SaveRecord::*field;
     };
     const Case cases[] = {
-        {"mash", &rules::saves::SaveRecord::mash},       {"liquor", &rules::saves::SaveRecord::liquor},
-        {"cabbage", &rules::saves::SaveRecord::cabbage}, {"sugar", &rules::saves::SaveRecord::sugar},
-        {"yeast", &rules::saves::SaveRecord::yeast},
+        {"mash", &player_files::saves::SaveRecord::mash},       {"liquor", &player_files::saves::SaveRecord::liquor},
+        {"cabbage", &player_files::saves::SaveRecord::cabbage}, {"sugar", &player_files::saves::SaveRecord::sugar},
+        {"yeast", &player_files::saves::SaveRecord::yeast},
     };
     for (const Case& c : cases)
         for (std::int32_t value : {-5, -1, INT32_MIN}) {
             SCOPED_TRACE(testing::Message() << c.what << " " << value);
-            rules::saves::SaveRecord broken = record;
+            player_files::saves::SaveRecord broken = record;
             broken.*c.field = value;
-            EXPECT_FALSE(rules::saves::readSavedGame(*rules::saves::writeSaveFile(broken, extension)));
-            EXPECT_FALSE(rules::saves::readSavedGame(*rules::saves::writeSaveFile(broken)));
+            EXPECT_FALSE(player_files::saves::readSavedGame(*player_files::saves::writeSaveFile(broken, extension)));
+            EXPECT_FALSE(player_files::saves::readSavedGame(*player_files::saves::writeSaveFile(broken)));
         }
     for (std::int16_t dealers : {-1, INT16_MIN}) {
-        rules::saves::SaveRecord broken = record;
+        player_files::saves::SaveRecord broken = record;
         broken.dealers = dealers;
-        EXPECT_FALSE(rules::saves::readSavedGame(*rules::saves::writeSaveFile(broken, extension)));
+        EXPECT_FALSE(player_files::saves::readSavedGame(*player_files::saves::writeSaveFile(broken, extension)));
     }
 }
 
@@ -725,7 +646,7 @@ TEST(SavedGames, AnyGameTheRulesReachLoadsBackTheSame)
         rules::startUpDefaults(game);
         rules::newGame(game);
         game.inProgress = true;
-        game.gameYears = static_cast<std::uint8_t>(rules::highscores::kLengths[pick(4)]);
+        game.gameYears = static_cast<std::uint8_t>(player_files::highscores::kLengths[pick(4)]);
         if (walk % 2 == 1) {
             // A game as a save may bring it.
             game.playerName = pick(10) == 0 ? QString(1000, u'å') : QStringLiteral("Snok");

@@ -1,21 +1,25 @@
-#include "rules/statistics.h"
+#include "player_files/statistics.h"
 
 #include "rules/game.h"
 #include "rules/journal.h"
 
-#include "rules/checked_folder.h"
-#include "rules/highscores.h"
+#include "player_files/checked_folder.h"
+#include "player_files/highscores.h"
+#include "player_files/stored_list.h"
 #include "rules/history.h"
-#include "rules/save_folder.h"
 
 #include <QCoreApplication>
+#include <mutex>
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <array>
 #include <limits>
 
-namespace rules::statistics {
+namespace player_files::statistics {
+
+using namespace rules;
+
 namespace {
 
 const QByteArray kHeader = "Drankbaronen statistik 1";
@@ -26,7 +30,9 @@ constexpr std::int64_t kMostCount = std::numeric_limits<std::int32_t>::max();
 // The longest line the writer makes: "5\tslut\t-8589934592" and four
 // numbers of ten digits, tabs and the line end.
 constexpr qint64 kLongestLine = 64;
-// A table at its fullest; nothing past this is read.
+// A file at its fullest: the games of an ending are added at the end of
+// the file, and a file that would grow past this is written anew with the
+// newest kMostGames games of each length. Nothing past it is read.
 constexpr qint64 kLargestRead = 64 + kLongestLine * static_cast<qint64>(kMostGames) * 4;
 
 std::int64_t plus(std::int64_t a, std::int64_t b)
@@ -109,45 +115,27 @@ void putGameLine(QByteArray& out, const GameSummary& game)
     out.append(line, std::min<int>(n, static_cast<int>(sizeof line) - 1));
 }
 
-QString busy()
-{
-    return QCoreApplication::translate("Statistik",
-                                       "Statistiken hölls upptagen av ett annat spel för länge, så den lämnades orörd.");
-}
+const lists::ListFile kFile{kFileName, kSetAsideName, kLargestRead, QT_TRANSLATE_NOOP("PlayerFiles", "Statistiken"),
+                            QT_TRANSLATE_NOOP("PlayerFiles", "en ny statistik")};
 
-// The table in the player's data folder, read with the lock held: a file
-// whose bytes are no table is set aside, one that cannot be opened is left
-// as it is.
-Stored loadFrom(const files::Folder& data)
+// Reads the games of the lines in the bytes into the table, each length
+// keeping its newest kMostGames; false at a whole line that is no game.
+bool readLines(QByteArrayView rest, Table& table)
 {
-    const files::Folder::Read file = data.read(kFileName, kLargestRead + 1);
-    const QString path = QDir::toNativeSeparators(QDir(data.path()).filePath(kFileName));
-    Stored stored;
-    switch (file.error) {
-    case files::Folder::ReadError::Missing:
-        return stored;
-    case files::Folder::ReadError::NotPlain:
-    case files::Folder::ReadError::Unreadable:
-        stored.problem = QCoreApplication::translate(
-                             "Statistik", "Statistiken %1 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.")
-                             .arg(path);
-        return stored;
-    case files::Folder::ReadError::None:
-        break;
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\n');
+        // A line cut short by a game that stopped while adding it: the next
+        // game's line takes its place.
+        if (end < 0) break;
+        const std::optional<GameSummary> game = readGame(rest.first(end));
+        if (!game) return false;
+        table[highscores::listOf(game->gameYears)].push_back(*game);
+        rest = rest.sliced(end + 1);
     }
-    if (std::optional<Table> table = read(*file.bytes)) {
-        stored.table = std::move(*table);
-        return stored;
-    }
-    if (const std::optional<QString> aside = data.setAside(kFileName, kSetAsideName)) {
-        stored.setAside = true;
-        stored.setAsideAs = *aside;
-    } else {
-        stored.problem = QCoreApplication::translate(
-                             "Statistik", "Statistiken %1 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.")
-                             .arg(path);
-    }
-    return stored;
+    for (std::vector<GameSummary>& games : table)
+        if (games.size() > kMostGames)
+            games.erase(games.begin(), games.begin() + static_cast<std::ptrdiff_t>(games.size() - kMostGames));
+    return true;
 }
 
 }  // namespace
@@ -239,75 +227,112 @@ QByteArray write(const Table& table)
 
 std::optional<Table> read(const QByteArray& bytes)
 {
-    if (bytes.size() > kLargestRead || !bytes.endsWith('\n')) return std::nullopt;
-    QByteArrayView rest = QByteArrayView(bytes).chopped(1);
-    const auto nextLine = [&rest] {
-        const qsizetype end = rest.indexOf('\n');
-        const QByteArrayView line = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        return line;
-    };
-    if (nextLine() != QByteArrayView(kHeader)) return std::nullopt;
+    if (bytes.size() > kLargestRead || !bytes.startsWith(kHeader + '\n')) return std::nullopt;
     Table table;
-    while (!rest.isNull()) {
-        const std::optional<GameSummary> game = readGame(nextLine());
-        if (!game) return std::nullopt;
-        std::vector<GameSummary>& games = table[highscores::listOf(game->gameYears)];
-        if (games.size() >= kMostGames) return std::nullopt;
-        games.push_back(*game);
-    }
+    if (!readLines(QByteArrayView(bytes).sliced(kHeader.size() + 1), table)) return std::nullopt;
     return table;
 }
 
-Stored load()
+Stored Reader::refresh()
 {
-    const files::Folder data = saves::openPlayerData(false);
-    Stored stored;
-    if (!data.isOpen()) {
-        stored.problem = saves::refusalText(data);  // empty when there is simply none yet
-        return stored;
-    }
-    const files::Lock lock = data.lock(saves::kLockName);
-    if (!lock.held()) {
-        stored.problem = busy();
-        return stored;
-    }
-    return loadFrom(data);
+    lists::Session session = lists::Session::forReading();
+    return refresh(session);
 }
+
+Stored Reader::refresh(lists::Session& session)
+{
+    Stored stored;
+    const std::optional<files::Folder::Identity> now = session.folder().identity(kFileName);
+    // The same file grown since it was last read: only its new lines are
+    // read (a game ending adds its line at the end).
+    if (now && seen_ && now->device == seen_->device && now->inode == seen_->inode && now->size >= seen_->size) {
+        if (now->size == seen_->size) {
+            stored.table = table_;
+            stored.unchanged = true;
+            return stored;
+        }
+        const files::Folder::Read tail = session.folder().readFrom(kFileName, seen_->size, now->size - seen_->size);
+        if (tail.bytes) {
+            // A line still being added waits for the next time.
+            const qsizetype whole = tail.bytes->lastIndexOf('\n') + 1;
+            Table grown = table_;
+            if (readLines(QByteArrayView(*tail.bytes).first(whole), grown)) {
+                table_ = std::move(grown);
+                seen_->size += whole;
+                stored.table = table_;
+                return stored;
+            }
+        }
+    }
+    seen_.reset();
+    table_ = Table{};
+    qint64 readSize = -1;
+    const std::optional<Table> table = session.read<Table>(kFile, [&readSize](const QByteArray& bytes) {
+        readSize = bytes.size();
+        return statistics::read(bytes);
+    });
+    if (table) {
+        table_ = *table;
+        if (now && readSize == now->size) seen_ = now;
+    }
+    stored.unreadable = !table;
+    stored.table = table_;
+    stored.setAsideAs = session.setAsideAs(kFile);
+    stored.setAside = !stored.setAsideAs.isEmpty();
+    stored.told = session.told();
+    return stored;
+}
+
+Stored load() { return Reader().refresh(); }
 
 Counted count(const GameSummary& game)
 {
     Counted result;
-    const files::Folder data = saves::openPlayerData(true);
-    if (!data.isOpen()) {
-        result.problem = saves::refusalText(data);
+    lists::Session session = lists::Session::forChange();
+    const auto finish = [&] {
+        result.setAsideAs = session.setAsideAs(kFile);
+        result.setAside = !result.setAsideAs.isEmpty();
+        result.told = session.told();
         return result;
+    };
+    if (!session.ready()) return finish();
+    // The file is checked as the window reads it: only what was added since
+    // the last check is read (a broken file is set aside, one that cannot
+    // be read is left as it is).
+    static std::mutex readerInUse;
+    static Reader reader;
+    const std::lock_guard<std::mutex> one(readerInUse);
+    const Stored checked = reader.refresh(session);
+    if (checked.unreadable) return finish();
+    QByteArray line;
+    putGameLine(line, kept(game));
+    const std::optional<files::Folder::Identity> file = session.folder().identity(kFileName);
+    // The game's line is added at the end of the file, which is written
+    // anew only when it would grow too large, or is missing.
+    if (file && file->size + line.size() <= kLargestRead) {
+        switch (session.folder().append(kFileName, kHeader + '\n', line)) {
+        case files::Folder::Appended::Done: result.stored = true; return finish();
+        case files::Folder::Appended::NotOwn:
+            session.tell(lists::sentence(kFile, lists::Trouble::NotOwn, session.pathOf(kFileName)));
+            return finish();
+        case files::Folder::Appended::Failed:
+            session.tell(lists::sentence(kFile, lists::Trouble::NotWritten, session.pathOf(kFileName)));
+            return finish();
+        case files::Folder::Appended::Missing:
+        case files::Folder::Appended::OtherHead: break;
+        }
     }
-    // One read, one count and one write, while no other game of the
-    // player's reads or writes the player's lists.
-    const files::Lock lock = data.lock(saves::kLockName);
-    if (!lock.held()) {
-        result.problem = busy();
-        return result;
-    }
-    Stored stored = loadFrom(data);
-    result.setAside = stored.setAside;
-    result.setAsideAs = stored.setAsideAs;
-    result.problem = stored.problem;
-    if (!stored.problem.isEmpty()) return result;
-    add(stored.table, game);
-    result.stored = data.write(kFileName, write(stored.table));
-    if (!result.stored)
-        result.problem = QCoreApplication::translate("Statistik", "Statistiken %1 gick inte att skriva.")
-                             .arg(QDir::toNativeSeparators(QDir(data.path()).filePath(kFileName)));
-    return result;
+    Table table = checked.table;
+    add(table, game);
+    result.stored = session.write(kFile, write(table));
+    return finish();
 }
 
 bool clear()
 {
-    const files::Folder data = saves::openPlayerData(true);
-    const files::Lock lock = data.lock(saves::kLockName);
-    return lock.held() && data.write(kFileName, write(Table{}));
+    // Asked for by the player: another game's lock is not waited for.
+    lists::Session session = lists::Session::forChange(std::chrono::milliseconds(200));
+    return session.ready() && session.write(kFile, write(Table{}));
 }
 
 GameSummary summaryOf(const Game& game, GameSummary::Outcome outcome)
@@ -330,4 +355,4 @@ GameSummary summaryOf(const Game& game, GameSummary::Outcome outcome)
     return summary;
 }
 
-}  // namespace rules::statistics
+}  // namespace player_files::statistics

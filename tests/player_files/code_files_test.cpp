@@ -3,15 +3,15 @@
 // Topplista's lines end with the code (older lines still read); the games
 // of the week keep a list per week in a file of their own.
 #include "rules/game_code.h"
-#include "rules/highscores.h"
-#include "rules/save_file.h"
+#include "player_files/highscores.h"
+#include "player_files/save_file.h"
 
 #include <gtest/gtest.h>
 
-using rules::HighScore;
+using player_files::HighScore;
 using rules::IsoWeek;
-using rules::saves::SavedGame;
-using rules::saves::SavedLuck;
+using player_files::saves::SavedGame;
+using player_files::saves::SavedLuck;
 
 namespace {
 
@@ -24,7 +24,7 @@ SavedGame someSavedGame()
     saved.record.day = 40;
     saved.record.year = 2001;
     saved.record.savedWeekday = QStringLiteral("Fredag");
-    saved.extension = rules::saves::SaveExtension{};
+    saved.extension = player_files::saves::SaveExtension{};
     saved.extension->gameYears = 3;
     saved.extension->queue = {{5, 20}};
     return saved;
@@ -43,32 +43,32 @@ TEST(SavedLuck, TheCodeAndTheDaysCountsReadBackAfterTheHistory)
 {
     SavedGame saved = someSavedGame();
     saved.luck = SavedLuck{kCode, 2001, 40, {1, 1, 1, 2, 2, 3, 0, 4294967295u}};
-    const std::optional<QByteArray> bytes = rules::saves::writeSaveFile(saved);
+    const std::optional<QByteArray> bytes = player_files::saves::writeSaveFile(saved);
     ASSERT_TRUE(bytes);
     // Version 3's records as before, then the luck.
-    const QByteArray version3 = *rules::saves::writeSaveFile(saved.record, *saved.extension);
+    const QByteArray version3 = *player_files::saves::writeSaveFile(saved.record, *saved.extension);
     QByteArray expected = version3;
     expected.replace("till\xE4gg 3", "till\xE4gg 4");
     expected += kCode.toLatin1() + "\r\n 2001 \r\n 40 \r\n 8 \r\n 1 \r\n 1 \r\n 1 \r\n 2 \r\n 2 \r\n 3 \r\n 0 \r\n 4294967295 \r\n";
     EXPECT_EQ(*bytes, expected);
-    EXPECT_EQ(rules::saves::readSavedGame(*bytes), saved);
+    EXPECT_EQ(player_files::saves::readSavedGame(*bytes), saved);
     // A file of version 3 reads without luck, and is what a game without
     // its luck writes.
-    const std::optional<SavedGame> old = rules::saves::readSavedGame(version3);
+    const std::optional<SavedGame> old = player_files::saves::readSavedGame(version3);
     ASSERT_TRUE(old && old->extension);
     EXPECT_FALSE(old->luck);
     saved.luck.reset();
-    EXPECT_EQ(rules::saves::writeSaveFile(saved), version3);
+    EXPECT_EQ(player_files::saves::writeSaveFile(saved), version3);
     // A code of other rules is kept as it is (its luck cannot be played).
     rules::GameCode later{rules::kRulesVersion + 1, 5, 0, 7};
     saved.luck = SavedLuck{rules::codeText(later), 2001, 40, {}};
-    EXPECT_EQ(rules::saves::readSavedGame(*rules::saves::writeSaveFile(saved)), saved);
+    EXPECT_EQ(player_files::saves::readSavedGame(*player_files::saves::writeSaveFile(saved)), saved);
 }
 
 TEST(SavedLuck, OnlyAWholeLuckReadsAndOnlyAWholeOneIsWritten)
 {
     const SavedGame saved = someSavedGame();
-    QByteArray head = *rules::saves::writeSaveFile(saved.record, *saved.extension);
+    QByteArray head = *player_files::saves::writeSaveFile(saved.record, *saved.extension);
     head.replace("till\xE4gg 3", "till\xE4gg 4");
     const QByteArray code = kCode.toLatin1() + "\r\n";
     struct Case {
@@ -94,13 +94,13 @@ TEST(SavedLuck, OnlyAWholeLuckReadsAndOnlyAWholeOneIsWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<SavedGame> read = rules::saves::readSavedGame(head + c.luck);
+        const std::optional<SavedGame> read = player_files::saves::readSavedGame(head + c.luck);
         ASSERT_EQ(read.has_value(), c.reads);
         if (read) {
             EXPECT_EQ(read->record, saved.record);
             EXPECT_EQ(read->extension, saved.extension);
             ASSERT_TRUE(read->luck);
-            EXPECT_EQ(rules::saves::writeSaveFile(*read), head + c.luck);
+            EXPECT_EQ(player_files::saves::writeSaveFile(*read), head + c.luck);
         }
     }
     // The writer refuses what would not read back.
@@ -109,24 +109,24 @@ TEST(SavedLuck, OnlyAWholeLuckReadsAndOnlyAWholeOneIsWritten)
                                   SavedLuck{kCode, 2001, 40, std::vector<std::uint32_t>(65, 1)}}) {
         SavedGame bad = saved;
         bad.luck = luck;
-        EXPECT_FALSE(rules::saves::writeSaveFile(bad)) << luck.code.toStdString();
+        EXPECT_FALSE(player_files::saves::writeSaveFile(bad)) << luck.code.toStdString();
     }
     SavedGame noExtension = saved;
     noExtension.extension.reset();
     noExtension.luck = SavedLuck{kCode, 2001, 40, {}};
-    EXPECT_FALSE(rules::saves::writeSaveFile(noExtension));
+    EXPECT_FALSE(player_files::saves::writeSaveFile(noExtension));
 }
 
 TEST(TopplistaCodes, EntriesKeepTheirCodeAndLinesFromBeforeCodesStillRead)
 {
-    rules::highscores::Lists lists;
-    rules::highscores::enter(lists, 3, scored(500));
-    rules::highscores::enter(lists, 3, scored(900, QString()));  // an entry from before codes
-    const QByteArray bytes = rules::highscores::write(lists);
+    player_files::highscores::Lists lists;
+    player_files::highscores::enter(lists, 3, scored(500));
+    player_files::highscores::enter(lists, 3, scored(900, QString()));  // an entry from before codes
+    const QByteArray bytes = player_files::highscores::write(lists);
     EXPECT_EQ(bytes, "Drankbaronen topplista 1\n"
                      "3\t900\t2\t1\t2027-02-01\tSnok\n"
                      "3\t500\t2\t1\t2027-02-01\tSnok\t" + kCode.toLatin1() + "\n");
-    EXPECT_EQ(rules::highscores::read(bytes), lists);
+    EXPECT_EQ(player_files::highscores::read(bytes), lists);
 
     struct Case {
         const char* what;
@@ -143,36 +143,36 @@ TEST(TopplistaCodes, EntriesKeepTheirCodeAndLinesFromBeforeCodesStillRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(rules::highscores::read("Drankbaronen topplista 1\n" + c.line + "\n").has_value(), c.reads);
+        EXPECT_EQ(player_files::highscores::read("Drankbaronen topplista 1\n" + c.line + "\n").has_value(), c.reads);
     }
     // An entry whose code is not whole is written without it, so the list
     // reads back.
-    rules::highscores::Lists odd;
-    rules::highscores::enter(odd, 1, scored(5, QStringLiteral("XYZ")));
-    const std::optional<rules::highscores::Lists> back = rules::highscores::read(rules::highscores::write(odd));
+    player_files::highscores::Lists odd;
+    player_files::highscores::enter(odd, 1, scored(5, QStringLiteral("XYZ")));
+    const std::optional<player_files::highscores::Lists> back = player_files::highscores::read(player_files::highscores::write(odd));
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)[0].front().code, QString());
 }
 
 TEST(WeekLists, EachWeekKeepsItsTenBestAndTheLatestWeeksAreKept)
 {
-    using rules::highscores::enterWeek;
-    rules::highscores::WeekLists lists;
+    using player_files::highscores::enterWeek;
+    player_files::highscores::WeekLists lists;
     const IsoWeek week{2027, 5};
     // Best first; an equal worth goes after the ones already there.
     EXPECT_EQ(enterWeek(lists, week, scored(100)), 1);
     EXPECT_EQ(enterWeek(lists, week, scored(300)), 1);
     EXPECT_EQ(enterWeek(lists, week, scored(100, kCode)), 3);
     for (int i = 0; i < 7; ++i) enterWeek(lists, week, scored(200));
-    EXPECT_EQ(rules::highscores::weekList(lists, week).size(), 10u);
+    EXPECT_EQ(player_files::highscores::weekList(lists, week).size(), 10u);
     EXPECT_EQ(enterWeek(lists, week, scored(50)), 0);   // below the ten
     EXPECT_EQ(enterWeek(lists, week, scored(250)), 2);  // the last falls out
-    EXPECT_EQ(rules::highscores::weekList(lists, week).back().worth, 100);
-    EXPECT_TRUE(rules::highscores::weekList(lists, {2027, 6}).empty());
+    EXPECT_EQ(player_files::highscores::weekList(lists, week).back().worth, 100);
+    EXPECT_TRUE(player_files::highscores::weekList(lists, {2027, 6}).empty());
 
     // Twelve weeks kept, the latest first; an older week does not push in.
     for (int w = 6; w <= 17; ++w) EXPECT_EQ(enterWeek(lists, {2027, w}, scored(w)), 1);
-    ASSERT_EQ(lists.size(), rules::highscores::kWeeksKept);
+    ASSERT_EQ(lists.size(), player_files::highscores::kWeeksKept);
     EXPECT_EQ(lists.front().week, (IsoWeek{2027, 17}));
     EXPECT_EQ(lists.back().week, (IsoWeek{2027, 6}));
     EXPECT_EQ(enterWeek(lists, week, scored(1000)), 0);
@@ -181,14 +181,14 @@ TEST(WeekLists, EachWeekKeepsItsTenBestAndTheLatestWeeksAreKept)
     EXPECT_EQ(lists.back().week, (IsoWeek{2027, 7}));
 
     // The file reads back as it was written.
-    const QByteArray bytes = rules::highscores::writeWeeks(lists);
+    const QByteArray bytes = player_files::highscores::writeWeeks(lists);
     EXPECT_TRUE(bytes.startsWith("Drankbaronen veckans spel 1\n2027-W18\t1\t1\t2\t1\t2027-02-01\tSnok\t"));
-    EXPECT_EQ(rules::highscores::readWeeks(bytes), lists);
+    EXPECT_EQ(player_files::highscores::readWeeks(bytes), lists);
     // An entry without a code is no game of a week: left out, so it reads.
     enterWeek(lists, {2027, 18}, scored(2, QString()));
-    const std::optional<rules::highscores::WeekLists> back = rules::highscores::readWeeks(rules::highscores::writeWeeks(lists));
+    const std::optional<player_files::highscores::WeekLists> back = player_files::highscores::readWeeks(player_files::highscores::writeWeeks(lists));
     ASSERT_TRUE(back);
-    EXPECT_EQ(rules::highscores::weekList(*back, {2027, 18}).size(), 1u);
+    EXPECT_EQ(player_files::highscores::weekList(*back, {2027, 18}).size(), 1u);
 }
 
 TEST(WeekLists, OnlyAWholeListOfWeeksReads)
@@ -221,6 +221,6 @@ TEST(WeekLists, OnlyAWholeListOfWeeksReads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(rules::highscores::readWeeks(c.bytes).has_value(), c.reads);
+        EXPECT_EQ(player_files::highscores::readWeeks(c.bytes).has_value(), c.reads);
     }
 }
