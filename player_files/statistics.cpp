@@ -43,60 +43,86 @@ std::int64_t plus(std::int64_t a, std::int64_t b)
     return sum;
 }
 
-// A whole number written as the writer writes it: an optional minus sign,
-// then digits with no leading zero ("0" alone), no "-0", at most 18 digits.
-std::optional<long long> wholeNumber(QByteArrayView field)
-{
-    const bool negative = field.startsWith('-');
-    const QByteArrayView digits = negative ? field.sliced(1) : field;
-    if (digits.isEmpty() || digits.size() > 18 || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
-    long long value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (negative && value == 0) return std::nullopt;
-    return negative ? -value : value;
-}
+// Reads one line's fields in a single pass, the way the writer writes
+// them: each field ends at the tab after it (the last at the line's end).
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView line) : at_(line.data()), end_(line.data() + line.size()) {}
 
-// A count of a game: 0 to the largest 32-bit number.
-std::optional<std::int32_t> countField(QByteArrayView field)
-{
-    const std::optional<long long> value = wholeNumber(field);
-    if (!value || *value < 0 || *value > kMostCount) return std::nullopt;
-    return static_cast<std::int32_t>(*value);
-}
+    // A whole number: an optional minus sign, then digits with no leading
+    // zero ("0" alone), no "-0", at most 18 digits; then the field's end.
+    std::optional<long long> number(bool last)
+    {
+        const bool negative = at_ < end_ && *at_ == '-';
+        if (negative) ++at_;
+        const char* const first = at_;
+        long long value = 0;
+        while (at_ < end_ && *at_ >= '0' && *at_ <= '9' && at_ - first < 19) value = value * 10 + (*at_++ - '0');
+        const qsizetype digits = at_ - first;
+        if (digits == 0 || digits > 18 || (digits > 1 && *first == '0') || (negative && value == 0)) return std::nullopt;
+        if (!fieldEnds(last)) return std::nullopt;
+        return negative ? -value : value;
+    }
+
+    // A count of a game: 0 to the largest 32-bit number.
+    std::optional<std::int32_t> count(bool last)
+    {
+        const std::optional<long long> value = number(last);
+        if (!value || *value < 0 || *value > kMostCount) return std::nullopt;
+        return static_cast<std::int32_t>(*value);
+    }
+
+    // The word, then the field's end.
+    bool word(QByteArrayView expected)
+    {
+        if (end_ - at_ < expected.size() || QByteArrayView(at_, expected.size()) != expected) return false;
+        const char* const before = at_;
+        at_ += expected.size();
+        if (fieldEnds(false)) return true;
+        at_ = before;
+        return false;
+    }
+
+private:
+    // A tab ends a field, the line's end the last one.
+    bool fieldEnds(bool last)
+    {
+        if (last) return at_ == end_;
+        if (at_ == end_ || *at_ != '\t') return false;
+        ++at_;
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+};
 
 std::optional<GameSummary> readGame(QByteArrayView line)
 {
-    // Seven fields between tabs, read in place.
-    std::array<QByteArrayView, 7> fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const qsizetype tab = line.indexOf('\t');
-        if ((tab < 0) != (i + 1 == fields.size())) return std::nullopt;
-        fields[i] = tab < 0 ? line : line.first(tab);
-        if (tab >= 0) line = line.sliced(tab + 1);
-    }
-    const std::optional<long long> length = wholeNumber(fields[0]);
+    LineReader in(line);
+    const std::optional<long long> length = in.number(false);
     if (!length || std::find(highscores::kLengths.begin(), highscores::kLengths.end(), *length) ==
                        highscores::kLengths.end())
         return std::nullopt;
     GameSummary game;
     game.gameYears = static_cast<int>(*length);
-    if (fields[1] == kEnded)
+    if (in.word(kEnded))
         game.outcome = GameSummary::Outcome::Ended;
-    else if (fields[1] == kDied)
+    else if (in.word(kDied))
         game.outcome = GameSummary::Outcome::Died;
     else
         return std::nullopt;
-    const std::optional<long long> worth = wholeNumber(fields[2]);
+    const std::optional<long long> worth = in.number(false);
     if (!worth || *worth < kLeastWorth || *worth > kMostWorth) return std::nullopt;
     game.worth = *worth;
-    const auto made = countField(fields[3]);
-    const auto sold = countField(fields[4]);
-    const auto raids = countField(fields[5]);
-    const auto bankEvents = countField(fields[6]);
-    if (!made || !sold || !raids || !bankEvents) return std::nullopt;
+    const auto made = in.count(false);
+    if (!made) return std::nullopt;
+    const auto sold = in.count(false);
+    if (!sold) return std::nullopt;
+    const auto raids = in.count(false);
+    if (!raids) return std::nullopt;
+    const auto bankEvents = in.count(true);
+    if (!bankEvents) return std::nullopt;
     game.litersMade = *made;
     game.litersSold = *sold;
     game.raids = *raids;
@@ -122,6 +148,9 @@ const lists::ListFile kFile{kFileName, kSetAsideName, kLargestRead, QT_TRANSLATE
 // keeping its newest kMostGames; false at a whole line that is no game.
 bool readLines(QByteArrayView rest, Table& table)
 {
+    // Some 30 bytes a line, a quarter of the lines a length.
+    for (std::vector<GameSummary>& games : table)
+        games.reserve(games.size() + static_cast<std::size_t>(rest.size() / 120));
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf('\n');
         // A line cut short by a game that stopped while adding it: the next
@@ -255,9 +284,14 @@ Stored Reader::refresh(lists::Session& session)
         if (tail.bytes) {
             // A line still being added waits for the next time.
             const qsizetype whole = tail.bytes->lastIndexOf('\n') + 1;
-            Table grown = table_;
-            if (readLines(QByteArrayView(*tail.bytes).first(whole), grown)) {
-                table_ = std::move(grown);
+            Table added;
+            if (readLines(QByteArrayView(*tail.bytes).first(whole), added)) {
+                for (std::size_t i = 0; i < table_.size(); ++i) {
+                    table_[i].insert(table_[i].end(), added[i].begin(), added[i].end());
+                    if (table_[i].size() > kMostGames)
+                        table_[i].erase(table_[i].begin(),
+                                        table_[i].begin() + static_cast<std::ptrdiff_t>(table_[i].size() - kMostGames));
+                }
                 seen_->size += whole;
                 stored.table = table_;
                 return stored;
