@@ -227,3 +227,37 @@ TEST_F(Rules, OnlyAWholeJournalReads)
     }
     EXPECT_TRUE(player_files::saves::readSavedGame(head + " 0 \r\n 0 \r\n"));
 }
+
+// The report's table guards its text cells against a spreadsheet's
+// formulas (a weekday from a saved game is any text); numbers, negative
+// ones too, stay numbers.
+TEST(JournalTable, ATextCellThatLooksLikeAFormulaIsReadAsText)
+{
+    rules::Journal journal;
+    const struct Case {
+        const char* weekday;
+        const char* cell;
+    } cases[] = {
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1", "'+1"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"Måndag", "Måndag"},
+    };
+    for (const Case& c : cases) {
+        rules::DayRecord day;
+        day.year = 2000;
+        day.day = static_cast<std::int16_t>(journal.days.size() + 1);
+        day.weekday = QString::fromUtf8(c.weekday);
+        day.money = -500;
+        journal.days.push_back(day);
+    }
+    const QStringList lines = QString::fromUtf8(rules::journalCsv(journal)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].weekday);
+        const QString line = lines[static_cast<qsizetype>(i) + 1];
+        EXPECT_TRUE(line.startsWith(QStringLiteral("2000,%1,%2,-500,-500,").arg(i + 1).arg(QString::fromUtf8(cases[i].cell))))
+            << line.toStdString();
+    }
+}
