@@ -63,15 +63,33 @@ std::optional<QString> codeField(const QByteArray& field)
     return code;
 }
 
+// The marks field, as the writer writes it: "R", "P" or "RP".
+std::optional<std::pair<bool, bool>> marksField(const QByteArray& field)
+{
+    if (field == "R") return std::pair{true, false};
+    if (field == "P") return std::pair{false, true};
+    if (field == "RP") return std::pair{true, true};
+    return std::nullopt;
+}
+
 std::optional<HighScore> readEntry(const QByteArray& line, int& years)
 {
     QList<QByteArray> fields = line.split('\t');
+    // The marks came last, after the code, and only when there are any.
+    std::pair<bool, bool> marks{false, false};
+    if (fields.size() == 8) {
+        const std::optional<std::pair<bool, bool>> read = marksField(fields.takeLast());
+        if (!read) return std::nullopt;
+        marks = *read;
+    }
     // The code came last, after the name; a line from before has none.
     QString code;
     if (fields.size() == 7) {
         const std::optional<QString> read = codeField(fields.takeLast());
         if (!read) return std::nullopt;
         code = *read;
+    } else if (marks.first || marks.second) {
+        return std::nullopt;
     }
     if (fields.size() != 6) return std::nullopt;
     const auto length = wholeNumber(fields[0]);
@@ -95,6 +113,8 @@ std::optional<HighScore> readEntry(const QByteArray& line, int& years)
     entry.dealers = static_cast<std::int16_t>(*dealers);
     entry.identity = static_cast<std::uint8_t>(*identity);
     entry.code = code;
+    entry.rewound = marks.first;
+    entry.practice = marks.second;
     years = static_cast<int>(*length);
     return entry;
 }
@@ -116,7 +136,11 @@ HighScore kept(HighScore entry)
 // whole code.
 QByteArray codeEnding(const HighScore& entry)
 {
-    return codeField(entry.code.toLatin1()) ? '\t' + entry.code.toLatin1() : QByteArray();
+    if (!codeField(entry.code.toLatin1())) return QByteArray();
+    QByteArray marks;
+    if (entry.rewound) marks += 'R';
+    if (entry.practice) marks += 'P';
+    return '\t' + entry.code.toLatin1() + (marks.isEmpty() ? QByteArray() : '\t' + marks);
 }
 
 // One entry's line, without its line end.
@@ -379,9 +403,14 @@ EnteredGame enterEndedGame(const Game& game, const QDate& date)
     entry.dealers = game.dealers;
     entry.date = date;
     entry.code = codeText(game.code());
+    entry.rewound = game.rewound;
+    entry.practice = game.practice;
     EnteredGame result;
     lists::Session session = lists::Session::forChange();
-    enterInto(session, result, game.gameYears, entry, game.gameId, weekOf(game.code()));
+    // The week's list is for first tries played straight; practice and a
+    // rewound game enter Topplista alone, with their marks.
+    const std::optional<IsoWeek> week = game.rewound || game.practice ? std::nullopt : weekOf(game.code());
+    enterInto(session, result, game.gameYears, entry, game.gameId, week);
     return result;
 }
 

@@ -41,6 +41,8 @@ struct HighScore {
     std::int16_t dealers = 0;
     QDate date;
     QString code = QString();  // the game's code; empty in an entry from before codes
+    bool rewound = false;      // the game was loaded from a day before the furthest it had reached
+    bool practice = false;     // not the player's first game of its code
 
     bool operator==(const HighScore&) const = default;
 };
@@ -81,7 +83,9 @@ bool nameIsCut(const QString& name);
 
 // The file: a first line naming it and its version, then one line per
 // entry: length, worth, dealers, identity, date (ISO), name and code,
-// separated by tabs. A line from before codes ends with the name. Nothing
+// separated by tabs, and the entry's marks ("R" rewound, "P" practice, in
+// that order) after the code when it has any. A line from before codes
+// ends with the name. Nothing
 // when the bytes are not a whole list. A name longer than the list keeps
 // (from an earlier version of the game) is read cut.
 QByteArray write(const Lists& lists);
@@ -145,8 +149,9 @@ struct StoredWeeks {
 StoredWeeks loadWeeks();
 bool storeWeeks(const WeekLists& lists);
 
-// The game that has just ended, as it stands, entered on the date; a game
-// of the week also in its week's list. At its first ending only
+// The game that has just ended, as it stands, entered on the date with its
+// marks; a game of the week also in its week's list, when it is the
+// player's first game of the week's code, played straight. At its first ending only
 // (player_files/ended_games.h), all under the lists' lock.
 struct EnteredGame : Entered {
     std::optional<IsoWeek> week;  // a game of the week: its week

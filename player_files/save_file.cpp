@@ -159,6 +159,13 @@ std::optional<SavedGame> readSavedGame(const QByteArray& bytes)
         if (!readJournal(in, journal)) return std::nullopt;
         saved.journal = std::move(journal);
     }
+    if (version >= 6) {
+        // Each mark 0 or 1.
+        std::uint8_t rewound = 0;
+        std::uint8_t practice = 0;
+        if (!in.number(rewound) || !in.number(practice) || rewound > 1 || practice > 1) return std::nullopt;
+        saved.marks = SavedMarks{rewound == 1, practice == 1};
+    }
     return saved;
 }
 
@@ -214,14 +221,16 @@ std::optional<QByteArray> writeSaveFile(const SavedGame& saved)
         return writeSaveFile(saved.record);
     }
     if (!saved.luck) {
-        if (saved.journal) return std::nullopt;
+        if (saved.journal || saved.marks) return std::nullopt;
         return writeSaveFile(saved.record, *saved.extension);
     }
     const SavedLuck& luck = *saved.luck;
     const CodeReading reading = readCode(luck.code);
     if (!reading.code || codeText(*reading.code) != luck.code || luck.counts.size() > SavedLuck::kMostRollKinds)
         return std::nullopt;
-    std::optional<QByteArray> out = writeExtension(saved.record, *saved.extension, saved.journal ? 5 : 4);
+    if (saved.marks && !saved.journal) return std::nullopt;
+    std::optional<QByteArray> out =
+        writeExtension(saved.record, *saved.extension, saved.marks ? 6 : saved.journal ? 5 : 4);
     if (!out || !putText(*out, luck.code)) return std::nullopt;
     *out += "\r\n";
     for (long long value : {(long long)luck.year, (long long)luck.day, (long long)luck.counts.size()}) {
@@ -233,6 +242,12 @@ std::optional<QByteArray> writeSaveFile(const SavedGame& saved)
         *out += "\r\n";
     }
     if (saved.journal && !putJournal(*out, *saved.journal)) return std::nullopt;
+    if (saved.marks) {
+        putNumber(*out, saved.marks->rewound ? 1 : 0);
+        *out += "\r\n";
+        putNumber(*out, saved.marks->practice ? 1 : 0);
+        *out += "\r\n";
+    }
     return out;
 }
 

@@ -16,7 +16,8 @@
 // record per entry (year, day, event, the count of its figures, the
 // figures, then the weekday, separated by blanks), then the count of days
 // and one record per day (year, day, money, liquor, mash, dealers, the
-// three balances, then the weekday). A reader that stops after record 16
+// three balances, then the weekday). Version 6 ends with the game's marks:
+// rewound, then practice, each 0 or 1. A reader that stops after record 16
 // reads the file as before.
 //
 // The reader and the writer work on bytes and a record only, with no screen
@@ -90,12 +91,22 @@ struct SavedLuck {
     bool operator==(const SavedLuck&) const = default;
 };
 
+// How the game has been played (version 6): rewound to an earlier day, or
+// practice (not the player's first game of its code).
+struct SavedMarks {
+    bool rewound = false;
+    bool practice = false;
+
+    bool operator==(const SavedMarks&) const = default;
+};
+
 // A whole saved game: the records, and the extension when the file has one.
 struct SavedGame {
     SaveRecord record;
     std::optional<SaveExtension> extension;
     std::optional<SavedLuck> luck = std::nullopt;  // version 4; only with an extension
     std::optional<rules::Journal> journal = std::nullopt; // version 5; only with the luck
+    std::optional<SavedMarks> marks = std::nullopt;        // version 6; only with the journal
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -104,7 +115,7 @@ struct SavedGame {
 // version ("Drankbaronen tillägg 1"). A later version may add records after
 // the ones a reader knows; they are not read.
 inline const QString kExtensionName = QStringLiteral("Drankbaronen tillägg");
-inline constexpr int kExtensionVersion = 5;
+inline constexpr int kExtensionVersion = 6;
 
 // The file's bytes, or nothing when a text cannot be written so that it
 // reads back the same: a character outside Windows-1252, or a comma, a

@@ -67,6 +67,7 @@ saves::SavedGame savedGameOf(const Game& game)
     luck.counts.assign(counts.begin(), counts.end());
     saved.luck = luck;
     saved.journal = game.journal;
+    saved.marks = saves::SavedMarks{game.rewound, game.practice};
     return saved;
 }
 
@@ -110,6 +111,9 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
     }
     // A file from before games had an identity gives the game one now.
     game.gameId = saved.extension && saved.extension->gameId != 0 ? saved.extension->gameId : freshGameId();
+    // A file from before the marks was played as far as anyone can tell.
+    game.rewound = saved.marks && saved.marks->rewound;
+    game.practice = saved.marks && saved.marks->practice;
 
     // The first of these creates the game screen when no game has shown it
     // yet; its creation then sees the game just loaded.

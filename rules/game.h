@@ -76,6 +76,11 @@ public:
     // The game's own identity, kept through its saves: a game enters
     // Topplista at its first ending only. 0 for none.
     std::int64_t gameId = 0;
+    // How the game has been played, kept through its saves: rewound once it
+    // was loaded from a day before the furthest it had reached; practice
+    // when it is not the player's first game of its code.
+    bool rewound = false;
+    bool practice = false;
     RandomSource random;      // holds the game's code and its counts of draws
 
     // The game's code (rules/game_code.h).

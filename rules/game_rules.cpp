@@ -58,6 +58,8 @@ void newGame(Game& game)
     game.history = GameHistory();
     game.journal = Journal();
     game.gameId = freshGameId();
+    game.rewound = false;
+    game.practice = false;
 
     // The first new game of a run creates the game screen here.
     game.display().showNameWithHeading();

@@ -299,7 +299,7 @@ TEST_F(Saving, CancelWritesNothingAndAMissingFolderIsMadeWhenNeeded)
     click("Form2", "Command25");
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_FALSE(QDir(gameFolder()).exists(QStringLiteral("sparade spel")));
-    EXPECT_FALSE(QDir(playerFolder()).exists());
+    EXPECT_FALSE(QDir(playerFolder()).exists(QStringLiteral("sparade spel")));
     // A name of blanks is a name.
     answers({QStringLiteral("  ")});
     click("Form2", "Command25");

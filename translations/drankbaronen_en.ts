@@ -398,6 +398,14 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source>en ny statistik</source>
         <translation>a new statistics file</translation>
     </message>
+    <message>
+        <source>Listan över hur långt spelen kommit</source>
+        <translation>The list of how far the games have come</translation>
+    </message>
+    <message>
+        <source>Listan över spelade koder</source>
+        <translation>The list of codes played</translation>
+    </message>
 </context>
 <context>
     <name>Production</name>
@@ -975,6 +983,26 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Sparar dagarna som en CSV-tabell.</source>
         <translation>Saves the days as a CSV table.</translation>
+    </message>
+    <message>
+        <source>Spolat tillbaka</source>
+        <translation>Rewound</translation>
+    </message>
+    <message>
+        <source>Spelat rakt igenom</source>
+        <translation>Played straight through</translation>
+    </message>
+    <message>
+        <source>, övning</source>
+        <translation>, practice</translation>
+    </message>
+    <message>
+        <source>Spelet laddades från en dag före den längsta det hade nått.</source>
+        <translation>The game was loaded from a day before the furthest it had reached.</translation>
+    </message>
+    <message>
+        <source>Spelet laddades aldrig från en tidigare dag än den längsta det hade nått.</source>
+        <translation>The game was never loaded from a day before the furthest it had reached.</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1808,14 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source>Visar statistik över alla spel du har spelat, för varje spellängd.</source>
         <translation>Shows statistics of every game you have played, for each game length.</translation>
+    </message>
+    <message>
+        <source>  (spolat tillbaka)</source>
+        <translation>  (rewound)</translation>
+    </message>
+    <message>
+        <source>  (övning)</source>
+        <translation>  (practice)</translation>
     </message>
 </context>
 <context>

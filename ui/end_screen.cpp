@@ -58,6 +58,8 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     connect(Command2, &QPushButton::clicked, this, [this] { emit highscoresChosen(years_, place_, weekPlace_); });
     // The game's code, above the name.
     Label17 = addLabel(this, "Label17", QString(), place(360, 120, 6420, 300), msSans(9.75, true), centre);
+    // How the year was played: straight through or rewound, first try or practice.
+    Label18 = addLabel(this, "Label18", QString(), place(4800, 1230, 2250, 300), msSans(9.75, true), centre);
     // Read as it is written, with the code.
     Command5 = addButton(this, "Command5", tr("Spela samma år igen"), place(2640, 7980, 4140, 615), msSans(13.5));
     Command5->setAccessibleName(tr("Spela samma år igen"));
@@ -125,6 +127,12 @@ void EndScreen::showReport(const rules::Game& game, const player_files::highscor
     place_ = entered.stored && !entered.alreadyEnded ? entered.place : 0;  // a place not kept is not marked
     weekPlace_ = entered.alreadyEnded ? 0 : entered.weekPlace;
     Label17->setText(tr("Spelkod: ") + rules::codeText(game.code()));
+    // Whether the year was played straight through, at the first try.
+    QString played = game.rewound ? tr("Spolat tillbaka") : tr("Spelat rakt igenom");
+    if (game.practice) played += tr(", övning");
+    Label18->setText(played);
+    Label18->setToolTip(game.rewound ? tr("Spelet laddades från en dag före den längsta det hade nått.")
+                                     : tr("Spelet laddades aldrig från en tidigare dag än den längsta det hade nått."));
     const QString length =
         QString::number(player_files::highscores::kLengths[player_files::highscores::listOf(game.gameYears)]) + tr(" år");
     if (entered.alreadyEnded)

@@ -46,6 +46,7 @@ public:
     QLabel* Label12;        // the place reached in Topplista
     QPushButton* Command2;  // "Topplista"
     QLabel* Label17;        // the game's code
+    QLabel* Label18;          // how the year was played: straight or rewound, first try or practice
     QPushButton* Command5;  // "Spela samma år igen"
     QPushButton* Command4;  // "Dagbok": the game's journal
     QPushButton* Command6;  // "Spara bild": the chart as a PNG picture

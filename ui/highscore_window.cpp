@@ -95,6 +95,9 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
                            tr(" langare  ") + entry.date.toString(Qt::ISODate);
             // The week's games share one code; the others show their own.
             if (!weekList && !entry.code.isEmpty()) text += QStringLiteral("  ") + entry.code;
+            // How it was played, when not straight through at the first try.
+            if (entry.rewound) text += tr("  (spolat tillbaka)");
+            if (entry.practice) text += tr("  (övning)");
             auto* item = new QListWidgetItem(text, &list);
             const bool marked = (static_cast<int>(i) == markedList_ && row == markedRow_) ||
                                 (weekList && weekPlace > 0 && row == weekPlace - 1);

@@ -3,6 +3,7 @@
 #include "rules/game_code.h"
 #include "rules/game_rules.h"
 #include "player_files/highscores.h"
+#include "player_files/progress.h"
 #include "rules/identities.h"
 #include "player_files/save_folder.h"
 #include "player_files/saved_game.h"
@@ -18,6 +19,7 @@
 #include "ui/journal_window.h"
 #include "ui/keyboard.h"
 #include "ui/kit/focus_ring.h"
+#include "ui/kit/off_thread.h"
 #include "ui/kit/services.h"
 #include "ui/kit/warm_up.h"
 #include "ui/load_dialog.h"
@@ -26,35 +28,11 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QEventLoop>
 #include <algorithm>
-#include <optional>
-#include <thread>
 #include <QScreen>
 #include <QScrollArea>
 
 namespace ui {
-namespace {
-
-// Runs the work on a thread of its own while the windows go on painting:
-// waiting for another game of the player's to let go of the lists never
-// freezes a window. What the player does meanwhile waits until it is done.
-template <typename Work>
-auto offTheWindowThread(Work work) -> decltype(work())
-{
-    std::optional<decltype(work())> result;
-    QEventLoop loop;
-    std::thread worker([&] {
-        result.emplace(work());
-        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    return std::move(*result);
-}
-
-}  // namespace
-
 Navigator::Navigator() : display_(*this)
 {
     game_.setDisplay(&display_);
@@ -303,8 +281,14 @@ void Navigator::customerKilled()
     mainMenu().Command5->setEnabled(false);
 }
 
+void Navigator::tellAll(const QStringList& sentences)
+{
+    for (const QString& sentence : sentences) services::messageBox(sentence);
+}
+
 void Navigator::keepLastPlayed()
 {
+    if (game_.inProgress) offTheWindowThread([this] { return player_files::progress::reached(game_); });
     const QString refused = player_files::saveLastPlayed(game_);
     if (refused.isEmpty() || toldLastPlayedRefused_) return;
     toldLastPlayedRefused_ = true;
@@ -346,6 +330,7 @@ bool Navigator::continueLastPlayed()
     const std::optional<player_files::saves::SavedGame> saved = player_files::readLastPlayed(player_files::saves::openSavesFolder(false));
     if (!saved) return false;
     player_files::loadSavedGame(game_, *saved);
+    tellAll(offTheWindowThread([this] { return player_files::progress::markLoaded(game_); }));
     return true;
 }
 
@@ -368,6 +353,9 @@ void Navigator::quitGame()
 
 void Navigator::openLoadDialog()
 {
+    // The day the game in progress has reached is kept first: a save of an
+    // earlier day loaded now is a rewind.
+    if (game_.inProgress) tellAll(offTheWindowThread([this] { return player_files::progress::reached(game_); }));
     LoadDialog& dialog = loadDialog();
     dialog.refreshList();
     dialog.Show();
@@ -411,6 +399,8 @@ void Navigator::showAbout()
 void Navigator::beginPlaying()
 {
     beforeNewGame_.reset();
+    // A code the player has begun a game of before makes this one practice.
+    tellAll(offTheWindowThread([this] { return player_files::progress::markBegun(game_); }));
     gameScreen().Image1->LoadPicture(QString::fromLatin1(rules::identityRow(game_.identity).portrait));
     identityScreen().Hide();
     gameScreen().Show();
@@ -455,6 +445,7 @@ void Navigator::endToMainMenu()
 
 void Navigator::gameLoaded()
 {
+    tellAll(offTheWindowThread([this] { return player_files::progress::markLoaded(game_); }));
     gameScreen().Show();
     loadDialog().Hide();
     mainMenu().Hide();

@@ -93,6 +93,8 @@ public:
 private:
     // Loads "Senast spelat" into play; false when it cannot be read.
     bool continueLastPlayed();
+    // Each sentence told in a message box of its own.
+    void tellAll(const QStringList& sentences);
     // The player told what went wrong counting the game in Statistik.
     void tellCounted(const player_files::statistics::Counted& counted, const QStringList& alreadyTold = {});
     // The silent save of a game that is left; a refused folder is told

@@ -2,9 +2,11 @@
 
 #include "rules/game.h"
 #include "rules/journal.h"
+#include "player_files/progress.h"
 #include "player_files/save_folder.h"
 #include "player_files/saved_game.h"
 #include "rules/translation.h"
+#include "ui/kit/off_thread.h"
 #include "ui/kit/services.h"
 
 namespace ui {
@@ -75,7 +77,12 @@ void saveGame(rules::Game& game)
         game.journal.entries.pop_back();
         rules::note(game, rules::JournalEvent::SaveFailed);
         services::messageBox(rules::shown("SaveGame", kFailed));
+        return;
     }
+    // How far the game has come, so that loading an earlier save of it is
+    // seen as a rewind.
+    for (const QString& sentence : offTheWindowThread([&game] { return player_files::progress::reached(game); }))
+        services::messageBox(sentence);
 }
 
 }  // namespace ui
