@@ -144,9 +144,10 @@ GameCode codeOfChance(int gameYears, int firstWeekday)
     return code;
 }
 
-GameCode weekCode(IsoWeek week)
+GameCode weekCode(IsoWeek week, int rulesVersion)
 {
     GameCode code;
+    code.rulesVersion = rulesVersion;
     code.years = kWeekGameYears;
     code.firstWeekday = 0;
     const std::uint64_t year = static_cast<std::uint64_t>(std::clamp(week.year, 0, 99999));
@@ -162,7 +163,7 @@ std::optional<IsoWeek> weekOf(const GameCode& code)
     const std::uint64_t rest = value & (kWeekFlag - 1);
     const IsoWeek week{static_cast<int>(rest / 64), static_cast<int>(rest % 64)};
     // Only the codes weekCode makes: one year from a Monday, a real week.
-    if (week.week < 1 || week.week > 53 || week.year > 99999 || !(weekCode(week) == code)) return std::nullopt;
+    if (week.week < 1 || week.week > 53 || week.year > 99999 || !(weekCode(week, code.rulesVersion) == code)) return std::nullopt;
     return week;
 }
 
@@ -226,7 +227,8 @@ CodeReading readCode(const QString& typed)
     code.firstWeekday = static_cast<int>(payload % 8);
     code.luck = payload / 32;
     reading.code = code;
-    if (code.rulesVersion != kRulesVersion) reading.problem = CodeProblem::OtherRules;
+    if (code.rulesVersion < kOldestRulesVersion || code.rulesVersion > kRulesVersion)
+        reading.problem = CodeProblem::OtherRules;
     return reading;
 }
 

@@ -240,6 +240,45 @@ TEST_F(Codes, TopplistaPlaysAChosenEntryAgain)
     EXPECT_EQ(currentGame().money, 7000);  // no bonus, whatever the name
 }
 
+TEST_F(Codes, TopplistaPlaysAnEntryOfTheFirstRulesWithItsOldLuck)
+{
+    // An entry from before the rules' second version: its code plays by the
+    // first rules, where a dealer sale with no dealers still draws the
+    // dealers' two rolls.
+    const GameCode code{rules::kOldestRulesVersion, 1, 0, 4711};
+    rules::highscores::Lists lists;
+    rules::highscores::enter(lists, 1, rules::HighScore{QStringLiteral("Glappet"), 4, 90000, 5, QDate(2026, 1, 1), codeOf(code)});
+    QDir().mkpath(playerFolder());
+    {
+        QFile file(playerFolder() + QStringLiteral("/topplista"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rules::highscores::write(lists));
+    }
+    useRealDraws(true);
+    start();
+    click("Form1", "Command6");
+    control<QListWidget>("Topplista", "List1")->setCurrentRow(0);
+    click("Topplista", "Command3");
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_EQ(currentGame().code(), code);
+    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(code));
+
+    click("Form2", "Command9");
+    currentGame().liquor = 10;
+    click("Form2", "Command19");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Du känner ingen langare.")});
+    EXPECT_EQ(currentGame().random.countsOn(currentGame().today())[static_cast<std::size_t>(rules::Roll::Dealers)], 2u);
+
+    // The same in a game of the current rules draws nothing.
+    messages.clear();
+    startGameOfCode(codeOf(GameCode{rules::kRulesVersion, 1, 0, 4711}));
+    click("Form2", "Command9");
+    currentGame().liquor = 10;
+    click("Form2", "Command19");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Du känner ingen langare.")});
+    EXPECT_EQ(currentGame().random.countsOn(currentGame().today()), rules::DrawCounts{});
+}
+
 TEST_F(Codes, AGameOfTheWeekEntersTheWeeksOwnList)
 {
     start();

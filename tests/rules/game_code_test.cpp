@@ -40,7 +40,9 @@ TEST(GameCode, WhatACodeHoldsReadsBackFromItsText)
         code(3, 6, 123456789),
         code(5, rules::kNoWeekday, GameCode::kLuckValues - 1),
         code(5, 3, GameCode::kLuckValues / 2),
+        GameCode{rules::kOldestRulesVersion, 3, 2, 4711},  // an earlier version's code is read as it is
         rules::weekCode({2027, 5}),
+        rules::weekCode({2027, 5}, rules::kOldestRulesVersion),
         rules::codeOfChance(2, 4),
     };
     const QRegularExpression shape(QStringLiteral("^[%1]{5}-[%1]{5}$").arg(kAlphabet));
@@ -66,9 +68,12 @@ TEST(GameCode, AMistypedCodeOrOneOfOtherRulesIsRefusedWithItsReason)
 {
     const QString good = rules::codeText(code(3, 2, 987654321));
     const QString plain = characters(good);
-    // A code made for other rules, its check character right.
+    // Codes made for other rules, their check characters right: later rules,
+    // and a version before the first.
     GameCode later = code(5, 0, 5);
     later.rulesVersion = rules::kRulesVersion + 1;
+    GameCode none = code(5, 0, 5);
+    none.rulesVersion = rules::kOldestRulesVersion - 1;
     struct Case {
         const char* what;
         QString typed;
@@ -89,6 +94,7 @@ TEST(GameCode, AMistypedCodeOrOneOfOtherRulesIsRefusedWithItsReason)
         {"another code's check", plain.left(9) + (plain[9] == u'2' ? u'3' : u'2'), CodeProblem::Check,
          QStringLiteral("stämmer inte")},
         {"other rules", rules::codeText(later), CodeProblem::OtherRules, QStringLiteral("annan version")},
+        {"rules before the first", rules::codeText(none), CodeProblem::OtherRules, QStringLiteral("annan version")},
         // Its check agrees, but no code holds so much.
         {"a code text beyond the codes", QStringLiteral("3ZZZZ-ZZZZV"), CodeProblem::Check, QString()},
     };
@@ -107,7 +113,8 @@ TEST(GameCode, AMistypedCodeOrOneOfOtherRulesIsRefusedWithItsReason)
 
 TEST(GameCode, EveryOneCharacterSlipAndEverySwapIsCaught)
 {
-    for (const GameCode& c : {code(5, 0, 1), code(1, 6, 8589934591), rules::weekCode({2026, 53})}) {
+    for (const GameCode& c : {code(5, 0, 1), code(1, 6, 8589934591), rules::weekCode({2026, 53}),
+                              GameCode{rules::kOldestRulesVersion, 2, 3, 99}}) {
         const QString plain = characters(rules::codeText(c));
         SCOPED_TRACE(plain.toStdString());
         for (qsizetype at = 0; at < plain.size(); ++at)
@@ -132,7 +139,9 @@ TEST(GameCode, TheGameOfTheWeekIsTheSameEverywhereAndKnowsItsWeek)
     // Fixed for good, whatever the machine: a change here breaks every
     // shared code of the week (and wants a new rules version).
     EXPECT_EQ(rules::codeText(rules::weekCode({2027, 5})), rules::codeText(rules::weekCode({2027, 5})));
-    EXPECT_EQ(rules::codeText(rules::weekCode({2027, 5})), QStringLiteral("3HGKT-WTTQ4"));
+    EXPECT_EQ(rules::codeText(rules::weekCode({2027, 5}, 1)), QStringLiteral("3HGKT-WTTQ4"));
+    EXPECT_EQ(rules::codeText(rules::weekCode({2027, 5}, 2)), QStringLiteral("4HGKT-WTTQ7"));
+    EXPECT_EQ(rules::weekOf(rules::weekCode({2027, 5}, 1)), (IsoWeek{2027, 5}));
 
     std::set<QString> seen;
     for (const IsoWeek week : {IsoWeek{2026, 1}, IsoWeek{2026, 52}, IsoWeek{2026, 53}, IsoWeek{2027, 1},

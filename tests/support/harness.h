@@ -34,6 +34,9 @@ protected:
     void start();
     // start(), "Nytt spel", "Klar": the game screen of a fresh currentGame().
     void startNewGame();
+    // The same with the code typed in the identity screen's "Spelkod" box;
+    // from a running game, through "Gå till Huvudmeny" first.
+    void startGameOfCode(const QString& code);
 
     // A form by its name, or nullptr while it has not been created.
     static QWidget* form(const char* name);
