@@ -13,6 +13,7 @@
 // dashes and small letters are allowed when a code is typed.
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,17 @@ struct IsoWeek {
     auto operator<=>(const IsoWeek&) const = default;
 };
 IsoWeek isoWeekOf(const QDate& date);
+// The week of the game of the week at a moment: the ISO week of the date in
+// UTC, so it is the same week everywhere at once; it changes at Monday 00:00
+// UTC. And the moment the week after it begins.
+IsoWeek weekAt(const QDateTime& moment);
+QDateTime nextWeekBegins(const QDateTime& moment);
+// How many weeks an ISO year has: 52, or 53 for a year that begins on a
+// Thursday and a leap year that begins on a Wednesday.
+int isoWeeksIn(int isoYear);
+// Whether a week is one of the calendar's: years 0 to 99999, weeks 1 to the
+// year's last.
+bool weekExists(IsoWeek week);
 // "2027-W05", as the week list's file keeps it; and back.
 QString isoWeekText(IsoWeek week);
 std::optional<IsoWeek> readIsoWeek(const QString& text);
@@ -108,7 +120,9 @@ struct CodeReading {
     int length = 0;                // the characters typed, blanks and dashes aside
 };
 // A code of any version of the rules from the oldest to these is read as
-// it is, to be played by its own rules.
+// it is, to be played by its own rules. A week's code for a week the
+// calendar does not have (2025-W53) is no code the game makes: it reads as
+// mistyped.
 CodeReading readCode(const QString& typed);
 // What to tell the player, in the player's language; "" for None.
 QString codeProblemText(const CodeReading& reading);

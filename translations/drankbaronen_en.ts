@@ -1881,6 +1881,40 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
         <source>Veckans spel: samma år för alla den här veckan, med en egen topplista.</source>
         <translation>Game of the week: the same year for everyone this week, with a high-score list of its own.</translation>
     </message>
+    <message>
+        <source>måndag</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>tisdag</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>onsdag</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>torsdag</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>fredag</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>lördag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>söndag</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Veckans spel är vecka %1 av %2.
+Nästa vecka börjar %3 %4 kl. %5.</source>
+        <translation>The game of the week is week %1 of %2.
+The next week begins on %3 %4 at %5.</translation>
+    </message>
 </context>
 <context>
     <name>ui::JournalWindow</name>

@@ -71,7 +71,7 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
     if (weeks.setAside)
         services::messageBox(tr("Listan över veckans spel gick inte att läsa. Den har lagts undan som ") +
                              rules::highscores::kWeekSetAsideName + tr(" och en ny lista börjar."));
-    const rules::IsoWeek shownWeek = week ? *week : rules::isoWeekOf(QDate::currentDate());
+    const rules::IsoWeek shownWeek = week ? *week : rules::weekAt(services::now());
     Label6->setText(tr("Veckans spel, vecka ") + QString::number(shownWeek.week) + QStringLiteral(" ") +
                     QString::number(shownWeek.year));
 

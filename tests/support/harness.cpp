@@ -167,6 +167,7 @@ void GameTest::useRealDraws(bool real)
         };
     }
     automation.endProgram = [this]() { programEnded = true; };
+    automation.now = [this]() { return now ? *now : QDateTime::currentDateTimeUtc(); };
     automation.question = [this](const QString& text) {
         questions << text;
         if (scriptedReplies.empty()) {

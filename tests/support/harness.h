@@ -6,6 +6,7 @@
 #include "rules/game.h"
 #include "ui/program.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +92,8 @@ protected:
     // path); "" is Cancel. Unset, a file dialog fails the test.
     std::function<QString(const QString& title, const QString& suggested)> onSaveFile;
     bool programEnded = false;
+    // The moment the game's clock reads; unset, the system's clock.
+    std::optional<QDateTime> now;
 
 private:
     QTemporaryDir scratch_;
