@@ -66,6 +66,11 @@ int yearsIndex(int years)
     return 3;
 }
 
+// The dashes people type between the groups: the hyphen, and what chat
+// programs and word processors make of it (the en and em dashes, the minus
+// sign).
+bool isDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014' || c == u'\u2212'; }
+
 int symbolValue(QChar c)
 {
     const char16_t u = c.toUpper().unicode();
@@ -234,7 +239,7 @@ CodeReading readCode(const QString& typed)
     CodeReading reading;
     QString kept;
     for (QChar c : typed)
-        if (!c.isSpace() && c != u'-') kept += c;
+        if (!c.isSpace() && !isDash(c)) kept += c;
     reading.length = static_cast<int>(kept.size());
     if (kept.isEmpty()) {
         reading.problem = CodeProblem::Empty;

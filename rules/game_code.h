@@ -9,8 +9,9 @@
 // names the version of the rules the code was made for, the next eight
 // hold the length, the first weekday and the luck, and the last is a check
 // character: a weighted sum of all ten is a multiple of 31, so any one
-// wrong character and any two characters swapped are caught. Blanks,
-// dashes and small letters are allowed when a code is typed.
+// wrong character and any two characters swapped, next to each other or
+// not, are caught. Blanks, dashes (the hyphen, the en and em dashes and the
+// minus sign) and small letters are allowed when a code is typed.
 
 #include <QDate>
 #include <QDateTime>

@@ -224,6 +224,33 @@ TEST_F(Codes, VeckansSpelIsTheWeekInUtcAndTellsWhenTheNextBeginsInThePlayersTime
     EXPECT_FALSE(control<QLabel>("Form3", "Label6")->isHidden());
 }
 
+TEST_F(Codes, ACodeIsReadWithTheDashesPeopleTypeAndOneOfTheFirstRulesPlaysByThem)
+{
+    const GameCode first{rules::kOldestRulesVersion, 3, 6, 4711};
+    struct Case {
+        const char* what;
+        GameCode code;
+        QChar dash;
+    };
+    const Case cases[] = {
+        {"an en dash", kSaturdayTwoYears, QChar(0x2013)},
+        {"an em dash", kSaturdayTwoYears, QChar(0x2014)},
+        {"a minus sign", kSaturdayTwoYears, QChar(0x2212)},
+        {"a code of the first rules", first, u'-'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        QString typed = codeOf(c.code);
+        typed[5] = c.dash;
+        startGameOfCode(typed);
+        EXPECT_TRUE(messages.isEmpty());
+        ASSERT_TRUE(form("Form2")->isVisible());
+        EXPECT_EQ(currentGame().code(), c.code);
+        EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(c.code));
+    }
+}
+
 TEST_F(Codes, TheEndScreenPlaysTheSameYearAgain)
 {
     start();

@@ -60,6 +60,15 @@ TEST(GameCode, WhatACodeHoldsReadsBackFromItsText)
         EXPECT_EQ(rules::readCode(text.toLower()).code, c);
         EXPECT_EQ(rules::readCode(QStringLiteral("  ") + characters(text).insert(3, u' ') + u' ').code, c);
         EXPECT_EQ(rules::readCode(characters(text).insert(2, u'-').insert(7, u'-')).code, c);
+        // The dashes chat programs and word processors make of a hyphen.
+        for (QChar dash : {QChar(0x2013), QChar(0x2014), QChar(0x2212)}) {
+            SCOPED_TRACE(static_cast<int>(dash.unicode()));
+            QString typed = text;
+            typed[5] = dash;
+            const rules::CodeReading dashed = rules::readCode(typed);
+            EXPECT_EQ(dashed.problem, CodeProblem::None);
+            EXPECT_EQ(dashed.code, c);
+        }
     }
     // The first character names the rules' version.
     EXPECT_EQ(rules::codeText(code(5, 0, 1)).front(), kAlphabet[rules::kRulesVersion]);
