@@ -66,6 +66,11 @@ int yearsIndex(int years)
     return 3;
 }
 
+// The dashes people type between the groups: the hyphen, and what chat
+// programs and word processors make of it (the en and em dashes, the minus
+// sign).
+bool isDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014' || c == u'\u2212'; }
+
 int symbolValue(QChar c)
 {
     const char16_t u = c.toUpper().unicode();
@@ -113,6 +118,33 @@ IsoWeek isoWeekOf(const QDate& date)
     return {year, week};
 }
 
+IsoWeek weekAt(const QDateTime& moment) { return isoWeekOf(moment.toUTC().date()); }
+
+QDateTime nextWeekBegins(const QDateTime& moment)
+{
+    const QDate today = moment.toUTC().date();
+    const QDate nextMonday = today.addDays(8 - today.dayOfWeek());
+    return QDateTime(nextMonday, QTime(0, 0), Qt::UTC);
+}
+
+int isoWeeksIn(int isoYear)
+{
+    // The weekday of the year's last day (0 Sunday ... 6 Saturday, in the
+    // proleptic Gregorian calendar), by whole divisions that round down.
+    const auto floorDiv = [](long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const auto lastDay = [&](long long y) {
+        return ((y + floorDiv(y, 4) - floorDiv(y, 100) + floorDiv(y, 400)) % 7 + 7) % 7;
+    };
+    // A year ending on a Thursday, or one whose year before ends on a
+    // Wednesday, has 53 weeks.
+    return lastDay(isoYear) == 4 || lastDay(static_cast<long long>(isoYear) - 1) == 3 ? 53 : 52;
+}
+
+bool weekExists(IsoWeek week)
+{
+    return week.year >= 0 && week.year <= 99999 && week.week >= 1 && week.week <= isoWeeksIn(week.year);
+}
+
 QString isoWeekText(IsoWeek week)
 {
     return QStringLiteral("%1-W%2").arg(week.year, 4, 10, QLatin1Char('0')).arg(week.week, 2, 10, QLatin1Char('0'));
@@ -144,9 +176,10 @@ GameCode codeOfChance(int gameYears, int firstWeekday)
     return code;
 }
 
-GameCode weekCode(IsoWeek week)
+GameCode weekCode(IsoWeek week, int rulesVersion)
 {
     GameCode code;
+    code.rulesVersion = rulesVersion;
     code.years = kWeekGameYears;
     code.firstWeekday = 0;
     const std::uint64_t year = static_cast<std::uint64_t>(std::clamp(week.year, 0, 99999));
@@ -155,14 +188,29 @@ GameCode weekCode(IsoWeek week)
     return code;
 }
 
-std::optional<IsoWeek> weekOf(const GameCode& code)
+namespace {
+
+// The week a code is weekCode's code of, whether the calendar has that
+// week or not; nothing for a code weekCode does not make (one year from a
+// Monday, a week 1 to 53 of a year 0 to 99999).
+std::optional<IsoWeek> namedWeek(const GameCode& code)
 {
     const std::uint64_t value = unshuffle(code.luck % GameCode::kLuckValues);
     if (!(value & kWeekFlag)) return std::nullopt;
     const std::uint64_t rest = value & (kWeekFlag - 1);
+    if (rest / 64 > 99999) return std::nullopt;
     const IsoWeek week{static_cast<int>(rest / 64), static_cast<int>(rest % 64)};
-    // Only the codes weekCode makes: one year from a Monday, a real week.
-    if (week.week < 1 || week.week > 53 || week.year > 99999 || !(weekCode(week) == code)) return std::nullopt;
+    if (week.week < 1 || week.week > 53 || !(weekCode(week, code.rulesVersion) == code)) return std::nullopt;
+    return week;
+}
+
+}  // namespace
+
+std::optional<IsoWeek> weekOf(const GameCode& code)
+{
+    // Only a week the calendar has.
+    const std::optional<IsoWeek> week = namedWeek(code);
+    if (!week || !weekExists(*week)) return std::nullopt;
     return week;
 }
 
@@ -191,7 +239,7 @@ CodeReading readCode(const QString& typed)
     CodeReading reading;
     QString kept;
     for (QChar c : typed)
-        if (!c.isSpace() && c != u'-') kept += c;
+        if (!c.isSpace() && !isDash(c)) kept += c;
     reading.length = static_cast<int>(kept.size());
     if (kept.isEmpty()) {
         reading.problem = CodeProblem::Empty;
@@ -225,8 +273,14 @@ CodeReading readCode(const QString& typed)
     code.years = kYears[(payload / 8) % 4];
     code.firstWeekday = static_cast<int>(payload % 8);
     code.luck = payload / 32;
+    // A week's code for a week that never comes (2025-W53).
+    if (const std::optional<IsoWeek> week = namedWeek(code); week && !weekExists(*week)) {
+        reading.problem = CodeProblem::Check;
+        return reading;
+    }
     reading.code = code;
-    if (code.rulesVersion != kRulesVersion) reading.problem = CodeProblem::OtherRules;
+    if (code.rulesVersion < kOldestRulesVersion || code.rulesVersion > kRulesVersion)
+        reading.problem = CodeProblem::OtherRules;
     return reading;
 }
 

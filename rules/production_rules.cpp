@@ -2,6 +2,7 @@
 
 #include "rules/display.h"
 #include "rules/ferment_queue.h"
+#include "rules/game_code.h"
 #include "rules/game.h"
 #include "rules/game_rules.h"
 #include "rules/journal.h"
@@ -54,6 +55,11 @@ void buyGood(Game& game, GoodIndex index, const QString& typed)
         const double amount = textToNumber(typed);
         // Goods are bought, never sold back.
         if (amount < 0) throw TypeMismatch();
+        // The stocks are whole units. The first rules charged a part of a
+        // unit and gave none of it ("2,5" kg of cabbage cost 50 kr and gave
+        // 2 kg); now such an amount is refused, as any text that is not
+        // whole digits.
+        if (game.code().rulesVersion >= kWholeUnitsOnly && amount != std::floor(amount)) throw TypeMismatch();
         const double cost = amount * good.price;
         if (!std::isfinite(cost)) throw Overflow();
         // The exact cost is compared: equal to the money in hand is enough.

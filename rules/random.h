@@ -23,18 +23,20 @@
 namespace rules {
 
 // The kinds of roll. The order is part of the rules: it goes into every
-// draw (and the saved game keeps each kind's count in this order).
+// draw (and the saved game keeps each kind's count in this order), so a new
+// kind only ever joins at the end.
 enum class Roll : std::uint8_t {
     BankRoll,      // the day's bank event roll
     MafiaRate,     // the day's rate of the mafia bank
     Customer,      // the aggressive customer, after every day
     StreetSale,    // the liters a street sale sells
     Police,        // the street sale's roll for a raid
-    Dealers,       // the dealer sale's roll, and every roll for a new dealer
+    Dealers,       // the dealer sale's rolls (and, in the first rules, the street sale's new dealer)
     DoubleChance,  // the double chance
     Running,       // running from the customer
+    StreetDealer,  // the street sale's roll for a new dealer, from the second rules on
 };
-inline constexpr std::size_t kRollKinds = 8;
+inline constexpr std::size_t kRollKinds = 9;
 
 // The day a draw is drawn on, as the game has it at that moment.
 struct DrawDay {

@@ -12,6 +12,10 @@
 namespace rules {
 namespace {
 
+// Whether the game's rules draw nothing for an action they refuse without
+// taking a day (the first rules drew the action's rolls all the same).
+bool drawsOnlyForWhatHappens(const Game& game) { return game.code().rulesVersion >= kNoDrawsForNothing; }
+
 // A new dealer, stopping at the field's limit.
 void addDealer(Game& game)
 {
@@ -24,11 +28,19 @@ void addDealer(Game& game)
 // Street sale: one day; the police now and then.
 void streetSale(Game& game)
 {
+    // With nothing to sell no roll could change the outcome.
+    if (game.liquor == 0 && drawsOnlyForWhatHappens(game)) {
+        tell(game, JournalEvent::NoLiquorStreet);
+        game.display().showDay();
+        return;
+    }
     // Three draws, each of its own kind, so a day's sale sells the same
     // liters for everybody: the raid roll is the police's, the new-dealer
-    // roll the dealers' (as the dealer sale's), the liters the street sale's.
+    // roll the street's own (the first rules drew it as the dealer sale's),
+    // the liters the street sale's.
+    const Roll newDealer = drawsOnlyForWhatHappens(game) ? Roll::StreetDealer : Roll::Dealers;
     game.streetRoll = game.random.rollU8(Roll::Police, game.today(), odds::kStreetRollSides);
-    game.dealerRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kNewDealerSides);
+    game.dealerRoll = game.random.rollU8(newDealer, game.today(), odds::kNewDealerSides);
     game.streetLiters = game.random.rollU8(Roll::StreetSale, game.today(), odds::kStreetLitersSides);
 
     enum class Outcome { SellRolled, SellAll, Raid, NoLiquor };
@@ -93,14 +105,18 @@ DealerOutcome dealerOutcome(const Game& game, long long dealers, long long liquo
 // wrong. A sale or a failed deal takes a day.
 void dealerSale(Game& game)
 {
-    // Both draws are the dealers': whether the deal goes wrong, and a new dealer.
-    game.streetRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kDealerRollSides);
-    game.dealerRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kNewDealerSides);
-
     // Formed wide: a big dealer network must not overflow the amounts.
     const long long dealers = game.dealers;
     const long long liquor = game.liquor;
     const long long wanted = recipe::kLitersPerDealer * dealers;
+
+    // No dealers or no liquor is refused whatever the rolls: nothing drawn.
+    const bool refused = dealers == 0 || liquor == 0;
+    if (!refused || !drawsOnlyForWhatHappens(game)) {
+        // Both draws are the dealers': whether the deal goes wrong, and a new dealer.
+        game.streetRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kDealerRollSides);
+        game.dealerRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kNewDealerSides);
+    }
 
     switch (dealerOutcome(game, dealers, liquor, wanted)) {
     case DealerOutcome::Nothing:
@@ -144,7 +160,10 @@ void dealerSale(Game& game)
 // Double chance: all the liquor on one roll; no day passes.
 void doubleChance(Game& game)
 {
-    const std::uint8_t roll = game.random.rollU8(Roll::DoubleChance, game.today(), odds::kDoubleSides);
+    // Nothing to bet, nothing drawn (the first rules drew all the same).
+    std::uint8_t roll = 0;
+    if (game.liquor != 0 || !drawsOnlyForWhatHappens(game))
+        roll = game.random.rollU8(Roll::DoubleChance, game.today(), odds::kDoubleSides);
 
     enum class Outcome { Win, Loss, NoLiquor };
     Outcome outcome = Outcome::Win;

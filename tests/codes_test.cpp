@@ -108,6 +108,8 @@ TEST_F(Codes, ACodeThatCannotBePlayedIsRefusedAndThePlayerStays)
         {"too short", good.left(8), QStringLiteral("En spelkod har 10 tecken, den här har 7. Se efter att den är rätt skriven.")},
         {"other rules", codeOf(later),
          QStringLiteral("Spelkoden är gjord för en annan version av spelets regler och kan inte spelas i den här versionen.")},
+        {"a week's code for a week that never comes", codeOf(rules::weekCode({2025, 53})),
+         QStringLiteral("Spelkoden stämmer inte. Se efter att den är rätt skriven.")},
     };
     start();
     click("Form1", "Command3");
@@ -151,8 +153,9 @@ TEST_F(Codes, VeckansSpelFillsInThisWeeksCode)
     click("Form1", "Command3");
     EXPECT_EQ(caption("Form3", "Command7"), QStringLiteral("Veckans spel"));
     EXPECT_EQ(caption("Form3", "Label5"), QStringLiteral("Spelkod:"));
+    now = QDateTime(QDate(2027, 2, 3), QTime(12, 0), Qt::UTC);
     click("Form3", "Command7");
-    const GameCode week = rules::weekCode(rules::isoWeekOf(QDate::currentDate()));
+    const GameCode week = rules::weekCode({2027, 5});
     EXPECT_EQ(caption("Form3", "Text1"), codeOf(week));
     EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("1år"));
     // Enter in the box is "Klar".
@@ -161,6 +164,81 @@ TEST_F(Codes, VeckansSpelFillsInThisWeeksCode)
     ASSERT_TRUE(form("Form2")->isVisible());
     EXPECT_EQ(currentGame().code(), week);
     EXPECT_EQ(currentGame().weekday, QStringLiteral("Måndag"));
+}
+
+TEST_F(Codes, VeckansSpelIsTheWeekInUtcAndTellsWhenTheNextBeginsInThePlayersTime)
+{
+    // Sunday afternoon in UTC is Monday in Kiritimati and still Sunday
+    // morning in Honolulu; the first hour of Monday in UTC is Sunday evening
+    // in Honolulu. Each moment gives one week, everywhere.
+    struct Place {
+        const char* what;
+        const char* tz;  // as the system's TZ says it
+        QString nextWeekFromSunday;
+        QString nextWeekFromMonday;
+    };
+    const Place places[] = {
+        {"Kiritimati", "<+14>-14", QStringLiteral("måndag 2027-01-04 kl. 14:00"), QStringLiteral("måndag 2027-01-11 kl. 14:00")},
+        {"Stockholm in winter", "<+01>-1", QStringLiteral("måndag 2027-01-04 kl. 01:00"),
+         QStringLiteral("måndag 2027-01-11 kl. 01:00")},
+        {"UTC", "UTC0", QStringLiteral("måndag 2027-01-04 kl. 00:00"), QStringLiteral("måndag 2027-01-11 kl. 00:00")},
+        {"Honolulu", "<-10>10", QStringLiteral("söndag 2027-01-03 kl. 14:00"), QStringLiteral("söndag 2027-01-10 kl. 14:00")},
+    };
+    const QByteArray tzBefore = qgetenv("TZ");
+    start();
+    click("Form1", "Command3");
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.what);
+        qputenv("TZ", p.tz);
+        now = QDateTime(QDate(2027, 1, 3), QTime(16, 30), Qt::UTC);
+        click("Form3", "Command7");
+        EXPECT_EQ(caption("Form3", "Text1"), codeOf(rules::weekCode({2026, 53})));
+        EXPECT_EQ(caption("Form3", "Label6"),
+                  QStringLiteral("Veckans spel är vecka 53 av 2026.\nNästa vecka börjar ") + p.nextWeekFromSunday + u'.');
+        now = QDateTime(QDate(2027, 1, 4), QTime(0, 30), Qt::UTC);
+        click("Form3", "Command7");
+        EXPECT_EQ(caption("Form3", "Text1"), codeOf(rules::weekCode({2027, 1})));
+        EXPECT_EQ(caption("Form3", "Label6"),
+                  QStringLiteral("Veckans spel är vecka 1 av 2027.\nNästa vecka börjar ") + p.nextWeekFromMonday + u'.');
+    }
+    if (tzBefore.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", tzBefore);
+    // The line is there before the button is pressed, on every new game.
+    click("Form3", "Command2");
+    now = QDateTime(QDate(2027, 2, 3), QTime(12, 0), Qt::UTC);
+    click("Form2", "Command3");
+    click("Form1", "Command3");
+    EXPECT_TRUE(caption("Form3", "Label6").startsWith(QStringLiteral("Veckans spel är vecka 5 av 2027.\n")));
+    EXPECT_FALSE(control<QLabel>("Form3", "Label6")->isHidden());
+}
+
+TEST_F(Codes, ACodeIsReadWithTheDashesPeopleTypeAndOneOfTheFirstRulesPlaysByThem)
+{
+    const GameCode first{rules::kOldestRulesVersion, 3, 6, 4711};
+    struct Case {
+        const char* what;
+        GameCode code;
+        QChar dash;
+    };
+    const Case cases[] = {
+        {"an en dash", kSaturdayTwoYears, QChar(0x2013)},
+        {"an em dash", kSaturdayTwoYears, QChar(0x2014)},
+        {"a minus sign", kSaturdayTwoYears, QChar(0x2212)},
+        {"a code of the first rules", first, u'-'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        QString typed = codeOf(c.code);
+        typed[5] = c.dash;
+        startGameOfCode(typed);
+        EXPECT_TRUE(messages.isEmpty());
+        ASSERT_TRUE(form("Form2")->isVisible());
+        EXPECT_EQ(currentGame().code(), c.code);
+        EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(c.code));
+    }
 }
 
 TEST_F(Codes, TheEndScreenPlaysTheSameYearAgain)
@@ -230,6 +308,45 @@ TEST_F(Codes, TopplistaPlaysAChosenEntryAgain)
     EXPECT_EQ(currentGame().money, 7000);  // no bonus, whatever the name
 }
 
+TEST_F(Codes, TopplistaPlaysAnEntryOfTheFirstRulesWithItsOldLuck)
+{
+    // An entry from before the rules' second version: its code plays by the
+    // first rules, where a dealer sale with no dealers still draws the
+    // dealers' two rolls.
+    const GameCode code{rules::kOldestRulesVersion, 1, 0, 4711};
+    player_files::highscores::Lists lists;
+    player_files::highscores::enter(lists, 1, player_files::HighScore{QStringLiteral("Glappet"), 4, 90000, 5, QDate(2026, 1, 1), codeOf(code)});
+    QDir().mkpath(playerFolder());
+    {
+        QFile file(playerFolder() + QStringLiteral("/topplista"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(player_files::highscores::write(lists));
+    }
+    useRealDraws(true);
+    start();
+    click("Form1", "Command6");
+    control<QListWidget>("Topplista", "List1")->setCurrentRow(0);
+    click("Topplista", "Command3");
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_EQ(currentGame().code(), code);
+    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(code));
+
+    click("Form2", "Command9");
+    currentGame().liquor = 10;
+    click("Form2", "Command19");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Du känner ingen langare.")});
+    EXPECT_EQ(currentGame().random.countsOn(currentGame().today())[static_cast<std::size_t>(rules::Roll::Dealers)], 2u);
+
+    // The same in a game of the current rules draws nothing.
+    messages.clear();
+    startGameOfCode(codeOf(GameCode{rules::kRulesVersion, 1, 0, 4711}));
+    click("Form2", "Command9");
+    currentGame().liquor = 10;
+    click("Form2", "Command19");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Du känner ingen langare.")});
+    EXPECT_EQ(currentGame().random.countsOn(currentGame().today()), rules::DrawCounts{});
+}
+
 TEST_F(Codes, AGameOfTheWeekEntersTheWeeksOwnList)
 {
     start();
@@ -237,7 +354,7 @@ TEST_F(Codes, AGameOfTheWeekEntersTheWeeksOwnList)
     click("Form3", "Command7");
     click("Form3", "Command2");
     endTheGame();
-    const rules::IsoWeek week = rules::isoWeekOf(QDate::currentDate());
+    const rules::IsoWeek week = rules::weekAt(QDateTime::currentDateTimeUtc());
     EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år. Plats 1 i veckans spel."));
 
     const QString weekFile = playerFolder() + QStringLiteral("/veckans spel");

@@ -130,8 +130,7 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
     EXPECT_EQ(caption("Form2", "Label19"), text(t.day));
 
     click("Form2", "Command9");
-    draws({0.5, 0.5, 0.5});
-    click("Form2", "Command18");
+    click("Form2", "Command18");  // nothing to sell: nothing drawn
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.back(), text(t.noLiquor));
 

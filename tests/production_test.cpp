@@ -5,6 +5,7 @@
 #include "rules/ferment_queue.h"
 
 #include "rules/game.h"
+#include "rules/game_code.h"
 
 #include <QLocale>
 #include <limits>
@@ -186,7 +187,9 @@ TEST_F(Production, SupplyShopShowsStocksOnOpeningAndAfterItsOwnPurchase)
 TEST_F(Production, SupplyShopPurchases)
 {
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));  // decimal comma
-    startNewGame();
+    // The shop as a code of the first rules still has it, parts of a unit
+    // and all (the current rules' own cases follow below).
+    startGameOfCode(rules::codeText(rules::GameCode{rules::kOldestRulesVersion, 5, 0, 77}));
     click("Form2", "Command6");
     constexpr int kMax = std::numeric_limits<std::int32_t>::max();
     struct Case {
@@ -252,6 +255,52 @@ TEST_F(Production, SupplyShopPurchases)
                   c.lineAfter ? QString::number(c.moneyAfter) : QStringLiteral("before"));
         EXPECT_TRUE(caption("Form2", c.box).isEmpty());
         EXPECT_TRUE(visible("Form2", c.button));  // a purchase leaves the shop open
+    }
+}
+
+// The first rules charged for a part of a unit they did not give ("2,5"
+// kg of cabbage cost 50 kr and gave 2 kg); the current rules refuse such an
+// amount as they refuse any that is not whole digits, and change nothing.
+TEST_F(Production, SupplyShopInTheCurrentRulesSellsWholeUnitsOnly)
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));  // decimal comma
+    startNewGame();
+    ASSERT_EQ(currentGame().code().rulesVersion, rules::kRulesVersion);
+    click("Form2", "Command6");
+    struct Case {
+        const char* button;
+        const char* box;
+        const char* typed;
+        const char* message;  // "" for none
+        int moneyAfter;
+        int stockAfter;
+    };
+    const Case cases[] = {
+        {"Command15", "Text3", "2,5", "Använd bara siffror!!!", 7000, 0},
+        {"Command13", "Text1", "2,5", "Använd bara siffror!!!", 7000, 0},
+        {"Command13", "Text1", "0,5", "Använd bara siffror!!!", 7000, 0},
+        {"Command13", "Text1", "3499,9", "Använd bara siffror!!!", 7000, 0},
+        {"Command13", "Text1", "3500,4", "Använd bara siffror!!!", 7000, 0},
+        {"Command14", "Text2", "0,001", "Använd bara siffror!!!", 7000, 0},
+        // A whole amount is whole however it is written.
+        {"Command15", "Text3", "2,0", "", 6960, 2},
+        {"Command14", "Text2", "3", "", 6940, 3},
+        {"Command13", "Text1", "3500", "", 0, 3500},
+    };
+    std::int32_t* stocks[] = {&currentGame().sugar, &currentGame().yeast, &currentGame().cabbage};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " '" + c.typed + "'");
+        std::int32_t& stock = *stocks[c.box[4] - '1'];
+        currentGame().money = 7000;
+        stock = 0;
+        messages.clear();
+        type("Form2", c.box, text(c.typed));
+        click("Form2", c.button);
+        EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
+        EXPECT_EQ(currentGame().money, c.moneyAfter);
+        EXPECT_EQ(stock, c.stockAfter);
+        EXPECT_EQ(caption("Form2", "Label7"), QString::number(currentGame().money));
+        EXPECT_TRUE(caption("Form2", c.box).isEmpty());
     }
 }
 

@@ -4,6 +4,8 @@
 // docs/robustness.md lists the cases with the test that backs each.
 #include "support/harness.h"
 
+#include "rules/game_code.h"
+
 #include "rules/game.h"
 
 #include <QDir>
@@ -69,7 +71,9 @@ protected:
 TEST_F(Robustness, SupplyBoxesTakeOnlyPlainNumbers)
 {
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));  // decimal comma
-    startNewGame();
+    // Under the first rules, which take a part of a unit (the later ones
+    // refuse it: Production.SupplyShopInTheCurrentRulesSellsWholeUnitsOnly).
+    startGameOfCode(rules::codeText(rules::GameCode{rules::kOldestRulesVersion, 5, 0, 77}));
     click("Form2", "Command6");
     struct Case {
         const char* box;  // "1" sugar (2 kr/hg), "2" yeast (20 kr/pack), "3" cabbage (20 kr/kg)
@@ -145,7 +149,8 @@ TEST_F(Robustness, SupplyBoxesTakeOnlyPlainNumbers)
 TEST_F(Robustness, TheDecimalSeparatorIsTheLocales)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    startNewGame();
+    // The first rules, which take a part of a unit in the supply shop.
+    startGameOfCode(rules::codeText(rules::GameCode{rules::kOldestRulesVersion, 5, 0, 77}));
     currentGame().money = 100;
     click("Form2", "Command6");
     type("Form2", "Text1", QStringLiteral("2.5"));  // 5 kr, 2 hg (2.5 lies halfway)

@@ -3,6 +3,7 @@
 #include "support/harness.h"
 
 #include "rules/game.h"
+#include "rules/game_code.h"
 #include "ui/kit/services.h"
 
 #include <cmath>
@@ -30,6 +31,16 @@ protected:
     void openSales(std::int32_t liquor, std::int32_t money = 7000, std::int16_t dealers = 0)
     {
         startNewGame();
+        openSalesWith(liquor, money, dealers);
+    }
+    // The same in a new game of a code of the rules' version given.
+    void openSalesByRules(int version, std::int32_t liquor)
+    {
+        startGameOfCode(rules::codeText(rules::GameCode{version, 5, 0, 1234}));
+        openSalesWith(liquor, 7000, 0);
+    }
+    void openSalesWith(std::int32_t liquor, std::int32_t money, std::int16_t dealers)
+    {
         click("Form2", "Command9");
         currentGame().liquor = liquor;
         currentGame().money = money;
@@ -77,43 +88,47 @@ TEST_F(Trade, StreetSaleOutcomes)
         QStringList messages;
         int liquorAfter, moneyAfter, dealersAfter;
         bool dayPasses;
+        bool refused;  // whatever the rolls: drawn for in the first rules only
     };
     const Case cases[] = {
-        {"sells the rolled liters", 30, 3, 50, 12, {"Grattis!! Du har sålt 12 Liter."}, 18, 8800, 2, true},
-        {"sells all when short", 5, 3, 50, 9, {"Grattis!! Du har sålt 5 Liter."}, 0, 7750, 2, true},
-        {"sells exactly what is there", 9, 16, 101, 9, {"Grattis!! Du har sålt 9 Liter."}, 0, 8350, 2, true},
-        {"sells at most 21 liters", 100, 1, 15, 21, {"Grattis!! Du har sålt 21 Liter."}, 79, 10150, 2, true},
-        {"a dealer below 15", 30, 3, 14, 12, {"Grattis!! Du har sålt 12 Liter.", kNewDealer}, 18, 8800, 3, true},
-        {"the smallest rolls", 30, 1, 1, 1, {"Grattis!! Du har sålt 1 Liter.", kNewDealer}, 29, 7150, 3, true},
-        {"the police", 40, 7, 1, 12, {kRaid}, 0, 7000, 2, false},
-        {"no liquor", 0, 3, 1, 12, {"Du har ingen sprit!!!"}, 0, 7000, 2, false},
-        {"no liquor beats the police", 0, 7, 1, 12, {"Du har ingen sprit!!!"}, 0, 7000, 2, false},
+        {"sells the rolled liters", 30, 3, 50, 12, {"Grattis!! Du har sålt 12 Liter."}, 18, 8800, 2, true, false},
+        {"sells all when short", 5, 3, 50, 9, {"Grattis!! Du har sålt 5 Liter."}, 0, 7750, 2, true, false},
+        {"sells exactly what is there", 9, 16, 101, 9, {"Grattis!! Du har sålt 9 Liter."}, 0, 8350, 2, true, false},
+        {"sells at most 21 liters", 100, 1, 15, 21, {"Grattis!! Du har sålt 21 Liter."}, 79, 10150, 2, true, false},
+        {"a dealer below 15", 30, 3, 14, 12, {"Grattis!! Du har sålt 12 Liter.", kNewDealer}, 18, 8800, 3, true, false},
+        {"the smallest rolls", 30, 1, 1, 1, {"Grattis!! Du har sålt 1 Liter.", kNewDealer}, 29, 7150, 3, true, false},
+        {"the police", 40, 7, 1, 12, {kRaid}, 0, 7000, 2, false, false},
+        {"no liquor", 0, 3, 1, 12, {"Du har ingen sprit!!!"}, 0, 7000, 2, false, true},
+        {"no liquor beats the police", 0, 7, 1, 12, {"Du har ingen sprit!!!"}, 0, 7000, 2, false, true},
     };
-    openSales(0);
     defaultDraw = 0.5;  // quiet days
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        currentGame().liquor = c.liquor;
-        currentGame().money = 7000;
-        currentGame().dealers = 2;
-        currentGame().day = 42;
-        messages.clear();
-        drawsTaken = 0;
-        draws({roll(c.streetRoll, 15), roll(c.dealerRoll, 100), roll(c.liters, 20)});
-        click("Form2", "Command18");
-        EXPECT_EQ(messages, c.messages);
-        EXPECT_EQ(currentGame().liquor, c.liquorAfter);
-        EXPECT_EQ(currentGame().money, c.moneyAfter);
-        EXPECT_EQ(currentGame().dealers, c.dealersAfter);
-        EXPECT_EQ(currentGame().day, c.dayPasses ? 43 : 42);
-        EXPECT_EQ(caption("Form2", "Label19"), dayText(currentGame().day));
-        EXPECT_EQ(drawsTaken, c.dayPasses ? 6 : 3);
-        if (c.liquor > 0) {
-            EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
-        }
-        if (c.dayPasses) {
-            EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
-            EXPECT_EQ(caption("Form2", "Label11"), QString::number(c.dealersAfter));
+    for (int version : {rules::kOldestRulesVersion, rules::kRulesVersion}) {
+        openSalesByRules(version, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", rules of version " + std::to_string(version));
+            currentGame().liquor = c.liquor;
+            currentGame().money = 7000;
+            currentGame().dealers = 2;
+            currentGame().day = 42;
+            messages.clear();
+            drawsTaken = 0;
+            const bool drawn = !c.refused || version < rules::kNoDrawsForNothing;
+            if (drawn) draws({roll(c.streetRoll, 15), roll(c.dealerRoll, 100), roll(c.liters, 20)});
+            click("Form2", "Command18");
+            EXPECT_EQ(messages, c.messages);
+            EXPECT_EQ(currentGame().liquor, c.liquorAfter);
+            EXPECT_EQ(currentGame().money, c.moneyAfter);
+            EXPECT_EQ(currentGame().dealers, c.dealersAfter);
+            EXPECT_EQ(currentGame().day, c.dayPasses ? 43 : 42);
+            EXPECT_EQ(caption("Form2", "Label19"), dayText(currentGame().day));
+            EXPECT_EQ(drawsTaken, (drawn ? 3 : 0) + (c.dayPasses ? 3 : 0));
+            if (c.liquor > 0) {
+                EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+            }
+            if (c.dayPasses) {
+                EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+                EXPECT_EQ(caption("Form2", "Label11"), QString::number(c.dealersAfter));
+            }
         }
     }
 }
@@ -149,28 +164,32 @@ TEST_F(Trade, DealerSaleOutcomes)
         {"66 dealers", 66, 400, 0, 20, 50, {"Grattis Du har sålt 330 liter sprit."}, 70, 33000, 66, true},
         {"7000 dealers", 7000, 40000, 0, 20, 50, {"Grattis Du har sålt 35000 liter sprit."}, 5000, 3500000, 7000, true},
     };
-    openSales(0);
     defaultDraw = 0.5;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        currentGame().dealers = c.dealers;
-        currentGame().liquor = c.liquor;
-        currentGame().money = c.money;
-        currentGame().day = 42;
-        messages.clear();
-        drawsTaken = 0;
-        draws({roll(c.streetRoll, 40), roll(c.dealerRoll, 100)});
-        click("Form2", "Command19");
-        EXPECT_EQ(messages, c.messages);
-        EXPECT_EQ(currentGame().liquor, c.liquorAfter);
-        EXPECT_EQ(currentGame().money, c.moneyAfter);
-        EXPECT_EQ(currentGame().dealers, c.dealersAfter);
-        EXPECT_EQ(currentGame().day, c.dayPasses ? 43 : 42);
-        EXPECT_EQ(drawsTaken, c.dayPasses ? 5 : 2);
-        if (c.dayPasses) {
-            EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
-            EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
-            EXPECT_EQ(caption("Form2", "Label19"), dayText(43));
+    for (int version : {rules::kOldestRulesVersion, rules::kRulesVersion}) {
+        openSalesByRules(version, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", rules of version " + std::to_string(version));
+            currentGame().dealers = c.dealers;
+            currentGame().liquor = c.liquor;
+            currentGame().money = c.money;
+            currentGame().day = 42;
+            messages.clear();
+            drawsTaken = 0;
+            // What takes no day here is a refusal: drawn for in the first rules only.
+            const bool drawn = c.dayPasses || version < rules::kNoDrawsForNothing;
+            if (drawn) draws({roll(c.streetRoll, 40), roll(c.dealerRoll, 100)});
+            click("Form2", "Command19");
+            EXPECT_EQ(messages, c.messages);
+            EXPECT_EQ(currentGame().liquor, c.liquorAfter);
+            EXPECT_EQ(currentGame().money, c.moneyAfter);
+            EXPECT_EQ(currentGame().dealers, c.dealersAfter);
+            EXPECT_EQ(currentGame().day, c.dayPasses ? 43 : 42);
+            EXPECT_EQ(drawsTaken, (drawn ? 2 : 0) + (c.dayPasses ? 3 : 0));
+            if (c.dayPasses) {
+                EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+                EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+                EXPECT_EQ(caption("Form2", "Label19"), dayText(43));
+            }
         }
     }
 }
@@ -190,23 +209,27 @@ TEST_F(Trade, DoubleChanceOutcomes)
         {"lost at 11", 12, 11, QStringLiteral("Loser!!!!"), 0},
         {"nothing to bet", 0, 3, QStringLiteral("Du har ingen sprit att satsa."), 0},
     };
-    openSales(0);
     QString label8AtMessage;
     onMessage = [&](const QString&) { label8AtMessage = caption("Form2", "Label8"); };
     useRealDraws(false);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        currentGame().liquor = c.liquor;
-        form("Form2")->findChild<QLabel*>("Label8")->setText(QStringLiteral("before"));
-        messages.clear();
-        drawsTaken = 0;
-        draws({roll(c.roll, 10)});
-        click("Form2", "Command20");
-        EXPECT_EQ(messages, QStringList{c.message});
-        EXPECT_EQ(label8AtMessage, QStringLiteral("before"));  // the label is written last
-        EXPECT_EQ(currentGame().liquor, c.liquorAfter);
-        EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
-        EXPECT_EQ(drawsTaken, 1);  // no day passes
+    for (int version : {rules::kOldestRulesVersion, rules::kRulesVersion}) {
+        openSalesByRules(version, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", rules of version " + std::to_string(version));
+            currentGame().liquor = c.liquor;
+            form("Form2")->findChild<QLabel*>("Label8")->setText(QStringLiteral("before"));
+            messages.clear();
+            drawsTaken = 0;
+            // Nothing to bet is drawn for in the first rules only.
+            const bool drawn = c.liquor > 0 || version < rules::kNoDrawsForNothing;
+            if (drawn) draws({roll(c.roll, 10)});
+            click("Form2", "Command20");
+            EXPECT_EQ(messages, QStringList{c.message});
+            EXPECT_EQ(label8AtMessage, QStringLiteral("before"));  // the label is written last
+            EXPECT_EQ(currentGame().liquor, c.liquorAfter);
+            EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+            EXPECT_EQ(drawsTaken, drawn ? 1 : 0);  // no day passes
+        }
     }
 
     // Two wins on the same day.

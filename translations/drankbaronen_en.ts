@@ -1447,12 +1447,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation> kr per pack and cabbage for </translation>
     </message>
     <message>
-        <source> kr per kg.
-2. I Mäskrummet blir </source>
-        <translation> kr per kg.
-2. In the mash room </translation>
-    </message>
-    <message>
         <source> hg socker och </source>
         <translation> hg of sugar and </translation>
     </message>
@@ -1671,20 +1665,8 @@ Esc on the screen where you choose your person goes back to the main menu. A new
         <translation>Game codes and the game of the week</translation>
     </message>
     <message>
-        <source>Varje spel har en spelkod, som står på spelskärmen till höger om langarna, på slutskärmen och i Topplista. Koden bestämmer spelets längd, vilken veckodag det börjar på och all tur: bankernas måndagar, polisen, langarna, Dubbel Chansen och den aggressiva kunden. Samma kod ger samma år åt alla, vad de än gjorde dagarna innan; en gatuförsäljning en viss dag säljer lika många liter för alla som säljer den dagen.
-Skriv en kod i rutan Spelkod när du väljer person, så spelar du samma år som den som gav dig koden; lämnar du rutan tom får du ett nytt år. En felskriven kod, eller en kod från en annan version av spelet, godtas inte.
-</source>
-        <translation>Every game has a game code, shown on the game screen to the right of the dealers, on the end screen and in the High Scores. The code decides the game&apos;s length, the weekday it begins on and all of its luck: the banks&apos; Mondays, the police, the dealers, the Double Chance and the aggressive customer. The same code gives everyone the same year, whatever they did on the days before; a street sale on a given day sells as many liters for everyone who sells on that day.
-Type a code in the Game code box when you choose your character and you play the same year as the one who gave you the code; leave the box empty and you get a new year. A mistyped code, or a code from another version of the game, is not accepted.
-</translation>
-    </message>
-    <message>
         <source>Veckans spel fyller i veckans kod: </source>
         <translation>Game of the week fills in this week&apos;s code: </translation>
-    </message>
-    <message>
-        <source> år från en måndag, samma för alla från måndag till söndag, med en egen lista i Topplista. Spela samma år igen, på slutskärmen eller på ett markerat spel i Topplista, spelar samma kod igen med samma person och namn. Ett sparat spel behåller sin kod och sin tur.</source>
-        <translation> year from a Monday, the same for everyone from Monday to Sunday, with a list of its own in the High Scores. Play the same year again, on the end screen or on a chosen game in the High Scores, plays the same code again with the same character and name. A saved game keeps its code and its luck.</translation>
     </message>
     <message>
         <source>Dagbok, dagar kvar och statistik</source>
@@ -1721,6 +1703,46 @@ Tab går mellan knapparna och rutorna, mellanslag trycker på knappen.</source>
 Enter in a box of the shop buys; Enter in the bank deposits. Enter in the Game code box is Done. Enter or a double-click in Load game loads the game.
 Esc closes About, the bank, Load game, the High Scores, the journal, the statistics and this help.
 Tab moves between the buttons and the boxes, Space presses the button.</translation>
+    </message>
+    <message>
+        <source> kr per kg. Köp hela hg, paket och kg: ett antal med decimaler godtas inte.</source>
+        <translation> kr per kg. Buy whole hg, packs and kg: an amount with decimals is not accepted.</translation>
+    </message>
+    <message>
+        <source>
+2. I Mäskrummet blir </source>
+        <translation>
+2. In the mash room </translation>
+    </message>
+    <message>
+        <source>Varje spel har en spelkod, som står på spelskärmen till höger om langarna, på slutskärmen och i Topplista. Koden bestämmer spelets längd, vilken veckodag det börjar på och all tur: bankernas måndagar, polisen, langarna, Dubbel Chansen och den aggressiva kunden. Samma kod ger samma år åt alla, vad de än gjorde dagarna innan; en gatuförsäljning en viss dag säljer lika många liter för alla som säljer den dagen.
+Skriv en kod i rutan Spelkod när du väljer person, så spelar du samma år som den som gav dig koden; lämnar du rutan tom får du ett nytt år.
+</source>
+        <translation>Every game has a game code, shown on the game screen to the right of the dealers, on the end screen and in the High Scores. The code decides the game&apos;s length, the weekday it begins on and all of its luck: the banks&apos; Mondays, the police, the dealers, the Double Chance and the aggressive customer. The same code gives everyone the same year, whatever they did on the days before; a street sale on a given day sells as many liters for everyone who sells on that day.
+Type a code in the Game code box when you choose your character and you play the same year as the one who gave you the code; leave the box empty and you get a new year.
+</translation>
+    </message>
+    <message>
+        <source>Det som inte blir av och inte tar någon dag (att sälja utan sprit eller utan langare, Dubbel Chansen utan sprit) drar ingen tur: att försöka igen ger inte ny tur.
+</source>
+        <translation>What does not happen and takes no day (selling with no liquor or no dealers, the Double Chance with no liquor) draws no luck: trying again brings no new luck.
+</translation>
+    </message>
+    <message>
+        <source>En kod har tio tecken: siffrorna 2 till 9 och bokstäverna A till Z utom I, L och O. Skriver du 0, 1, I, L eller O, som är lätta att ta för varandra, säger spelet vilket tecken det är som aldrig står i en kod. Det sista tecknet är en kontroll: ett fel tecken, vilket som helst, och två tecken som bytt plats med varandra upptäcks, så en felskriven kod spelas aldrig som en annan. Små bokstäver, mellanslag och streck (-, –, — och −) går bra.
+</source>
+        <translation>A code has ten characters: the digits 2 to 9 and the letters A to Z except I, L and O. If you type 0, 1, I, L or O, which are easily taken for one another, the game tells you which character is never in a code. The last character is a check: any one wrong character, and any two characters that have swapped places, are caught, so a mistyped code is never played as another. Small letters, blanks and dashes (-, –, — and −) are fine.
+</translation>
+    </message>
+    <message>
+        <source>Det första tecknet är versionen av spelets regler. En kod från en äldre version spelas efter sina egna regler, med samma tur som förut, och det gör sparade spel och Spela samma år igen också; en kod från en nyare version godtas inte.
+</source>
+        <translation>The first character is the version of the game&apos;s rules. A code from an earlier version plays by its own rules, with the same luck as before, and so do saved games and Play the same year again; a code from a later version is not accepted.
+</translation>
+    </message>
+    <message>
+        <source> år från en måndag, samma för alla från måndag till söndag, med en egen lista i Topplista. Veckan är densamma i hela världen: den byter måndag klockan 00.00 UTC, och skärmen där du väljer person visar vilken vecka det är och när nästa börjar där du är. Spela samma år igen, på slutskärmen eller på ett markerat spel i Topplista, spelar samma kod igen med samma person och namn. Ett sparat spel behåller sin kod och sin tur.</source>
+        <translation> year from a Monday, the same for everyone from Monday to Sunday, with a list of its own in the High Scores. The week is the same all over the world: it changes on Monday at 00:00 UTC, and the screen where you choose your character shows which week it is and when the next one begins where you are. Play the same year again, on the end screen or on a chosen game in the High Scores, plays the same code again with the same character and name. A saved game keeps its code and its luck.</translation>
     </message>
 </context>
 <context>
@@ -1927,6 +1949,40 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
     <message>
         <source>Veckans spel: samma år för alla den här veckan, med en egen topplista.</source>
         <translation>Game of the week: the same year for everyone this week, with a high-score list of its own.</translation>
+    </message>
+    <message>
+        <source>måndag</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>tisdag</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>onsdag</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>torsdag</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>fredag</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>lördag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>söndag</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Veckans spel är vecka %1 av %2.
+Nästa vecka börjar %3 %4 kl. %5.</source>
+        <translation>The game of the week is week %1 of %2.
+The next week begins on %3 %4 at %5.</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,8 @@ QList<std::pair<QString, QString>> helpSections()
         HelpWindow::tr("1. Affären säljer socker för ") + n(shop[Sugar].price) +
         HelpWindow::tr(" kr per hg, jäst för ") + n(shop[Yeast].price) +
         HelpWindow::tr(" kr per paket och kål för ") + n(shop[Cabbage].price) +
-        HelpWindow::tr(" kr per kg.\n2. I Mäskrummet blir ") + n(kSugarPerBatch) +
+        HelpWindow::tr(" kr per kg. Köp hela hg, paket och kg: ett antal med decimaler godtas inte.") +
+        HelpWindow::tr("\n2. I Mäskrummet blir ") + n(kSugarPerBatch) +
         HelpWindow::tr(" hg socker och ") + n(kYeastPerBatch) + HelpWindow::tr(" paket jäst ") +
         n(kLitersPerBatch) + HelpWindow::tr(" liter mäsk. Mäsken jäser i ") + n(kFermentDays) +
         HelpWindow::tr(" dagar; högst ") + n(kMostBatches) +
@@ -149,11 +150,23 @@ QList<std::pair<QString, QString>> helpSections()
                         "Samma kod ger samma år åt alla, vad de än gjorde dagarna innan; en gatuförsäljning en "
                         "viss dag säljer lika många liter för alla som säljer den dagen.\n"
                         "Skriv en kod i rutan Spelkod när du väljer person, så spelar du samma år som den som "
-                        "gav dig koden; lämnar du rutan tom får du ett nytt år. En felskriven kod, eller en kod "
-                        "från en annan version av spelet, godtas inte.\n") +
+                        "gav dig koden; lämnar du rutan tom får du ett nytt år.\n") +
+             HelpWindow::tr("Det som inte blir av och inte tar någon dag (att sälja utan sprit eller utan langare, "
+                            "Dubbel Chansen utan sprit) drar ingen tur: att försöka igen ger inte ny tur.\n") +
+             HelpWindow::tr("En kod har tio tecken: siffrorna 2 till 9 och bokstäverna A till Z utom I, L och O. "
+                            "Skriver du 0, 1, I, L eller O, som är lätta att ta för varandra, säger spelet vilket "
+                            "tecken det är som aldrig står i en kod. Det sista tecknet är en kontroll: ett fel "
+                            "tecken, vilket som helst, och två tecken som bytt plats med varandra upptäcks, så en "
+                            "felskriven kod spelas aldrig som en annan. Små bokstäver, mellanslag och streck "
+                            "(-, –, — och −) går bra.\n") +
+             HelpWindow::tr("Det första tecknet är versionen av spelets regler. En kod från en äldre version "
+                            "spelas efter sina egna regler, med samma tur som förut, och det gör sparade spel och "
+                            "Spela samma år igen också; en kod från en nyare version godtas inte.\n") +
              HelpWindow::tr("Veckans spel fyller i veckans kod: ") + n(kWeekGameYears) +
              HelpWindow::tr(" år från en måndag, samma för alla från måndag till söndag, med en egen lista i "
-                            "Topplista. Spela samma år igen, på slutskärmen eller på ett markerat spel i "
+                            "Topplista. Veckan är densamma i hela världen: den byter måndag klockan 00.00 UTC, "
+                            "och skärmen där du väljer person visar vilken vecka det är och när nästa börjar "
+                            "där du är. Spela samma år igen, på slutskärmen eller på ett markerat spel i "
                             "Topplista, spelar samma kod igen med samma person och namn. Ett sparat spel behåller "
                             "sin kod och sin tur.")});
 

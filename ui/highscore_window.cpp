@@ -68,7 +68,7 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
     // A refused data folder is told once, whichever list met it first.
     for (const QString& sentence : weeks.told)
         if (!stored.told.contains(sentence)) services::messageBox(sentence);
-    const rules::IsoWeek shownWeek = week ? *week : rules::isoWeekOf(QDate::currentDate());
+    const rules::IsoWeek shownWeek = week ? *week : rules::weekAt(services::now());
     Label6->setText(tr("Veckans spel, vecka ") + QString::number(shownWeek.week) + QStringLiteral(" ") +
                     QString::number(shownWeek.year));
 

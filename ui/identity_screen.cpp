@@ -6,7 +6,7 @@
 #include "rules/identities.h"
 #include "ui/kit/services.h"
 
-#include <QDate>
+#include <QDateTime>
 
 namespace ui {
 
@@ -56,6 +56,11 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     Command7->setAccessibleName(tr("Veckans spel"));
     Command7->setAccessibleDescription(tr("Fyller i veckans spelkod: samma år för alla den här veckan, med en egen topplista."));
     Command7->setToolTip(tr("Veckans spel: samma år för alla den här veckan, med en egen topplista."));
+    // Below the code: the week the button gives, the same everywhere, and
+    // when the next one begins, in the player's own time.
+    Label6 = addLabel(this, "Label6", QString(), place(2880, 8100, 5535, 735), msSans(9.75), Qt::AlignLeft | Qt::AlignTop);
+    Label6->setWordWrap(true);
+    Label6->setTextFormat(Qt::PlainText);
 
     Command1->setToolTip(tr("Visa nästa person."));
     Command2->setToolTip(tr("Börja spela som personen som visas, så länge som valts (Esc: tillbaka till huvudmenyn)."));
@@ -77,6 +82,7 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     connect(Command7, &QPushButton::clicked, this, &IdentityScreen::takeWeekCode);
 
     showIdentity(1);
+    showTheWeek();
 }
 
 void IdentityScreen::showIdentity(int number)
@@ -92,6 +98,7 @@ void IdentityScreen::reset()
     // The identity on show matches identity 1.
     showIdentity(1);
     Text1->clear();
+    showTheWeek();
 }
 
 void IdentityScreen::typeCode(const QString& code) { Text1->setText(code); }
@@ -146,7 +153,25 @@ void IdentityScreen::codeTyped(const QString& text)
 
 void IdentityScreen::takeWeekCode()
 {
-    Text1->setText(rules::codeText(rules::weekCode(rules::isoWeekOf(QDate::currentDate()))));
+    const QDateTime now = services::now();
+    Text1->setText(rules::codeText(rules::weekCode(rules::weekAt(now))));
+    showTheWeek();
+}
+
+void IdentityScreen::showTheWeek()
+{
+    static const char* const weekdays[] = {QT_TR_NOOP("måndag"), QT_TR_NOOP("tisdag"), QT_TR_NOOP("onsdag"),
+                                           QT_TR_NOOP("torsdag"), QT_TR_NOOP("fredag"), QT_TR_NOOP("lördag"),
+                                           QT_TR_NOOP("söndag")};
+    const QDateTime now = services::now();
+    const rules::IsoWeek week = rules::weekAt(now);
+    const QDateTime next = rules::nextWeekBegins(now).toLocalTime();
+    Label6->setText(tr("Veckans spel är vecka %1 av %2.\nNästa vecka börjar %3 %4 kl. %5.")
+                        .arg(week.week)
+                        .arg(week.year)
+                        .arg(tr(weekdays[next.date().dayOfWeek() - 1]),
+                             next.date().toString(QStringLiteral("yyyy-MM-dd")),
+                             next.time().toString(QStringLiteral("hh:mm"))));
 }
 
 }  // namespace ui

@@ -36,6 +36,7 @@ public:
     QLabel* Label5;         // heading "Spelkod:"
     QLineEdit* Text1;       // the game's code; empty for a new code of chance
     QPushButton* Command7;  // "Veckans spel": this week's code in the box
+    QLabel* Label6;         // which week "Veckans spel" gives, and when the next begins
 
 signals:
     // "Klar": the game has begun with the identity on show.
@@ -53,6 +54,7 @@ private:
     void lengthPressed(QPushButton* button, int years);
     void codeTyped(const QString& text);
     void takeWeekCode();
+    void showTheWeek();
 
     rules::Game& game_;
 };

@@ -4,6 +4,7 @@
 #include "rules/game_code.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <set>
@@ -40,7 +41,9 @@ TEST(GameCode, WhatACodeHoldsReadsBackFromItsText)
         code(3, 6, 123456789),
         code(5, rules::kNoWeekday, GameCode::kLuckValues - 1),
         code(5, 3, GameCode::kLuckValues / 2),
+        GameCode{rules::kOldestRulesVersion, 3, 2, 4711},  // an earlier version's code is read as it is
         rules::weekCode({2027, 5}),
+        rules::weekCode({2027, 5}, rules::kOldestRulesVersion),
         rules::codeOfChance(2, 4),
     };
     const QRegularExpression shape(QStringLiteral("^[%1]{5}-[%1]{5}$").arg(kAlphabet));
@@ -57,6 +60,15 @@ TEST(GameCode, WhatACodeHoldsReadsBackFromItsText)
         EXPECT_EQ(rules::readCode(text.toLower()).code, c);
         EXPECT_EQ(rules::readCode(QStringLiteral("  ") + characters(text).insert(3, u' ') + u' ').code, c);
         EXPECT_EQ(rules::readCode(characters(text).insert(2, u'-').insert(7, u'-')).code, c);
+        // The dashes chat programs and word processors make of a hyphen.
+        for (QChar dash : {QChar(0x2013), QChar(0x2014), QChar(0x2212)}) {
+            SCOPED_TRACE(static_cast<int>(dash.unicode()));
+            QString typed = text;
+            typed[5] = dash;
+            const rules::CodeReading dashed = rules::readCode(typed);
+            EXPECT_EQ(dashed.problem, CodeProblem::None);
+            EXPECT_EQ(dashed.code, c);
+        }
     }
     // The first character names the rules' version.
     EXPECT_EQ(rules::codeText(code(5, 0, 1)).front(), kAlphabet[rules::kRulesVersion]);
@@ -66,9 +78,12 @@ TEST(GameCode, AMistypedCodeOrOneOfOtherRulesIsRefusedWithItsReason)
 {
     const QString good = rules::codeText(code(3, 2, 987654321));
     const QString plain = characters(good);
-    // A code made for other rules, its check character right.
+    // Codes made for other rules, their check characters right: later rules,
+    // and a version before the first.
     GameCode later = code(5, 0, 5);
     later.rulesVersion = rules::kRulesVersion + 1;
+    GameCode none = code(5, 0, 5);
+    none.rulesVersion = rules::kOldestRulesVersion - 1;
     struct Case {
         const char* what;
         QString typed;
@@ -89,6 +104,10 @@ TEST(GameCode, AMistypedCodeOrOneOfOtherRulesIsRefusedWithItsReason)
         {"another code's check", plain.left(9) + (plain[9] == u'2' ? u'3' : u'2'), CodeProblem::Check,
          QStringLiteral("stämmer inte")},
         {"other rules", rules::codeText(later), CodeProblem::OtherRules, QStringLiteral("annan version")},
+        {"rules before the first", rules::codeText(none), CodeProblem::OtherRules, QStringLiteral("annan version")},
+        // A week's code, its check right, for a week 2025 does not have.
+        {"a week that never comes", rules::codeText(rules::weekCode({2025, 53})), CodeProblem::Check,
+         QStringLiteral("stämmer inte")},
         // Its check agrees, but no code holds so much.
         {"a code text beyond the codes", QStringLiteral("3ZZZZ-ZZZZV"), CodeProblem::Check, QString()},
     };
@@ -107,7 +126,8 @@ TEST(GameCode, AMistypedCodeOrOneOfOtherRulesIsRefusedWithItsReason)
 
 TEST(GameCode, EveryOneCharacterSlipAndEverySwapIsCaught)
 {
-    for (const GameCode& c : {code(5, 0, 1), code(1, 6, 8589934591), rules::weekCode({2026, 53})}) {
+    for (const GameCode& c : {code(5, 0, 1), code(1, 6, 8589934591), rules::weekCode({2026, 53}),
+                              GameCode{rules::kOldestRulesVersion, 2, 3, 99}}) {
         const QString plain = characters(rules::codeText(c));
         SCOPED_TRACE(plain.toStdString());
         for (qsizetype at = 0; at < plain.size(); ++at)
@@ -132,11 +152,13 @@ TEST(GameCode, TheGameOfTheWeekIsTheSameEverywhereAndKnowsItsWeek)
     // Fixed for good, whatever the machine: a change here breaks every
     // shared code of the week (and wants a new rules version).
     EXPECT_EQ(rules::codeText(rules::weekCode({2027, 5})), rules::codeText(rules::weekCode({2027, 5})));
-    EXPECT_EQ(rules::codeText(rules::weekCode({2027, 5})), QStringLiteral("3HGKT-WTTQ4"));
+    EXPECT_EQ(rules::codeText(rules::weekCode({2027, 5}, 1)), QStringLiteral("3HGKT-WTTQ4"));
+    EXPECT_EQ(rules::codeText(rules::weekCode({2027, 5}, 2)), QStringLiteral("4HGKT-WTTQ7"));
+    EXPECT_EQ(rules::weekOf(rules::weekCode({2027, 5}, 1)), (IsoWeek{2027, 5}));
 
     std::set<QString> seen;
     for (const IsoWeek week : {IsoWeek{2026, 1}, IsoWeek{2026, 52}, IsoWeek{2026, 53}, IsoWeek{2027, 1},
-                               IsoWeek{2027, 2}, IsoWeek{2028, 5}, IsoWeek{0, 1}, IsoWeek{99999, 53}}) {
+                               IsoWeek{2027, 2}, IsoWeek{2028, 5}, IsoWeek{0, 1}, IsoWeek{99999, 52}}) {
         const GameCode c = rules::weekCode(week);
         EXPECT_EQ(c.years, rules::kWeekGameYears);
         EXPECT_EQ(c.firstWeekday, 0);  // from a Monday
@@ -160,6 +182,76 @@ TEST(GameCode, TheGameOfTheWeekIsTheSameEverywhereAndKnowsItsWeek)
                          Day{QDate(2024, 12, 30), {2025, 1}}}) {
         SCOPED_TRACE(d.date.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(rules::isoWeekOf(d.date), d.week);
+    }
+}
+
+TEST(GameCode, TheWeekIsTheUtcWeekSoOneMomentGivesOneCodeEverywhere)
+{
+    // Moments about the turn of 2026-W53 to 2027-W01, each seen on clocks
+    // from Kiritimati (14 hours ahead of UTC) to Baker Island (12 behind),
+    // where the local date is often another week's.
+    struct Moment {
+        const char* what;
+        QDateTime utc;
+        IsoWeek week;
+        QDateTime nextWeek;
+    };
+    const QDateTime w01 = QDateTime(QDate(2027, 1, 4), QTime(0, 0), Qt::UTC);
+    const QDateTime w02 = QDateTime(QDate(2027, 1, 11), QTime(0, 0), Qt::UTC);
+    const Moment moments[] = {
+        {"Sunday afternoon of week 53", QDateTime(QDate(2027, 1, 3), QTime(16, 30), Qt::UTC), {2026, 53}, w01},
+        {"the last second of week 53", QDateTime(QDate(2027, 1, 3), QTime(23, 59, 59), Qt::UTC), {2026, 53}, w01},
+        {"the first second of 2027-W01", w01, {2027, 1}, w02},
+        {"Monday morning of 2027-W01", QDateTime(QDate(2027, 1, 4), QTime(9, 0), Qt::UTC), {2027, 1}, w02},
+        {"the Monday week 53 begins", QDateTime(QDate(2026, 12, 28), QTime(0, 0), Qt::UTC), {2026, 53}, w01},
+        {"New Year's Eve of 2026", QDateTime(QDate(2026, 12, 31), QTime(22, 0), Qt::UTC), {2026, 53}, w01},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        std::set<QString> codes;
+        for (int hours : {14, 13, 1, 0, -5, -10, -12}) {
+            SCOPED_TRACE(hours);
+            const QDateTime local = m.utc.toOffsetFromUtc(hours * 3600);
+            ASSERT_EQ(local, m.utc);  // the same moment, on another clock
+            EXPECT_EQ(rules::weekAt(local), m.week);
+            EXPECT_EQ(rules::nextWeekBegins(local), m.nextWeek);
+            codes.insert(rules::codeText(rules::weekCode(rules::weekAt(local))));
+        }
+        EXPECT_EQ(codes, std::set<QString>{rules::codeText(rules::weekCode(m.week))});
+    }
+    // Where the local date is another week's, the UTC week still decides.
+    const QDateTime sunday = moments[0].utc;
+    EXPECT_EQ(rules::isoWeekOf(sunday.toOffsetFromUtc(14 * 3600).date()), (IsoWeek{2027, 1}));
+    EXPECT_EQ(rules::weekAt(sunday.toOffsetFromUtc(14 * 3600)), (IsoWeek{2026, 53}));
+    const QDateTime monday = QDateTime(QDate(2027, 1, 4), QTime(8, 0), Qt::UTC);
+    EXPECT_EQ(rules::isoWeekOf(monday.toOffsetFromUtc(-10 * 3600).date()), (IsoWeek{2026, 53}));
+    EXPECT_EQ(rules::weekAt(monday.toOffsetFromUtc(-10 * 3600)), (IsoWeek{2027, 1}));
+}
+
+TEST(GameCode, OnlyTheCalendarsWeeksHaveACodeOfTheWeek)
+{
+    // The calendar's own count of weeks, every year from 1 to 3000.
+    for (int year = 1; year <= 3000; ++year) {
+        int isoYear = 0;
+        const int lastWeek = QDate(year, 12, 28).weekNumber(&isoYear);
+        ASSERT_EQ(isoYear, year);
+        ASSERT_EQ(rules::isoWeeksIn(year), lastWeek) << year;
+    }
+    struct Week {
+        IsoWeek week;
+        bool exists;
+    };
+    for (const Week& w : {Week{{2026, 53}, true}, Week{{2027, 1}, true}, Week{{2025, 53}, false}, Week{{2025, 52}, true},
+                          Week{{2020, 53}, true}, Week{{2027, 0}, false}, Week{{2027, 54}, false}, Week{{0, 1}, true},
+                          Week{{99999, 53}, false}, Week{{100000, 1}, false}, Week{{-1, 1}, false}}) {
+        SCOPED_TRACE(rules::isoWeekText(w.week).toStdString());
+        EXPECT_EQ(rules::weekExists(w.week), w.exists);
+        // weekCode is asked for a week that does not exist only by hand:
+        // its code is no week's and is refused.
+        if (w.week.year < 0 || w.week.year > 99999 || w.week.week < 1 || w.week.week > 53) continue;
+        const GameCode c = rules::weekCode(w.week);
+        EXPECT_EQ(rules::weekOf(c).has_value(), w.exists);
+        EXPECT_EQ(rules::readCode(rules::codeText(c)).problem, w.exists ? CodeProblem::None : CodeProblem::Check);
     }
 }
 

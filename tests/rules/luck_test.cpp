@@ -15,6 +15,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -48,14 +49,14 @@ struct CodedGame {
     rules::Game game;
     Days days;
 
-    CodedGame()
+    explicit CodedGame(const GameCode& code = kCode)
     {
         days.game = &game;
         game.setDisplay(&days);
         rules::startUpDefaults(game);
         rules::newGame(game);
         rules::beginGame(game, QStringLiteral("Snok"));
-        rules::playCode(game, kCode);
+        rules::playCode(game, code);
         game.neutralBalance = game.smulleBalance = game.mafiaBalance = 5000;
         game.money = 100000;
         game.stillModel = 4;
@@ -131,6 +132,7 @@ TEST(Luck, AStreetSaleOnADaySellsTheSameForAnyoneWhoSellsThatDay)
     // The same day's second double chance too, once each has had one.
     rules::doubleChance(busy.game);
     rules::doubleChance(idle.game);
+    busy.game.liquor = idle.game.liquor = 1000;  // something to sell, won or lost
     rules::streetSale(busy.game);
     rules::streetSale(idle.game);
     EXPECT_EQ(busy.game.streetRoll, idle.game.streetRoll);
@@ -171,6 +173,38 @@ TEST(Luck, ASavedGameKeepsItsCodeAndTheDaysAfterTheLoadBringWhatTheyWouldHave)
     loaded.days.customers.clear();
     for (int i = 0; i < 60; ++i) loaded.nextDay();
     EXPECT_EQ(loaded.days.rolls, played.days.rolls);
+}
+
+TEST(Luck, ASavedGameOfTheFirstRulesLoadsWithThemAndPlaysItsOldLuck)
+{
+    GameCode first = kCode;
+    first.rulesVersion = rules::kOldestRulesVersion;
+    CodedGame played(first);
+    for (int i = 0; i < 30; ++i) played.nextDay();
+    played.game.dealers = 0;
+    played.game.liquor = 40;
+    const QByteArray bytes = *player_files::saves::writeSaveFile(player_files::savedGameOf(played.game));
+
+    // What the first rules do on: a dealer sale with no dealers draws the
+    // dealers' two rolls, and the street sale's new dealer is drawn after
+    // them from the same kind; then sixty days.
+    const auto goOn = [](CodedGame& coded) {
+        rules::dealerSale(coded.game);
+        const rules::DrawCounts counts = coded.game.random.countsOn(coded.game.today());
+        rules::streetSale(coded.game);
+        coded.days.rolls.clear();
+        for (int i = 0; i < 60; ++i) coded.nextDay();
+        return std::tuple{counts, coded.game.dealerRoll, coded.game.streetLiters, coded.game.dealers, coded.days.rolls};
+    };
+    const auto before = goOn(played);
+    EXPECT_EQ(std::get<0>(before)[static_cast<std::size_t>(Roll::Dealers)], 2u);
+
+    CodedGame loaded;  // a game of the current rules
+    const std::optional<player_files::saves::SavedGame> saved = player_files::saves::readSavedGame(bytes);
+    ASSERT_TRUE(saved && saved->luck);
+    player_files::loadSavedGame(loaded.game, *saved);
+    EXPECT_EQ(loaded.game.code(), first);
+    EXPECT_EQ(goOn(loaded), before);
 }
 
 TEST(Luck, EachDrawComesFromTheCodeTheDayTheKindAndTheDaysCount)

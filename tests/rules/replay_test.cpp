@@ -17,25 +17,31 @@ QString fileText(const QString& name)
 
 TEST(Replay, ARecordedFiveYearGameEndsAsRecordedEveryTime)
 {
-    const replay::Reading reading = replay::readPlan(fileText(QStringLiteral("five_years.actions")));
-    ASSERT_TRUE(reading.error.isEmpty()) << reading.error.toStdString();
-    const QString expected = fileText(QStringLiteral("five_years.expected"));
-    ASSERT_FALSE(expected.isEmpty());
+    // The game of the first rules, and the same actions by the current rules.
+    for (const char* recorded : {"five_years", "five_years_2"}) {
+        SCOPED_TRACE(recorded);
+        const QString name = QString::fromLatin1(recorded);
+        const replay::Reading reading = replay::readPlan(fileText(name + QStringLiteral(".actions")));
+        ASSERT_TRUE(reading.error.isEmpty()) << reading.error.toStdString();
+        const QString expected = fileText(name + QStringLiteral(".expected"));
+        ASSERT_FALSE(expected.isEmpty());
 
-    replay::Replay first(reading.plan);
-    first.playAll();
-    // A difference here is a change of what a code brings: if it is meant,
-    // raise rules::kRulesVersion and record the game again.
-    EXPECT_EQ(first.endState(), expected);
-    EXPECT_TRUE(first.ended());
-    EXPECT_EQ(first.game().history.worth.size(), 5u * 365u);
+        replay::Replay first(reading.plan);
+        first.playAll();
+        // A difference here is a change of what a code brings: if it is meant,
+        // raise rules::kRulesVersion, keep the earlier versions playing as they
+        // did, and record the game of the new version.
+        EXPECT_EQ(first.endState(), expected);
+        EXPECT_TRUE(first.ended());
+        EXPECT_EQ(first.game().history.worth.size(), 5u * 365u);
 
-    replay::Replay second(reading.plan);
-    second.playAll();
-    EXPECT_EQ(second.endState(), first.endState());
-    EXPECT_EQ(second.journal(), first.journal());
-    EXPECT_EQ(second.game().queue, first.game().queue);
-    EXPECT_EQ(second.game().history, first.game().history);
+        replay::Replay second(reading.plan);
+        second.playAll();
+        EXPECT_EQ(second.endState(), first.endState());
+        EXPECT_EQ(second.journal(), first.journal());
+        EXPECT_EQ(second.game().queue, first.game().queue);
+        EXPECT_EQ(second.game().history, first.game().history);
+    }
 }
 
 TEST(Replay, TheListIsReadLineByLineOrRefusedWithItsLine)
@@ -45,7 +51,7 @@ TEST(Replay, TheListIsReadLineByLineOrRefusedWithItsLine)
         "day\nday 3 # three days\nbuy sugar 60\nbuy cabbage 2,5\nstill 2\nmash\ndistil\nstreet\ndealers\n"
         "double\nbank 3\ndeposit 100\ndeposit all\nwithdraw 5\nwithdraw all\ngive\nrun\n"));
     ASSERT_TRUE(good.error.isEmpty()) << good.error.toStdString();
-    EXPECT_EQ(good.plan.code, rules::weekCode({2027, 5}));
+    EXPECT_EQ(good.plan.code, rules::weekCode({2027, 5}, rules::kOldestRulesVersion));  // a week's code of the first rules
     EXPECT_EQ(good.plan.identity, 4);
     EXPECT_EQ(good.plan.name, QStringLiteral("Vindel Q"));
     EXPECT_EQ(good.plan.customer, replay::Answer::Run);

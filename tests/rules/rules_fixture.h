@@ -80,6 +80,7 @@ protected:
     void scriptDraws()
     {
         game.random.setScript([this] {
+            ++drawsTaken;
             if (scripted.empty()) {
                 if (quiet) return 0.5;
                 ADD_FAILURE() << "unexpected draw";
@@ -92,11 +93,20 @@ protected:
     }
     void draws(std::initializer_list<double> values) { scripted.insert(scripted.end(), values); }
     void realDraws() { game.random.setScript({}); }
+    // The game plays by the rules of the version given, from now on (its
+    // code otherwise one of chance).
+    void playByRules(int version)
+    {
+        rules::GameCode code = game.code();
+        code.rulesVersion = version;
+        game.random.setCode(code);
+    }
 
     rules::Game game;
     RecordingDisplay shown;
     std::deque<double> scripted;
     bool quiet = false;  // unscripted draws give 0.5: no bank event, no customer
+    int drawsTaken = 0;  // scripted or not
 };
 
 // The draw that gives a roll r * m + 1 of exactly `value`; and a floored one.

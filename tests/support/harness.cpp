@@ -46,6 +46,17 @@ void GameTest::startNewGame()
     click("Form3", "Command2");
 }
 
+void GameTest::startGameOfCode(const QString& code)
+{
+    if (!form("Form1"))
+        start();
+    else if (form("Form2") && form("Form2")->isVisible())
+        click("Form2", "Command3");
+    click("Form1", "Command3");
+    type("Form3", "Text1", code);
+    click("Form3", "Command2");
+}
+
 QWidget* GameTest::form(const char* name)
 {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -156,6 +167,7 @@ void GameTest::useRealDraws(bool real)
         };
     }
     automation.endProgram = [this]() { programEnded = true; };
+    automation.now = [this]() { return now ? *now : QDateTime::currentDateTimeUtc(); };
     automation.question = [this](const QString& text) {
         questions << text;
         if (scriptedReplies.empty()) {

@@ -6,6 +6,7 @@
 #include "rules/game.h"
 #include "ui/program.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,9 @@ protected:
     void start();
     // start(), "Nytt spel", "Klar": the game screen of a fresh currentGame().
     void startNewGame();
+    // The same with the code typed in the identity screen's "Spelkod" box;
+    // from a running game, through "Gå till Huvudmeny" first.
+    void startGameOfCode(const QString& code);
 
     // A form by its name, or nullptr while it has not been created.
     static QWidget* form(const char* name);
@@ -88,6 +92,8 @@ protected:
     // path); "" is Cancel. Unset, a file dialog fails the test.
     std::function<QString(const QString& title, const QString& suggested)> onSaveFile;
     bool programEnded = false;
+    // The moment the game's clock reads; unset, the system's clock.
+    std::optional<QDateTime> now;
 
 private:
     QTemporaryDir scratch_;

@@ -41,6 +41,8 @@ void setAutomation(Automation replacement) { automation() = std::move(replacemen
 
 const std::function<double()>& scriptedDraw() { return automation().draw; }
 
+QDateTime now() { return automation().now ? automation().now() : QDateTime::currentDateTimeUtc(); }
+
 void messageBox(const QString& text)
 {
     if (automation().messageBox) {

@@ -1,13 +1,14 @@
 #pragma once
 // What the game needs of its windowing toolkit that is not a form: the
 // message box, the question and input boxes, changing the current folder and
-// ending the program, and the scripted random draws that the program plugs
+// ending the program, the clock, and the scripted random draws that the program plugs
 // into the running game's random source. Nothing else in the game shows a
 // box or ends the process.
 //
 // Tests and tools replace each service through setAutomation(); an empty
 // member keeps the real behaviour.
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -21,6 +22,8 @@ struct Automation {
     std::function<bool(const QString& text)> question;        // instead of a modal Ja/Nej box; true is Ja
     // Instead of the file dialog that asks where to save: the path, or "" for Cancel.
     std::function<QString(const QString& title, const QString& suggested)> saveFileName;
+    // Instead of the system's clock, for the week the game of the week is of.
+    std::function<QDateTime()> now;
 };
 void setAutomation(Automation automation);  // an empty member keeps the real behaviour
 // The scripted draw, empty while the game's own random source draws.
@@ -43,6 +46,8 @@ bool question(const QString& text);
 QString saveFileName(const QString& title, const QString& suggested, const QString& filter);
 // Ends the program at once.
 void endProgram();
+// The moment it is now, as the system's clock (or the automation) has it.
+QDateTime now();
 // Changes the current folder to a path relative to it (backslashes are
 // folder separators). False when the folder cannot be entered.
 bool changeFolder(const QString& relativePath);
