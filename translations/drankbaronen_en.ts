@@ -2185,4 +2185,23 @@ Tab moves between the buttons and the boxes, Space presses the button.</translat
         <translation>The statistics could not be reset.</translation>
     </message>
 </context>
+<context>
+    <name>ui::WorthChart</name>
+    <message>
+        <source>Förmögenhet</source>
+        <translation>Worth</translation>
+    </message>
+    <message>
+        <source>Nytt år</source>
+        <translation>New year</translation>
+    </message>
+    <message>
+        <source>Inga dagar att visa.</source>
+        <translation>No days to show.</translation>
+    </message>
+    <message>
+        <source> kr</source>
+        <translation> kr</translation>
+    </message>
+</context>
 </TS>
