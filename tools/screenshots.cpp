@@ -1,8 +1,9 @@
-// Takes the README's pictures of the main menu, the identity screen (empty,
-// and with a game's code typed in), the game screen with the still shop
-// open, the end screen, Topplista and the help:
-// plays a one-year game through the real forms with seeded draws, the way a
-// player clicks through it, and saves what each window shows.
+// Takes the README's and the software centres' pictures of the main menu,
+// the identity screen (empty, and with a game's code typed in), the game
+// screen with the still shop open, the end screen, the Dagbok, Topplista
+// with the week's list, Statistik and the help: plays this week's game (one
+// year) through the real forms with seeded draws, the way a player clicks
+// through it, and saves what each window shows.
 //
 //   drankbaronen_screenshots <game folder> <output folder> <suffix>
 //
@@ -159,6 +160,22 @@ int main(int argc, char* argv[])
                           rules::HighScore{QString::fromUtf8(g.name), std::uint8_t(g.identity), g.worth,
                                     std::int16_t(g.dealers), QDate(2026, 11, 20 + g.identity)});
     rules::highscores::store(earlier);
+    // Friends who played this week's game before, so its list shows the
+    // game of the run among theirs.
+    const rules::IsoWeek week = rules::isoWeekOf(QDate::currentDate());
+    const QString weekCode = rules::codeText(rules::weekCode(week));
+    rules::highscores::WeekLists weeks;
+    const struct {
+        const char* name;
+        int identity;
+        std::int64_t worth;
+        int dealers;
+    } friends[] = {{"Snok", 1, 61320, 4}, {"Glappet", 4, 35880, 2}, {"Slukaren", 3, 12450, 1}};
+    for (const auto& f : friends)
+        rules::highscores::enterWeek(weeks, week,
+                                     rules::HighScore{QString::fromUtf8(f.name), std::uint8_t(f.identity), f.worth,
+                                                      std::int16_t(f.dealers), QDate::currentDate(), weekCode});
+    rules::highscores::storeWeeks(weeks);
     // And in Statistik, with a death among them.
     for (const auto& g : games) {
         rules::statistics::GameSummary summary;
@@ -187,6 +204,8 @@ int main(int argc, char* argv[])
         ->setText(rules::codeText(rules::GameCode{rules::kRulesVersion, 1, 0, 12345678901}));
     settle();
     shoot("Form3", "identity-code", false);
+    // The game played is this week's, so it enters the week's list too.
+    click("Form3", "Command7");
     click("Form3", "Command2");
     click("Form2", "Command5");  // the still shop, the code below the dealers
     shoot("Form2", "game-still-shop", false);

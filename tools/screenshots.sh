@@ -5,12 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build --preset default --target drankbaronen_screenshots drankbaronen
-display=:$((90 + RANDOM % 100))
-# Room for the largest window at scale 2 with a frame around it.
-Xvfb "$display" -screen 0 1920x1500x24 -nolisten tcp &
+# A display of its own, whichever number is free (Xvfb names it), with room
+# for the largest window at scale 2 with a frame around it.
+work="$(mktemp -d)"
+Xvfb -displayfd 3 -screen 0 1920x1500x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-trap 'kill $xvfb' EXIT
-sleep 1
+trap 'kill $xvfb; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; exit 1; }
+display=":$(cat "$work/display")"
 for language in sv en; do
     for scale in 1 2; do
         suffix=""
