@@ -9,6 +9,7 @@
 #   <prefix>/share/icons/hicolor/<size>/apps/<id>.png    the icon (and scalable/<id>.svg)
 #   <prefix>/share/man/man6/drankbaronen.6.gz            the manual page
 #   <prefix>/share/doc/drankbaronen/                     copyright, changelog.gz
+#   <prefix>/share/lintian/overrides/drankbaronen        lintian's false alarms
 #
 # Nothing installed is writable by anyone but its owner, and no folder for
 # saves is installed.
@@ -91,6 +92,16 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS drankbaronen RUNTIME DESTINATION ${DRANKBARONEN_INSTALL_BINDIR})
+# A stripped program (the package's, or cmake --install --strip) keeps no
+# compiler's notes either.
+if(CMAKE_STRIP)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${DRANKBARONEN_INSTALL_BINDIR}/drankbaronen\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endif()
 install(DIRECTORY "${DRANKBARONEN_GAME_DIR}/logos" "${DRANKBARONEN_GAME_DIR}/brännare"
                   "${DRANKBARONEN_GAME_DIR}/bilder"
         DESTINATION ${DRANKBARONEN_INSTALL_DATADIR})
@@ -105,6 +116,9 @@ install(FILES ${DRANKBARONEN_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/i
 install(FILES ${DRANKBARONEN_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/copyright ${DRANKBARONEN_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/drankbaronen)
+# What lintian takes for a fault and is none.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME drankbaronen)
 
 # The Debian package: cpack --preset default (tools/package.sh).
 if(CMAKE_PROJECT_NAME STREQUAL PROJECT_NAME)
