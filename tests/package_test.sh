@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the built tree and checks it as a player's
-# system sees it: the control fields, the file list and its modes, the manual
-# page; then unpacks it into a scratch root and runs the installed program:
+# system sees it: the control fields, the file list and its modes, lintian,
+# the manual page; then unpacks it into a scratch root and runs the installed program:
 # --version and --help without a display, a headless start that stays up, and
 # under a real X server "Nytt spel", which must move it into the installed
 # data folder. Nothing may be written below the installed root.
@@ -79,6 +79,17 @@ done <<EOF
 -rw-r--r-- ./usr/share/doc/drankbaronen/changelog.gz
 drwxr-xr-x ./usr/share/games/drankbaronen/
 EOF
+
+# Debian's own checks of a package report nothing, down to the
+# informational and pedantic tags. The package's override of the spelling
+# check on the program's bytes is used only when they happen to spell a
+# misspelt word: an unused one is no fault.
+if command -v lintian >/dev/null; then
+    lintian --display-info --pedantic --fail-on error,warning,info,pedantic --suppress-tags unused-override \
+        "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+        fail "lintian fails the package"
+    [ ! -s "$work/lintian.log" ] || fail "lintian reports: $(cat "$work/lintian.log")"
+fi
 
 root="$work/root"
 dpkg -x "$deb" "$root"

@@ -11,8 +11,8 @@ packages=(
     clang libclang-rt-14-dev
     librsvg2-bin imagemagick
     fontconfig fonts-liberation fonts-dejavu-core fonts-dejavu-extra
-    xvfb xauth xdotool x11-utils
-    dpkg-dev file appstream desktop-file-utils groff-base libxcb1-dev libxcb-damage0-dev libfontconfig-dev
+    xvfb xauth xdotool x11-utils openbox
+    dpkg-dev file appstream desktop-file-utils lintian groff-base libxcb1-dev libxcb-damage0-dev libfontconfig-dev
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #   <prefix>/share/icons/hicolor/<size>/apps/<id>.png    the icon (and scalable/<id>.svg)
 #   <prefix>/share/man/man6/drankbaronen.6.gz            the manual page
 #   <prefix>/share/doc/drankbaronen/                     copyright, changelog.gz
+#   <prefix>/share/lintian/overrides/drankbaronen        lintian's false alarms
 #
 # Nothing installed is writable by anyone but its owner, and no folder for
 # saves is installed.
@@ -23,6 +24,21 @@ set(DRANKBARONEN_MAINTAINER "Drankbaronen <drankbaronen@drankbaronen.example>" C
 # The files made at build time: the AppStream metadata and the manual page
 # with this version, the icon drawn at each size of the hicolor theme.
 set(DRANKBARONEN_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+# The changelog's newest entry is this version, and its day the release day;
+# its entries are the metadata's releases.
+include(${CMAKE_CURRENT_LIST_DIR}/metainfo.cmake)
+drankbaronen_releases_from_changelog(${CMAKE_CURRENT_SOURCE_DIR}/data/changelog.in DRANKBARONEN)
+if(NOT DRANKBARONEN_NEWEST_VERSION STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "data/changelog.in begins with ${DRANKBARONEN_NEWEST_VERSION}, "
+                        "but this is version ${PROJECT_VERSION}: give the version its entry")
+endif()
+set(DRANKBARONEN_RELEASE_DATE ${DRANKBARONEN_NEWEST_DATE})
+# The screenshots the metadata shows, with their sizes.
+set(DRANKBARONEN_SCREENSHOTS game-days-left end-screen dagbok topplista identity-code game-days-left-en)
+list(TRANSFORM DRANKBARONEN_SCREENSHOTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/docs/screenshots/
+     OUTPUT_VARIABLE DRANKBARONEN_SCREENSHOT_FILES)
+list(TRANSFORM DRANKBARONEN_SCREENSHOT_FILES APPEND .png)
+drankbaronen_screenshot_sizes(${DRANKBARONEN_SCREENSHOT_FILES})
 set(DRANKBARONEN_DESKTOP_FILE ${CMAKE_CURRENT_SOURCE_DIR}/data/${DRANKBARONEN_APP_ID}.desktop)
 set(DRANKBARONEN_METAINFO_FILE ${DRANKBARONEN_DATA_DIR}/${DRANKBARONEN_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/data/${DRANKBARONEN_APP_ID}.metainfo.xml.in
@@ -76,6 +92,16 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS drankbaronen RUNTIME DESTINATION ${DRANKBARONEN_INSTALL_BINDIR})
+# A stripped program (the package's, or cmake --install --strip) keeps no
+# compiler's notes either.
+if(CMAKE_STRIP)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${DRANKBARONEN_INSTALL_BINDIR}/drankbaronen\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endif()
 install(DIRECTORY "${DRANKBARONEN_GAME_DIR}/logos" "${DRANKBARONEN_GAME_DIR}/brännare"
                   "${DRANKBARONEN_GAME_DIR}/bilder"
         DESTINATION ${DRANKBARONEN_INSTALL_DATADIR})
@@ -90,6 +116,9 @@ install(FILES ${DRANKBARONEN_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/i
 install(FILES ${DRANKBARONEN_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/copyright ${DRANKBARONEN_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/drankbaronen)
+# What lintian takes for a fault and is none.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME drankbaronen)
 
 # The Debian package: cpack --preset default (tools/package.sh).
 if(CMAKE_PROJECT_NAME STREQUAL PROJECT_NAME)
@@ -97,15 +126,22 @@ if(CMAKE_PROJECT_NAME STREQUAL PROJECT_NAME)
     set(CPACK_PACKAGE_NAME drankbaronen)
     set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
     set(CPACK_PACKAGE_CONTACT "${DRANKBARONEN_MAINTAINER}")
-    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trading game: distil, sell and get rich (in Swedish)")
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trading game: distil, sell and get rich")
     # The long description, in lines of Debian's width.
     string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-        "Drankbaronen is a single-player trading game for the desktop, in Swedish."
-        "You are an unemployed loser trying to get on in the home-distilling"
-        "trade: buy a still, sugar, yeast and cabbage, let the mash ferment,"
-        "distil it into liquor and sell it on the street or to the dealers you"
-        "win along the way. Keep your money in three banks of very different"
-        "honesty, and watch out for the police and the aggressive customer.")
+        "Drankbaronen is a single-player trading game for the desktop, in Swedish"
+        "and English. You are an unemployed loser trying to get on in the"
+        "home-distilling trade: buy a still, sugar, yeast and cabbage, let the"
+        "mash ferment, distil it into liquor and sell it on the street or to the"
+        "dealers you win along the way. Keep your money in three banks of very"
+        "different honesty, and watch out for the police and the aggressive"
+        "customer."
+        ""
+        "Every game has a code that fixes its length and all of its luck, to send"
+        "to a friend; the week's game is the same for every player. The journal"
+        "keeps every day of a game, the end of a game reports the worth of every"
+        "day, and the high-score list and the statistics keep every game played."
+        "Every control can be reached by keyboard.")
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     set(CPACK_STRIP_FILES ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

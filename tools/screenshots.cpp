@@ -1,10 +1,15 @@
-// Takes the README's pictures of the main menu, the identity screen (empty,
-// and with a game's code typed in), the game screen with the still shop
-// open, the end screen, Topplista and the help:
-// plays a one-year game through the real forms with seeded draws, the way a
-// player clicks through it, and saves what each window shows.
+// Takes the README's and the software centres' pictures of the main menu,
+// the identity screen (empty, and with a game's code typed in), the game
+// screen with the still shop open, the end screen, the Dagbok, Topplista
+// with the week's list, Statistik and the help: plays this week's game (one
+// year) through the real forms with seeded draws, the way a player clicks
+// through it, and saves what each window shows.
 //
-//   drankbaronen_screenshots <game folder> <output folder> <suffix>
+//   drankbaronen_screenshots <game folder> <output folder> <suffix> [sv|en] [dark|contrast]
+//
+// With a theme, the game screen in the last days, the end screen and the
+// Dagbok in the colours a dark or a high-contrast desktop theme gives,
+// named "-dark" or "-contrast".
 //
 // Run it under a display (tools/screenshots.sh runs it under Xvfb, at
 // scale 1 and 2). The player's data goes to a scratch folder.
@@ -21,8 +26,10 @@
 #include "ui/kit/services.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -112,12 +119,34 @@ void playOneDay()
     if (currentGame().day == day && shown("Form2") && form("Form2")->isEnabled()) click("Form2", "Command10");
 }
 
+// The colours a desktop's dark or high-contrast theme gives the program.
+QPalette themePalette(const QByteArray& theme)
+{
+    const bool dark = theme == "dark";
+    const QColor window = dark ? QColor(0x2d, 0x2d, 0x2d) : QColor(Qt::black);
+    const QColor text = dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(Qt::white);
+    const QColor button = dark ? QColor(0x3c, 0x3c, 0x3c) : QColor(Qt::black);
+    const QColor base = dark ? QColor(0x1e, 0x1e, 0x1e) : QColor(Qt::black);
+    const QColor highlight = dark ? QColor(0x3d, 0x7b, 0xd9) : QColor(0x1a, 0xeb, 0xff);
+    const QColor highlighted = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QPalette palette(button, window);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Highlight, highlight);
+        palette.setColor(group, QPalette::HighlightedText, highlighted);
+    }
+    return palette;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: %s <game folder> <output folder> <suffix> [en]\n", argv[0]);
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr, "usage: %s <game folder> <output folder> <suffix> [sv|en] [dark|contrast]\n", argv[0]);
         return 2;
     }
     QTemporaryDir data;
@@ -128,10 +157,17 @@ int main(int argc, char* argv[])
     const QString scaleSuffix = QString::fromLocal8Bit(argv[3]);
     // In English the windows of the journal, the statistics, the game
     // screen and the main menu, named "-en".
-    const bool english = argc == 5 && QByteArray(argv[4]) == "en";
+    const bool english = argc >= 5 && QByteArray(argv[4]) == "en";
     if (english) ui::installLanguage(QStringLiteral("en"));
-    const QString suffix = (english ? QStringLiteral("-en") : QString()) + scaleSuffix;
-    const auto both = [english](bool inEnglishToo) { return !english || inEnglishToo; };
+    const QByteArray theme = argc == 6 ? QByteArray(argv[5]) : QByteArray();
+    if (!theme.isEmpty()) application.setPalette(themePalette(theme));
+    const QString suffix = (english ? QStringLiteral("-en") : QString()) +
+                           (theme.isEmpty() ? QString() : QStringLiteral("-") + QString::fromLatin1(theme)) + scaleSuffix;
+    // In a theme, only the windows that show the days left and the charts.
+    const QStringList themed{QStringLiteral("game-days-left"), QStringLiteral("end-screen"), QStringLiteral("dagbok")};
+    const auto both = [english, &theme, &themed](bool inEnglishToo, const char* file) {
+        return (!english || inEnglishToo) && (theme.isEmpty() || themed.contains(QLatin1String(file)));
+    };
     QDir::setCurrent(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("bin")));
 
     std::mt19937 generator(2000);
@@ -159,6 +195,22 @@ int main(int argc, char* argv[])
                           player_files::HighScore{QString::fromUtf8(g.name), std::uint8_t(g.identity), g.worth,
                                     std::int16_t(g.dealers), QDate(2026, 11, 20 + g.identity)});
     player_files::highscores::store(earlier);
+    // Friends who played this week's game before, so its list shows the
+    // game of the run among theirs.
+    const rules::IsoWeek week = rules::weekAt(QDateTime::currentDateTimeUtc());
+    const QString weekCode = rules::codeText(rules::weekCode(week));
+    player_files::highscores::WeekLists weeks;
+    const struct {
+        const char* name;
+        int identity;
+        std::int64_t worth;
+        int dealers;
+    } friends[] = {{"Snok", 1, 61320, 4}, {"Glappet", 4, 35880, 2}, {"Slukaren", 3, 12450, 1}};
+    for (const auto& f : friends)
+        player_files::highscores::enterWeek(weeks, week,
+                                     player_files::HighScore{QString::fromUtf8(f.name), std::uint8_t(f.identity), f.worth,
+                                                      std::int16_t(f.dealers), QDate::currentDate(), weekCode});
+    player_files::highscores::storeWeeks(weeks);
     // And in Statistik, with a death among them.
     for (const auto& g : games) {
         player_files::statistics::GameSummary summary;
@@ -174,9 +226,10 @@ int main(int argc, char* argv[])
 
     startProgram();
     settle();
-    bool ok = save(form("Form1"), output + QStringLiteral("/main-menu") + suffix + QStringLiteral(".png"));
+    bool ok = !theme.isEmpty() ||
+              save(form("Form1"), output + QStringLiteral("/main-menu") + suffix + QStringLiteral(".png"));
     const auto shoot = [&](const char* formName, const char* file, bool inEnglishToo) {
-        if (both(inEnglishToo))
+        if (both(inEnglishToo, file))
             ok = save(form(formName), output + u'/' + QLatin1String(file) + suffix + QStringLiteral(".png")) && ok;
     };
     click("Form1", "Command3");
@@ -187,6 +240,8 @@ int main(int argc, char* argv[])
         ->setText(rules::codeText(rules::GameCode{rules::kRulesVersion, 1, 0, 12345678901}));
     settle();
     shoot("Form3", "identity-code", false);
+    // The game played is this week's, so it enters the week's list too.
+    click("Form3", "Command7");
     click("Form3", "Command2");
     click("Form2", "Command5");  // the still shop, the code below the dealers
     shoot("Form2", "game-still-shop", false);

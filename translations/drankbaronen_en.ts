@@ -2280,4 +2280,23 @@ The next week begins on %3 %4 at %5.</translation>
         <translation>The statistics could not be reset.</translation>
     </message>
 </context>
+<context>
+    <name>ui::WorthChart</name>
+    <message>
+        <source>Förmögenhet</source>
+        <translation>Worth</translation>
+    </message>
+    <message>
+        <source>Nytt år</source>
+        <translation>New year</translation>
+    </message>
+    <message>
+        <source>Inga dagar att visa.</source>
+        <translation>No days to show.</translation>
+    </message>
+    <message>
+        <source> kr</source>
+        <translation> kr</translation>
+    </message>
+</context>
 </TS>

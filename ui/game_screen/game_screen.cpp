@@ -11,6 +11,7 @@
 #include "rules/translation.h"
 #include "ui/game_screen/keys.h"
 #include "ui/game_screen/save_game.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/services.h"
 
 #include <QFocusEvent>
@@ -141,6 +142,7 @@ GameScreen::GameScreen(rules::Game& game)
     // A screen reader reads the line itself ("Dagar kvar: 12"), and in the
     // last days the warning as its description.
     Label31->setToolTip(tr("Dagar kvar tills spelet är slut."));
+    styleDaysLeft(false);
     // The journal, above "nästa dag".
     Command27 = addButton(this, "Command27", tr("Dagbok"), place(10200, 4080, 1695, 615), msSans(13.5, true));
     Label32->setToolTip(tr("Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den."));
@@ -260,10 +262,34 @@ void GameScreen::showDaysLeft()
     QFont font = Label31->font();
     font.setBold(last);
     Label31->setFont(font);
-    QPalette palette = this->palette();
-    if (last) palette.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
-    Label31->setPalette(palette);
+    styleDaysLeft(last);
     Label31->setAccessibleDescription(last ? tr("Spelet närmar sig slutet.") : QString());
+}
+
+void GameScreen::styleDaysLeft(bool last)
+{
+    // The line lies on the desktop theme's own window colour, whatever the
+    // picture behind it, in the theme's text colour: readable in the light,
+    // the dark and the high-contrast themes alike. The last days in red,
+    // as dark or as light as the theme's window colour asks.
+    Label31->setAutoFillBackground(true);
+    QPalette palette;  // only what is set here; the rest follows the form
+    if (last) {
+        const QColor window = this->palette().color(QPalette::Window);
+        QColor red = standingOut(QColor(0xc0, 0x10, 0x10), window, 7.0);
+        // A theme whose own text stands out more keeps its text colour: the
+        // bold and the mark still tell the last days.
+        const QColor text = this->palette().color(QPalette::WindowText);
+        if (contrast(red, window) < 7.0 && contrast(text, window) > contrast(red, window)) red = text;
+        palette.setColor(QPalette::WindowText, red);
+    }
+    Label31->setPalette(palette);
+}
+
+void GameScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && Label31) styleDaysLeft(Label31->font().bold());
+    Form::changeEvent(event);
 }
 
 void GameScreen::Activate()

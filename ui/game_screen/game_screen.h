@@ -78,7 +78,7 @@ public:
     QPushButton* Command25;  // "Spara spel"
     QPushButton* Command26;  // "?": the help
     QLabel* Label32;         // the game's code
-    QLabel* Label31;         // the days left of the game's length
+    QLabel* Label31 = nullptr;  // the days left of the game's length
     QPushButton* Command27;  // "Dagbok": the journal
 
     // Panel area
@@ -136,9 +136,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // A new desktop theme restyles the days left.
+    void changeEvent(QEvent* event) override;
 
 private:
     QList<QWidget*> panelControls(Panel panel) const;
+    void styleDaysLeft(bool last);
     void openStillShop();
     void openSupplyShop();
     void openMashRoom();

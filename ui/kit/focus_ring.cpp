@@ -6,10 +6,22 @@
 #include <QEvent>
 #include <QFocusFrame>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
+#include <cmath>
 
 namespace ui {
 namespace {
+
+// Each of the frame's two bands, in pixels.
+constexpr int kBand = 2;
+
+// The relative luminance of a colour, 0 (black) to 1 (white).
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
 
 // The frame: a child of the form, above every control, that neither takes
 // the focus nor a click, and that a screen reader passes over (as the
@@ -57,12 +69,23 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
+        // Two bands of the theme's selection colours, the outer one made to
+        // stand well apart from the inner: whatever lies around the control,
+        // one of them shows.
+        const QColor inner = palette().color(QPalette::Active, QPalette::HighlightedText);
+        const QColor outer = standingOut(palette().color(QPalette::Active, QPalette::Highlight), inner, 7.0);
+        const QRect middle = rect().adjusted(kBand, kBand, -kBand, -kBand);
+        const QRect hole = middle.adjusted(kBand, kBand, -kBand, -kBand);
         QPainter painter(this);
-        // Two tones, so the frame shows on the light and the dark forms alike.
-        painter.setPen(QPen(QColor(0x10, 0x4e, 0xc4), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+        const auto band = [&painter](const QRect& from, const QRect& to, const QColor& colour) {
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            path.addRect(from);
+            path.addRect(to);
+            painter.fillPath(path, colour);
+        };
+        band(rect(), middle, outer);
+        band(middle, hole, inner);
     }
 
 private:
@@ -73,7 +96,7 @@ private:
             return;
         }
         const QPoint at = followed_->mapTo(parentWidget(), QPoint(0, 0));
-        setGeometry(QRect(at, followed_->size()).adjusted(-3, -3, 3, 3));
+        setGeometry(QRect(at, followed_->size()).adjusted(-2 * kBand, -2 * kBand, 2 * kBand, 2 * kBand));
         raise();
         show();
     }
@@ -101,6 +124,29 @@ protected:
 };
 
 }  // namespace
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor standingOut(const QColor& colour, const QColor& background, double ratio)
+{
+    if (contrast(colour, background) >= ratio) return colour;
+    // Away from the background: towards black on a light one, white on a
+    // dark one (the middle is where black and white stand out alike).
+    const QColor end = luminance(background) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(float(colour.redF() + (end.redF() - colour.redF()) * t),
+                                              float(colour.greenF() + (end.greenF() - colour.greenF()) * t),
+                                              float(colour.blueF() + (end.blueF() - colour.blueF()) * t));
+        if (contrast(mixed, background) >= ratio) return mixed;
+    }
+    return end;
+}
 
 void drawFocusRings()
 {

@@ -28,31 +28,64 @@ void WorthChart::setDays(const std::vector<std::int64_t>& worth, int lastDay, in
     update();
 }
 
+QColor WorthChart::paper() { return QColor(250, 250, 245); }
+
+WorthChart::Line WorthChart::line(LineKind kind)
+{
+    // The worth in the blue of a palette made for every kind of colour
+    // vision, the rules in greys, which every eye sees alike; each kind
+    // with a dash of its own. The legend names the worth and the years; the
+    // scale's lines carry their figures instead.
+    switch (kind) {
+    case LineKind::Worth: return {tr("Förmögenhet"), QColor(0x00, 0x72, 0xb2), Qt::SolidLine, 2.5};
+    case LineKind::Year: return {tr("Nytt år"), QColor(0x5c, 0x5c, 0x5c), Qt::DashLine, 1};
+    case LineKind::Top: return {QString(), QColor(0x76, 0x76, 0x76), Qt::DotLine, 1};
+    case LineKind::Floor: return {QString(), QColor(0x33, 0x33, 0x33), Qt::DashDotLine, 1};
+    case LineKind::Zero: return {QString(), QColor(0x33, 0x33, 0x33), Qt::DashDotDotLine, 1};
+    }
+    return {};
+}
+
+namespace {
+
+QPen penOf(const WorthChart::Line& line)
+{
+    QPen pen(line.colour, line.width, line.dash, Qt::FlatCap, Qt::RoundJoin);
+    return pen;
+}
+
+}  // namespace
+
 void WorthChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(frame, QColor(250, 250, 245));
-    painter.setPen(QColor(120, 120, 120));
+    painter.fillRect(frame, paper());
+    painter.setPen(QColor(110, 110, 110));
     painter.drawRect(frame);
 
     QFont small = toQFont(msSans(8.25));
     painter.setFont(small);
     const QFontMetrics metrics(small);
+    const QColor ink(50, 50, 50);
     if (worth_.empty()) {
-        painter.drawText(frame, Qt::AlignCenter, QStringLiteral("Inga dagar att visa."));
+        painter.setPen(ink);
+        painter.drawText(frame, Qt::AlignCenter, tr("Inga dagar att visa."));
         return;
     }
 
     const auto [low, high] = std::minmax_element(worth_.begin(), worth_.end());
     const std::int64_t bottom = std::min<std::int64_t>(0, *low);
     const std::int64_t top = std::max<std::int64_t>(*high, bottom + 1);
-    const QString topText = QString::number(top) + QStringLiteral(" kr");
-    const QString bottomText = QString::number(bottom) + QStringLiteral(" kr");
+    const QString topText = QString::number(top) + tr(" kr");
+    const QString bottomText = QString::number(bottom) + tr(" kr");
+    const QString zeroText = QStringLiteral("0") + tr(" kr");
     const int left = 6 + std::max(metrics.horizontalAdvance(topText), metrics.horizontalAdvance(bottomText));
-    const QRect plot(left + 4, metrics.height() / 2 + 4, width() - left - 12,
-                     height() - metrics.height() * 2 - 8);
+    // A row at the head for the legend, a row at the foot for the years.
+    const int legendRow = metrics.height() + 4;
+    const QRect plot(left + 4, legendRow + metrics.height() / 2, width() - left - 12,
+                     height() - legendRow - metrics.height() * 2 - 2);
 
     auto xOf = [&](std::size_t i) {
         const std::size_t span = std::max<std::size_t>(worth_.size() - 1, 1);
@@ -63,23 +96,46 @@ void WorthChart::paintEvent(QPaintEvent*)
                                    static_cast<double>(top - bottom);
     };
 
-    // The scale: the highest worth and the floor.
-    painter.setPen(QColor(90, 90, 90));
-    painter.drawText(QRect(2, int(yOf(top)) - metrics.height() / 2, left, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, topText);
-    painter.drawText(QRect(2, int(yOf(bottom)) - metrics.height() / 2, left, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, bottomText);
-    painter.setPen(QColor(200, 200, 200));
-    painter.drawLine(QPointF(plot.left(), yOf(top)), QPointF(plot.right(), yOf(top)));
-    painter.setPen(QColor(90, 90, 90));
-    painter.drawLine(QPointF(plot.left(), yOf(bottom)), QPointF(plot.right(), yOf(bottom)));
+    // The legend, at the head on the right: a piece of each named line
+    // beside its name.
+    {
+        const int sample = 26;
+        int x = width() - 8;
+        const int middle = 2 + legendRow / 2;
+        for (LineKind kind : {LineKind::Year, LineKind::Worth}) {
+            const Line named = line(kind);
+            const int textWidth = metrics.horizontalAdvance(named.label);
+            x -= textWidth;
+            painter.setPen(ink);
+            painter.drawText(QRect(x, middle - metrics.height() / 2, textWidth, metrics.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, named.label);
+            x -= 4 + sample;
+            painter.setPen(penOf(named));
+            painter.drawLine(QPointF(x, middle), QPointF(x + sample, middle));
+            x -= 14;
+        }
+    }
 
-    // The years.
+    // The scale: the highest worth, the floor and, below a floor under
+    // nought, nought; each line with its figure at the left.
+    const auto scaleLine = [&](LineKind kind, std::int64_t value, const QString& text) {
+        painter.setPen(ink);
+        painter.drawText(QRect(2, int(yOf(value)) - metrics.height() / 2, left, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
+        painter.setPen(penOf(line(kind)));
+        painter.drawLine(QPointF(plot.left(), yOf(value)), QPointF(plot.right(), yOf(value)));
+    };
+    scaleLine(LineKind::Top, top, topText);
+    scaleLine(LineKind::Floor, bottom, bottomText);
+    if (bottom < 0 && yOf(0) - yOf(top) > metrics.height() && yOf(bottom) - yOf(0) > metrics.height())
+        scaleLine(LineKind::Zero, 0, zeroText);
+
+    // The years, each rule with its year at the foot.
     for (const YearMark& mark : marks_) {
         const double x = xOf(mark.index);
-        painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+        painter.setPen(penOf(line(LineKind::Year)));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.setPen(QColor(60, 60, 60));
+        painter.setPen(ink);
         const QString year = QString::number(mark.year);
         const int w = metrics.horizontalAdvance(year);
         const int textLeft = std::clamp(int(x) - w / 2, plot.left() - 2, width() - w - 5);
@@ -87,12 +143,14 @@ void WorthChart::paintEvent(QPaintEvent*)
     }
 
     // The worth, day by day.
-    QPainterPath line;
-    line.moveTo(xOf(0), yOf(worth_[0]));
-    for (std::size_t i = 1; i < worth_.size(); ++i) line.lineTo(xOf(i), yOf(worth_[i]));
-    if (worth_.size() == 1) line.lineTo(xOf(0) + 1, yOf(worth_[0]));
-    painter.setPen(QPen(QColor(20, 110, 40), 2));
-    painter.drawPath(line);
+    QPainterPath path;
+    path.moveTo(xOf(0), yOf(worth_[0]));
+    for (std::size_t i = 1; i < worth_.size(); ++i) path.lineTo(xOf(i), yOf(worth_[i]));
+    if (worth_.size() == 1) path.lineTo(xOf(0) + 1, yOf(worth_[0]));
+    QPen worthPen = penOf(line(LineKind::Worth));
+    worthPen.setCapStyle(Qt::RoundCap);
+    painter.setPen(worthPen);
+    painter.drawPath(path);
 }
 
 }  // namespace ui

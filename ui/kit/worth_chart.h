@@ -1,7 +1,13 @@
 #pragma once
 // A chart of the player's worth at the end of every day of a game, with the
 // years marked: a line over the days, a vertical rule where a year begins.
+// Every line is told apart by its dash and its label as well as its colour,
+// and the colours stay apart for the common kinds of colour blindness; the
+// chart keeps its own light paper in every desktop theme, as in the picture
+// the game saves of it.
 
+#include <QColor>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -23,6 +29,19 @@ public:
         int year;
     };
     const std::vector<YearMark>& yearMarks() const { return marks_; }
+
+    // The kinds of line the chart draws, each with its pen and the label
+    // that names it on the chart: the worth, a year's beginning, the top of
+    // the scale, its floor, and nought where the worth has gone below it.
+    struct Line {
+        QString label;
+        QColor colour;
+        Qt::PenStyle dash;
+        double width;
+    };
+    enum class LineKind { Worth, Year, Top, Floor, Zero };
+    static Line line(LineKind kind);
+    static QColor paper();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
