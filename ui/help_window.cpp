@@ -168,7 +168,15 @@ QList<std::pair<QString, QString>> helpSections()
                             "och skärmen där du väljer person visar vilken vecka det är och när nästa börjar "
                             "där du är. Spela samma år igen, på slutskärmen eller på ett markerat spel i "
                             "Topplista, spelar samma kod igen med samma person och namn. Ett sparat spel behåller "
-                            "sin kod och sin tur.")});
+                            "sin kod och sin tur.\n") +
+             HelpWindow::tr("Turen hör till dagen, inte till när du spelar den: den som sparar, spelar en dag och "
+                            "laddar igen har redan sett hur nästa dag blir. Därför minns spelet hur långt varje "
+                            "spel har kommit. Ett spel som laddas från en dag före den längsta det har nått är "
+                            "spolat tillbaka, och det märket följer med i sparade spel. Att ladda den senaste "
+                            "dagen, eller spela vidare, är inte att spola tillbaka. Ett spel med en kod du har "
+                            "spelat förut, och Spela samma år igen, är övning. Slutskärmen visar hur året "
+                            "spelades, Topplista märker omspelade spel och övning, och veckans lista tar bara "
+                            "ditt första försök med veckans kod, spelat rakt igenom.")});
 
     sections.append(
         {HelpWindow::tr("Dagbok, dagar kvar och statistik"),
