@@ -98,6 +98,16 @@ void EndScreen::Load(const rules::Game& game)
 void EndScreen::showReport(const rules::Game& game, const player_files::highscores::EnteredGame& entered)
 {
     game_ = &game;
+    showFigures(game);
+    showChart(game);
+    showHowItWasPlayed(game);
+    showPlace(game, entered);
+    tellListTroubles(game, entered);
+}
+
+// The worth, the liters made and sold, the money in hand and each bank's balance.
+void EndScreen::showFigures(const rules::Game& game)
+{
     const rules::GameHistory& days = game.history;
     const std::int64_t worth = rules::worthOf(game);
     Label7->setText(QString::number(worth) + tr(" kr"));
@@ -108,6 +118,12 @@ void EndScreen::showReport(const rules::Game& game, const player_files::highscor
     for (std::size_t bank = 0; bank < rules::banks().size(); ++bank)
         balances[bank]->setText(rules::shown("Bank", QString::fromUtf16(rules::banks()[bank].name)) + QStringLiteral(": ") +
                                 numberToText(rules::banks()[bank].balanceOf(game)) + tr(" kr"));
+}
+
+// The worth day by day, and its figures in words for a reader that cannot see it.
+void EndScreen::showChart(const rules::Game& game)
+{
+    const rules::GameHistory& days = game.history;
     Chart->setDays(days.worth, game.day, game.year);
     // The chart's figures, for a reader that cannot see it.
     if (days.worth.empty()) {
@@ -122,17 +138,25 @@ void EndScreen::showReport(const rules::Game& game, const player_files::highscor
                 .arg(*highest)
                 .arg(*lowest));
     }
+}
 
-    years_ = game.gameYears;
-    place_ = entered.stored && !entered.alreadyEnded ? entered.place : 0;  // a place not kept is not marked
-    weekPlace_ = entered.alreadyEnded ? 0 : entered.weekPlace;
+// The code, and whether the year was played straight through, at the first try.
+void EndScreen::showHowItWasPlayed(const rules::Game& game)
+{
     Label17->setText(tr("Spelkod: ") + rules::codeText(game.code()));
-    // Whether the year was played straight through, at the first try.
     QString played = game.rewound ? tr("Spolat tillbaka") : tr("Spelat rakt igenom");
     if (game.practice) played += tr(", övning");
     Label18->setText(played);
     Label18->setToolTip(game.rewound ? tr("Spelet laddades från en dag före den längsta det hade nått.")
                                      : tr("Spelet laddades aldrig från en tidigare dag än den längsta det hade nått."));
+}
+
+// The place in Topplista, or what it would have taken; in the week's list too.
+void EndScreen::showPlace(const rules::Game& game, const player_files::highscores::EnteredGame& entered)
+{
+    years_ = game.gameYears;
+    place_ = entered.stored && !entered.alreadyEnded ? entered.place : 0;  // a place not kept is not marked
+    weekPlace_ = entered.alreadyEnded ? 0 : entered.weekPlace;
     const QString length =
         QString::number(player_files::highscores::kLengths[player_files::highscores::listOf(game.gameYears)]) + tr(" år");
     if (entered.alreadyEnded)
@@ -149,7 +173,11 @@ void EndScreen::showReport(const rules::Game& game, const player_files::highscor
     if (entered.week && entered.weekPlace > 0)
         Label12->setText(Label12->text() + tr(" Plats ") + QString::number(entered.weekPlace) +
                          tr(" i veckans spel."));
-    // What went wrong with the lists, each in its one sentence.
+}
+
+// What went wrong with the lists, each in its one sentence, and a name cut.
+void EndScreen::tellListTroubles(const rules::Game& game, const player_files::highscores::EnteredGame& entered)
+{
     for (const QString& sentence : entered.told) services::messageBox(sentence);
     if (entered.told.isEmpty() && !entered.stored && !entered.alreadyEnded)
         services::messageBox(tr("Topplistan kunde inte sparas."));

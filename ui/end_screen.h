@@ -63,6 +63,12 @@ signals:
     void journalChosen();
 
 private:
+    void showFigures(const rules::Game& game);
+    void showChart(const rules::Game& game);
+    void showHowItWasPlayed(const rules::Game& game);
+    void showPlace(const rules::Game& game, const player_files::highscores::EnteredGame& entered);
+    void tellListTroubles(const rules::Game& game, const player_files::highscores::EnteredGame& entered);
+
     int years_ = 0;  // the game length and places of the last entry
     int place_ = 0;
     int weekPlace_ = 0;

@@ -2,6 +2,7 @@
 
 #include "rules/game_code.h"
 #include "rules/game_rules.h"
+#include "player_files/game_end.h"
 #include "player_files/highscores.h"
 #include "player_files/progress.h"
 #include "rules/identities.h"
@@ -223,35 +224,18 @@ void Navigator::showEndScreen()
     EndScreen& end = endScreen();
     end.belongTo(&gameScreen());
     end.Load(game_);
-    // One game enters Topplista once, whatever saved copy of it ends later,
-    // and an ended game is no longer waiting in "Senast spelat". Statistik
-    // counts a game at its first ending, as Topplista does.
-    struct Ending {
-        player_files::highscores::EnteredGame entered;
-        player_files::statistics::Counted counted;
-    };
+    // The end of the game in the player's files first (Topplista, Statistik,
+    // "Senast spelat"); the end screen shows what came of it.
     const rules::Game& game = game_;
     const QDate today = QDate::currentDate();
-    const Ending ending = offTheWindowThread([&game, today] {
-        Ending done;
-        done.entered = player_files::highscores::enterEndedGame(game, today);
-        player_files::forgetLastPlayed(game);
-        if (!done.entered.alreadyEnded)
-            done.counted = player_files::statistics::count(
-                player_files::statistics::summaryOf(game, player_files::statistics::GameSummary::Outcome::Ended));
-        return done;
-    });
+    const player_files::GameEnding ending =
+        offTheWindowThread([&game, today] { return player_files::endGame(game, today); });
     end.showReport(game_, ending.entered);
     end.Show();
     gameScreen().Hide();
-    tellCounted(ending.counted, ending.entered.told);
-}
-
-void Navigator::tellCounted(const player_files::statistics::Counted& counted, const QStringList& alreadyTold)
-{
     // What Topplista told already (a refused folder, a busy lock) is told once.
-    for (const QString& sentence : counted.told)
-        if (!alreadyTold.contains(sentence)) services::messageBox(sentence);
+    for (const QString& sentence : ending.counted.told)
+        if (!ending.entered.told.contains(sentence)) services::messageBox(sentence);
 }
 
 void Navigator::openCustomer()
@@ -269,11 +253,7 @@ void Navigator::closeCustomer()
 void Navigator::customerKilled()
 {
     const rules::Game& game = game_;
-    tellCounted(offTheWindowThread([&game] {
-        player_files::forgetLastPlayed(game);
-        return player_files::statistics::count(
-            player_files::statistics::summaryOf(game, player_files::statistics::GameSummary::Outcome::Died));
-    }));
+    tellAll(offTheWindowThread([&game] { return player_files::endInDeath(game); }).told);
     customerDialog().Hide();
     gameScreen().setEnabled(true);
     gameScreen().Hide();

@@ -95,8 +95,6 @@ private:
     bool continueLastPlayed();
     // Each sentence told in a message box of its own.
     void tellAll(const QStringList& sentences);
-    // The player told what went wrong counting the game in Statistik.
-    void tellCounted(const player_files::statistics::Counted& counted, const QStringList& alreadyTold = {});
     // The silent save of a game that is left; a refused folder is told
     // once a run.
     void keepLastPlayed();

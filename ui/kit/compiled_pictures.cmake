@@ -36,7 +36,7 @@ foreach(picture menu_background.jpg game_background.png spela_vidare_disabled.pn
     math(EXPR number "${number} + 1")
 endforeach()
 file(CONFIGURE OUTPUT ${DRANKBARONEN_DECODED_DIR}/decoded_pictures.cpp CONTENT [[
-// Written by CMakeLists.txt: the program's own pictures, decoded at build time.
+// Written by ui/kit/compiled_pictures.cmake: the program's own pictures, decoded at build time.
 #include "ui/kit/decoded_pictures.h"
 
 asm(R"asm(
@@ -53,7 +53,7 @@ const DecodedPicture decodedPictures[] = {
 const std::size_t decodedPictureCount = sizeof decodedPictures / sizeof decodedPictures[0];
 }  // namespace ui
 ]] @ONLY)
-target_sources(drankbaronen_game PRIVATE ${DRANKBARONEN_DECODED_DIR}/decoded_pictures.cpp)
+target_sources(drankbaronen_kit PRIVATE ${DRANKBARONEN_DECODED_DIR}/decoded_pictures.cpp)
 set_source_files_properties(${DRANKBARONEN_DECODED_DIR}/decoded_pictures.cpp PROPERTIES
     OBJECT_DEPENDS "${DRANKBARONEN_DECODED_PICTURES}"
     SKIP_AUTOGEN ON)
