@@ -3,6 +3,7 @@
 // sight, its filter, its rows in the language shown, and the report saved
 // from it; the days left on the game screen.
 #include "support/harness.h"
+#include <QListView>
 
 #include "rules/game.h"
 #include "rules/journal.h"
@@ -48,9 +49,9 @@ TEST_F(Dagbok, OpensOnTheNewestRowFromItsButtonAndF8AndClosesOnEscape)
     ASSERT_EQ(rows.size(), 3);  // the game's start, the sale, the raid
     EXPECT_EQ(rows[1], QStringLiteral("År: 2000  Du är på dag: 1  Måndag:  Grattis!! Du har sålt 10 Liter."));
     EXPECT_EQ(rows[2], QStringLiteral("År: 2000  Du är på dag: 2  Tisdag:  Oj!!! Polisen tar all din sprit."));
-    EXPECT_EQ(window()->List1->currentIndex().row(), 2);
+    EXPECT_EQ(window()->findChild<QListView*>(QStringLiteral("List1"))->currentIndex().row(), 2);
     // The chart of the days so far.
-    EXPECT_EQ(window()->Chart->days().size(), 1u);
+    EXPECT_EQ(window()->findChild<ui::WorthChart*>(QStringLiteral("Chart"))->days().size(), 1u);
     // The game screen waits while the Dagbok is open.
     EXPECT_EQ(window()->windowModality(), Qt::WindowModal);
 
@@ -89,15 +90,15 @@ TEST_F(Dagbok, FiltersByKindAndByAWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.word);
-        dagbok.Combo1->setCurrentIndex(c.kind);
-        dagbok.Text1->setText(QString::fromUtf8(c.word));
+        dagbok.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(c.kind);
+        dagbok.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::fromUtf8(c.word));
         const QStringList rows = dagbok.shownRows();
         ASSERT_EQ(rows.size(), c.endings.size()) << rows.join(u'\n').toStdString();
         for (qsizetype i = 0; i < rows.size(); ++i) EXPECT_TRUE(rows[i].endsWith(c.endings[i])) << rows[i].toStdString();
     }
-    EXPECT_EQ(dagbok.Combo1->accessibleName(), QStringLiteral("Visa"));
-    EXPECT_EQ(dagbok.Text1->accessibleName(), QStringLiteral("Sök i dagboken"));
-    EXPECT_EQ(dagbok.List1->accessibleName(), QStringLiteral("Dagboken"));
+    EXPECT_EQ(dagbok.findChild<QComboBox*>(QStringLiteral("Combo1"))->accessibleName(), QStringLiteral("Visa"));
+    EXPECT_EQ(dagbok.findChild<QLineEdit*>(QStringLiteral("Text1"))->accessibleName(), QStringLiteral("Sök i dagboken"));
+    EXPECT_EQ(dagbok.findChild<QListView*>(QStringLiteral("List1"))->accessibleName(), QStringLiteral("Dagboken"));
 }
 
 // The journal travels in the saved game, and its rows are told in the

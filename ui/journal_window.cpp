@@ -43,58 +43,58 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
 {
     setRole(Role::Dialog);
     const Font rows = msSans(8.25, true);
-    Chart = new WorthChart(this);
-    Chart->setObjectName(QStringLiteral("Chart"));
-    Chart->setGeometry(place(180, 120, 10440, 2100));
-    Chart->setAccessibleName(tr("Förmögenheten dag för dag"));
-    Chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
+    chart = new WorthChart(this);
+    chart->setObjectName(QStringLiteral("Chart"));
+    chart->setGeometry(place(180, 120, 10440, 2100));
+    chart->setAccessibleName(tr("Förmögenheten dag för dag"));
+    chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
 
     QLabel* showing = addLabel(this, "Label1", tr("Visa:"), place(180, 2340, 720, 315), msSans(9.75, true));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(place(900, 2310, 2700, 345));
-    Combo1->setFont(toQFont(msSans(9.75, true)));
-    Combo1->addItems({tr("Allt"), tr("Pengar"), tr("Tillverkning"), tr("Försäljning"), tr("Banker"), tr("Faror")});
-    Combo1->setAccessibleName(tr("Visa"));
-    showing->setBuddy(Combo1);
+    kindBox = new QComboBox(this);
+    kindBox->setObjectName(QStringLiteral("Combo1"));
+    kindBox->setGeometry(place(900, 2310, 2700, 345));
+    kindBox->setFont(toQFont(msSans(9.75, true)));
+    kindBox->addItems({tr("Allt"), tr("Pengar"), tr("Tillverkning"), tr("Försäljning"), tr("Banker"), tr("Faror")});
+    kindBox->setAccessibleName(tr("Visa"));
+    showing->setBuddy(kindBox);
     QLabel* search = addLabel(this, "Label2", tr("Sök:"), place(3840, 2340, 720, 315), msSans(9.75, true));
-    Text1 = addTextBox(this, "Text1", place(4560, 2310, 3060, 345), msSans(9.75, true));
-    Text1->setAccessibleName(tr("Sök i dagboken"));
-    Text1->setToolTip(tr("Visar bara raderna som innehåller ordet."));
-    search->setBuddy(Text1);
+    wordBox = addTextBox(this, "Text1", place(4560, 2310, 3060, 345), msSans(9.75, true));
+    wordBox->setAccessibleName(tr("Sök i dagboken"));
+    wordBox->setToolTip(tr("Visar bara raderna som innehåller ordet."));
+    search->setBuddy(wordBox);
 
-    List1 = new QListView(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(place(180, 2760, 10440, 4920));
-    List1->setFont(toQFont(rows));
-    rows_ = new JournalRows(List1);
-    List1->setModel(rows_);
-    List1->setAccessibleName(tr("Dagboken"));
-    List1->setUniformItemSizes(true);
-    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    rowsView = new QListView(this);
+    rowsView->setObjectName(QStringLiteral("List1"));
+    rowsView->setGeometry(place(180, 2760, 10440, 4920));
+    rowsView->setFont(toQFont(rows));
+    rows_ = new JournalRows(rowsView);
+    rowsView->setModel(rows_);
+    rowsView->setAccessibleName(tr("Dagboken"));
+    rowsView->setUniformItemSizes(true);
+    rowsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rowsView->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    Command2 = addButton(this, "Command2", tr("Spara bild"), place(180, 7860, 2415, 555), arial(11.25, true));
-    Command2->setToolTip(tr("Sparar diagrammet som en PNG-bild."));
-    Command3 = addButton(this, "Command3", tr("Spara tabell"), place(2760, 7860, 2415, 555), arial(11.25, true));
-    Command3->setToolTip(tr("Sparar dagarna som en CSV-tabell: år, dag, veckodag, förmögenhet, pengar, sprit, mäsk, langare, bankerna och händelserna."));
-    Command1 = addButton(this, "Command1", tr("Stäng"), place(8205, 7860, 2415, 555), arial(11.25, true));
-    Command1->setToolTip(tr("Stänger dagboken (Esc)."));
+    savePictureButton = addButton(this, "Command2", tr("Spara bild"), place(180, 7860, 2415, 555), arial(11.25, true));
+    savePictureButton->setToolTip(tr("Sparar diagrammet som en PNG-bild."));
+    saveTableButton = addButton(this, "Command3", tr("Spara tabell"), place(2760, 7860, 2415, 555), arial(11.25, true));
+    saveTableButton->setToolTip(tr("Sparar dagarna som en CSV-tabell: år, dag, veckodag, förmögenhet, pengar, sprit, mäsk, langare, bankerna och händelserna."));
+    closeButton = addButton(this, "Command1", tr("Stäng"), place(8205, 7860, 2415, 555), arial(11.25, true));
+    closeButton->setToolTip(tr("Stänger dagboken (Esc)."));
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
-    connect(Text1, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
-    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
-    connect(Command2, &QPushButton::clicked, this, [this] {
+    connect(kindBox, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
+    connect(wordBox, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
+    connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(savePictureButton, &QPushButton::clicked, this, [this] {
         if (game_) saveChartPicture(*game_);
     });
-    connect(Command3, &QPushButton::clicked, this, [this] {
+    connect(saveTableButton, &QPushButton::clicked, this, [this] {
         if (game_) saveDayTable(*game_);
     });
-    setTabOrder(Combo1, Text1);
-    setTabOrder(Text1, List1);
-    setTabOrder(List1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command1);
+    setTabOrder(kindBox, wordBox);
+    setTabOrder(wordBox, rowsView);
+    setTabOrder(rowsView, savePictureButton);
+    setTabOrder(savePictureButton, saveTableButton);
+    setTabOrder(saveTableButton, closeButton);
 }
 
 void JournalRows::filter(const rules::Journal* journal, int kind, const QString& word)
@@ -138,21 +138,23 @@ QVariant JournalRows::data(const QModelIndex& index, int role) const
 void JournalWindow::showJournal(const rules::Game& game)
 {
     game_ = &game;
-    Chart->setDays(game.history.worth, game.day, game.year);
-    Chart->setAccessibleDescription(tr("%1 dagar").arg(game.history.worth.size()));
+    chart->setDays(game.history.worth, game.day, game.year);
+    chart->setAccessibleDescription(tr("%1 dagar").arg(game.history.worth.size()));
     applyFilter();
 }
 
+void JournalWindow::focusRows() { rowsView->setFocus(Qt::OtherFocusReason); }
+
 void JournalWindow::applyFilter()
 {
-    const int choice = Combo1->currentIndex();
+    const int choice = kindBox->currentIndex();
     const int kind = choice <= 0 ? kAllKinds : static_cast<int>(kFilterKinds[choice - 1]);
-    rows_->filter(game_ ? &game_->journal : nullptr, kind, Text1->text().trimmed());
+    rows_->filter(game_ ? &game_->journal : nullptr, kind, wordBox->text().trimmed());
     // The newest row in sight.
     if (const int last = rows_->rowCount() - 1; last >= 0) {
         const QModelIndex newest = rows_->index(last);
-        List1->setCurrentIndex(newest);
-        List1->scrollTo(newest, QAbstractItemView::PositionAtBottom);
+        rowsView->setCurrentIndex(newest);
+        rowsView->scrollTo(newest, QAbstractItemView::PositionAtBottom);
     }
 }
 

@@ -47,18 +47,21 @@ public:
     // The rows the filter lets through, as shown.
     QStringList shownRows() const;
 
-    WorthChart* Chart;      // the worth of every day so far
-    QComboBox* Combo1;      // the kind shown: all, money, production, sales, banks, dangers
-    QLineEdit* Text1;       // a word the rows must hold
-    QListView* List1;       // the journal's rows
-    QPushButton* Command2;  // "Spara bild": the chart as a PNG picture
-    QPushButton* Command3;  // "Spara tabell": the days as a CSV file
-    QPushButton* Command1;  // "Stäng"
+    // The keyboard's focus on the rows.
+    void focusRows();
 
 protected:
     void closeRequested() override { Hide(); }
 
 private:
+    WorthChart* chart;      // the worth of every day so far
+    QComboBox* kindBox;      // the kind shown: all, money, production, sales, banks, dangers
+    QLineEdit* wordBox;       // a word the rows must hold
+    QListView* rowsView;       // the journal's rows
+    QPushButton* savePictureButton;  // "Spara bild": the chart as a PNG picture
+    QPushButton* saveTableButton;  // "Spara tabell": the days as a CSV file
+    QPushButton* closeButton;  // "Stäng"
+
     void applyFilter();
 
     const rules::Game* game_ = nullptr;

@@ -11,13 +11,10 @@ class MainMenu : public Form {
 public:
     MainMenu();
 
-    PictureBox* Image1;       // background picture
-    QPushButton* Command3;    // "Nytt spel"
-    PictureButton* Command5;  // "Spela vidare"; struck through while disabled
-    QPushButton* Command1;    // "Om spelet..."
-    QPushButton* Command2;    // "Avsluta"
-    QPushButton* Command4;    // "Ladda spel"
-    QPushButton* Command6;    // "Topplista"
+    // "Spela vidare" offered, or struck through.
+    void setContinueEnabled(bool enabled);
+    // The buttons that open the screens with the most to prepare.
+    QList<QWidget*> buttonsThatPrepareMost() const;
 
 signals:
     void newGameChosen();
@@ -29,6 +26,15 @@ signals:
 
 protected:
     void closeRequested() override { emit quitChosen(); }
+
+private:
+    PictureBox* background;       // background picture
+    QPushButton* newGameButton;    // "Nytt spel"
+    PictureButton* continueButton;  // "Spela vidare"; struck through while disabled
+    QPushButton* aboutButton;    // "Om spelet..."
+    QPushButton* quitButton;    // "Avsluta"
+    QPushButton* loadButton;    // "Ladda spel"
+    QPushButton* highscoresButton;    // "Topplista"
 };
 
 }  // namespace ui

@@ -67,10 +67,10 @@ void Navigator::start()
     // A game left in progress waits in "Senast spelat": "Spela vidare"
     // continues it.
     if (player_files::readLastPlayed(player_files::saves::openSavesFolder(false, services::gameFolderPath())))
-        menu.Command5->setEnabled(true);
+        menu.setContinueEnabled(true);
     menu.Show();
     // A new game and a loaded one open the screens with the most to prepare.
-    prepareWhenPointedAt({menu.Command3, menu.Command4});
+    prepareWhenPointedAt(menu.buttonsThatPrepareMost());
 }
 
 MainMenu& Navigator::mainMenu()
@@ -258,7 +258,7 @@ void Navigator::customerKilled()
     gameScreen().setEnabled(true);
     gameScreen().Hide();
     mainMenu().Show();
-    mainMenu().Command5->setEnabled(false);
+    mainMenu().setContinueEnabled(false);
 }
 
 void Navigator::tellAll(const QStringList& sentences)
@@ -285,7 +285,7 @@ void Navigator::newGame()
     if (gameScreen_) {
         for (QLabel* line : gameScreen_->findChildren<QLabel*>())
             if (!qobject_cast<PictureBox*>(line)) linesBeforeNewGame_.insert(line, line->text());
-        portraitBeforeNewGame_ = gameScreen_->Image1->picturePath();
+        portraitBeforeNewGame_ = gameScreen_->portraitPath();
     }
     rules::newGame(game_);
     mainMenu().Hide();
@@ -295,7 +295,7 @@ void Navigator::newGame()
 void Navigator::continueGame()
 {
     if (!game_.inProgress && !continueLastPlayed()) {
-        mainMenu().Command5->setEnabled(false);
+        mainMenu().setContinueEnabled(false);
         services::messageBox(LoadDialog::tr("Något är fel!!!!!!!!!"));
         return;
     }
@@ -367,7 +367,7 @@ void Navigator::showJournal(QWidget* from)
     window.setWindowModality(Qt::WindowModal);
     window.showJournal(game_);
     window.Show();
-    window.List1->setFocus(Qt::OtherFocusReason);
+    window.focusRows();
 }
 
 void Navigator::showAbout()
@@ -381,7 +381,7 @@ void Navigator::beginPlaying()
     beforeNewGame_.reset();
     // A code the player has begun a game of before makes this one practice.
     tellAll(offTheWindowThread([this] { return player_files::progress::markBegun(game_); }));
-    gameScreen().Image1->LoadPicture(QString::fromLatin1(rules::identityRow(game_.identity).portrait));
+    gameScreen().showPortrait(QString::fromLatin1(rules::identityRow(game_.identity).portrait));
     identityScreen().Hide();
     gameScreen().Show();
 }
@@ -396,10 +396,7 @@ void Navigator::cancelNewGame()
         for (auto line = linesBeforeNewGame_.cbegin(); line != linesBeforeNewGame_.cend(); ++line)
             line.key()->setText(line.value());
         if (gameScreen_) {
-            if (portraitBeforeNewGame_.isEmpty())
-                gameScreen_->Image1->clearPicture();
-            else
-                gameScreen_->Image1->LoadPicture(portraitBeforeNewGame_);
+            gameScreen_->showPortrait(portraitBeforeNewGame_);
         }
     }
     identityScreen().Hide();
@@ -408,7 +405,7 @@ void Navigator::cancelNewGame()
 
 void Navigator::toMainMenu()
 {
-    mainMenu().Command5->setEnabled(true);
+    mainMenu().setContinueEnabled(true);
     gameScreen().Hide();
     mainMenu().Show();
 }
@@ -416,7 +413,7 @@ void Navigator::toMainMenu()
 // "Huvudmeny" on the end screen: the game has ended, nothing to continue.
 void Navigator::endToMainMenu()
 {
-    mainMenu().Command5->setEnabled(false);
+    mainMenu().setContinueEnabled(false);
     endScreen().Hide();
     if (highscoreWindow_) highscoreWindow_->Hide();
     if (journalWindow_) journalWindow_->Hide();

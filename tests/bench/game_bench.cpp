@@ -53,7 +53,9 @@ BENCHMARK(FiveYearGame)->Unit(benchmark::kMillisecond);
 void PanelSwitch(benchmark::State& state)
 {
     ui::GameScreen& screen = ui::navigator().gameScreen();
-    QPushButton* panels[] = {screen.Command6, screen.Command9, screen.Command7, screen.Command21};
+    QPushButton* panels[4];
+    const char* names[] = {"Command6", "Command9", "Command7", "Command21"};
+    for (int i = 0; i < 4; ++i) panels[i] = screen.findChild<QPushButton*>(QString::fromLatin1(names[i]));
     int next = 0;
     for (auto _ : state) {
         panels[next]->click();

@@ -99,4 +99,10 @@ void BankDialog::enableWhatWouldSucceed()
     if (rules::depositWouldSucceed(game_)) setDepositPair(true);
 }
 
+void BankDialog::showBalanceLine(const QString& text) { Label2->setText(text); }
+
+void BankDialog::showLimitLine() { Label3->setText(rules::limitLine(game_.money)); }
+
+void BankDialog::clearAmount() { Text1->clear(); }
+
 }  // namespace ui

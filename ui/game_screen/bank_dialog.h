@@ -29,6 +29,15 @@ public:
     // while there is money in hand. Never disables a button.
     void enableWhatWouldSucceed();
 
+    // The open bank's balance line, the limit line, and the amount box cleared.
+    void showBalanceLine(const QString& text);
+    void showLimitLine();
+    void clearAmount();
+
+    void setWithdrawPair(bool on);
+    void setDepositPair(bool on);
+
+private:
     PictureBox* Image1;  // the bank's picture
     QFrame* Shape1;          // frame around the picture
     QFrame* Shape2;          // frame around the whole dialog
@@ -42,10 +51,6 @@ public:
     QPushButton* Command3;   // "Ta ut alla pengar"
     QPushButton* Command2;   // "Avbryt"
 
-    void setWithdrawPair(bool on);
-    void setDepositPair(bool on);
-
-private:
     rules::Game& game_;
 };
 

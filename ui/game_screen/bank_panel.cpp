@@ -10,7 +10,7 @@ namespace ui {
 void GameScreen::openBankPanel()
 {
     openPanel(Panel::Bank, tr("B a n k e n"), QStringLiteral("bilder\\bank.gif"));
-    QLabel* const descriptions[] = {Label27, Label28, Label29};
+    QLabel* const descriptions[] = {infoLine1, infoLine2, infoLine3};
     for (std::size_t row = 0; row < rules::banks().size(); ++row)
         descriptions[row]->setText(rules::shown("Bank", QString::fromUtf16(rules::banks()[row].description)));
     emit bankPanelOpened();

@@ -13,12 +13,12 @@ void GameScreen::openDistilling()
     if (!model) {
         openPanel(Panel::Distilling, tr("D u  h a r  i n g e n  b r ä n n a r e ! !"),
                   QStringLiteral("brännare\\000.gif"));
-        Command17->hide();
-        Label24->hide();
+        distilButton->hide();
+        panelInfoLabel->hide();
         return;
     }
     openPanel(Panel::Distilling, model->distillingTitle, model->picture);
-    Label24->setText(rules::shown("Production", model->capacityLine));
+    panelInfoLabel->setText(rules::shown("Production", model->capacityLine));
 }
 
 }  // namespace ui

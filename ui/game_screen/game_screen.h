@@ -7,6 +7,7 @@
 // main menu, the end of the program, About, the help, a bank's dialog);
 // the navigator acts on it.
 
+#include "rules/goods.h"
 #include "ui/kit/controls.h"
 
 #include <array>
@@ -15,6 +16,7 @@
 
 namespace rules {
 class Game;
+struct StillModel;
 }
 
 namespace ui {
@@ -27,7 +29,7 @@ public:
     void Load();
 
     enum class Panel { StillShop, SupplyShop, MashRoom, Distilling, Sales, Bank };
-    // Makes the panel's own controls visible with Image2 and Label12, sets the
+    // Makes the panel's own controls visible with panelPicture and panelTitle, sets the
     // title and the picture, and hides every control of the other panels.
     void openPanel(Panel panel, const QString& title, const QString& picture);
     // Writes the year ("År: 2000") and the day ("Du är på dag: 1") captions.
@@ -46,80 +48,21 @@ public:
     // Writes the days left ("Dagar kvar: 365"), bold and marked in the last days.
     void showDaysLeft();
 
-    // Frame and status display
-    PictureBox* Image1;  // portrait of the identity
-    QLabel* Label1;          // the player's name
-    QLabel* Label3;          // heading "Pengar: "
-    QLabel* Label7;          // money in hand
-    QLabel* Label4;          // heading "Sprit: "
-    QLabel* Label8;          // liters of liquor
-    QLabel* Label2;          // heading "Mäsk: "
-    QLabel* Label9;          // liters of mash
-    QLabel* Label5;          // heading "Langare: "
-    QLabel* Label11;         // number of dealers
-    QLabel* Label6;          // heading "Brännare:"
-    QLabel* Label10;         // text about the owned still
-    QLabel* Label30;         // year
-    QLabel* Label33;         // sugar on hand
-    QLabel* Label34;         // yeast on hand
-    QLabel* Label35;         // cabbage on hand
-    QLabel* Label20;         // weekday
-    QLabel* Label19;         // day
-    QPushButton* Command10;  // "nästa dag"
-    QPushButton* Command5;   // opens the still shop
-    QPushButton* Command6;   // opens the supply shop
-    QPushButton* Command7;   // opens the mash room
-    QPushButton* Command8;   // opens the distilling panel
-    QPushButton* Command9;   // opens the sales panel
-    QPushButton* Command21;  // opens the bank panel
-    QPushButton* Command4;   // "Avsluta"
-    QPushButton* Command3;   // "Gå till Huvudmeny"
-    QPushButton* Command1;   // "Om spelet.."
-    QPushButton* Command25;  // "Spara spel"
-    QPushButton* Command26;  // "?": the help
-    QLabel* Label32;         // the game's code
-    QLabel* Label31 = nullptr;  // the days left of the game's length
-    QPushButton* Command27;  // "Dagbok": the journal
-
-    // Panel area
-    PictureBox* Image2;  // the panel's picture (all panels)
-    QLabel* Label12;         // the panel's title (all panels)
-    QLabel* Label13;         // still shop: capacity
-    QLabel* Label14;         // still shop: uses
-    QLabel* Label15;         // still shop: price
-    QPushButton* Command12;  // still shop: "Köp"
-    QPushButton* Command11;  // still shop: "Nästa"
-    QLabel* Label17;         // supply shop: yeast price
-    QLabel* Label16;         // supply shop: sugar price
-    QLabel* Label18;         // supply shop: cabbage price
-    QLineEdit* Text2;        // supply shop: yeast amount
-    QLineEdit* Text1;        // supply shop: sugar amount
-    QLineEdit* Text3;        // supply shop: cabbage amount
-    QLabel* Label22;         // supply shop: yeast on hand
-    QLabel* Label21;         // supply shop: sugar on hand
-    QLabel* Label23;         // supply shop: cabbage on hand
-    QPushButton* Command14;  // supply shop: " Köp Jäst"
-    QPushButton* Command13;  // supply shop: "Köp socker"
-    QPushButton* Command15;  // supply shop: " Köp kål"
-    QLabel* Label24;         // mash room and distilling: info line
-    QLabel* Label25;         // mash room: heading "Dagar Kvar"
-    QLabel* Label26;         // mash room: heading of the liters
-    QListWidget* List1;      // mash room: days left of each batch
-    QListWidget* List2;      // mash room: liters of each batch
-    QPushButton* Command16;  // mash room: "Starta jäsning"
-    QPushButton* Command17;  // distilling: "Bränn sprit"
-    QPushButton* Command18;  // sales: street sale
-    QPushButton* Command19;  // sales: dealer sale
-    QPushButton* Command20;  // sales: double chance
-    QLabel* Label27;         // sales and bank: first information line
-    QLabel* Label28;         // sales and bank: second information line
-    QLabel* Label29;         // sales and bank: third information line
-    QPushButton* Command22;  // bank: "NeutralBanken"
-    QPushButton* Command23;  // bank: "SmulleBanken"
-    QPushButton* Command24;  // bank: "Buffelns Maffia Bank"
-    QLabel* Label36;         // bank: NeutralBanken's balance
-    QLabel* Label37;         // bank: SmulleBanken's balance
-    QLabel* Label38;         // bank: Buffelns Maffia Bank's balance
+    // The lines the rules ask for, each from the game as it stands.
+    void showName();
+    void showPortrait(const QString& picture);  // "" for none
+    QString portraitPath() const;
+    void showStillLine(const QString& text);
+    void showWeekday();
+    void showMoney();
+    void showLiquor();
+    void showMash();
+    void showDealers();
+    void showQueue();
+    void showStillOnShow(const rules::StillModel& model);
+    void showStock(rules::GoodIndex good);
+    void clearAmount(rules::GoodIndex good);
+    void showYield();
 
 signals:
     void mainMenuChosen();
@@ -140,6 +83,81 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Frame and status display
+    PictureBox* portrait;  // portrait of the identity
+    QLabel* nameLabel;          // the player's name
+    QLabel* moneyHeading;          // heading "Pengar: "
+    QLabel* moneyLabel;          // money in hand
+    QLabel* liquorHeading;          // heading "Sprit: "
+    QLabel* liquorLabel;          // liters of liquor
+    QLabel* mashHeading;          // heading "Mäsk: "
+    QLabel* mashLabel;          // liters of mash
+    QLabel* dealersHeading;          // heading "Langare: "
+    QLabel* dealersLabel;         // number of dealers
+    QLabel* stillHeading;          // heading "Brännare:"
+    QLabel* stillLabel;         // text about the owned still
+    QLabel* yearLabel;         // year
+    QLabel* sugarStockLabel;         // sugar on hand
+    QLabel* yeastStockLabel;         // yeast on hand
+    QLabel* cabbageStockLabel;         // cabbage on hand
+    QLabel* weekdayLabel;         // weekday
+    QLabel* dayLabel;         // day
+    QPushButton* nextDayButton;  // "nästa dag"
+    QPushButton* stillShopButton;   // opens the still shop
+    QPushButton* supplyShopButton;   // opens the supply shop
+    QPushButton* mashRoomButton;   // opens the mash room
+    QPushButton* distillingButton;   // opens the distilling panel
+    QPushButton* salesButton;   // opens the sales panel
+    QPushButton* bankPanelButton;  // opens the bank panel
+    QPushButton* quitButton;   // "Avsluta"
+    QPushButton* mainMenuButton;   // "Gå till Huvudmeny"
+    QPushButton* aboutButton;   // "Om spelet.."
+    QPushButton* saveButton;  // "Spara spel"
+    QPushButton* helpButton;  // "?": the help
+    QLabel* codeLabel;         // the game's code
+    QLabel* daysLeftLabel = nullptr;  // the days left of the game's length
+    QPushButton* journalButton;  // "Dagbok": the journal
+    // Panel area
+    PictureBox* panelPicture;  // the panel's picture (all panels)
+    QLabel* panelTitle;         // the panel's title (all panels)
+    QLabel* stillCapacityLabel;         // still shop: capacity
+    QLabel* stillUsesLabel;         // still shop: uses
+    QLabel* stillPriceLabel;         // still shop: price
+    QPushButton* buyStillButton;  // still shop: "Köp"
+    QPushButton* nextStillButton;  // still shop: "Nästa"
+    QLabel* yeastPriceLabel;         // supply shop: yeast price
+    QLabel* sugarPriceLabel;         // supply shop: sugar price
+    QLabel* cabbagePriceLabel;         // supply shop: cabbage price
+    QLineEdit* yeastAmountBox;        // supply shop: yeast amount
+    QLineEdit* sugarAmountBox;        // supply shop: sugar amount
+    QLineEdit* cabbageAmountBox;        // supply shop: cabbage amount
+    QLabel* yeastOnHandLabel;         // supply shop: yeast on hand
+    QLabel* sugarOnHandLabel;         // supply shop: sugar on hand
+    QLabel* cabbageOnHandLabel;         // supply shop: cabbage on hand
+    QPushButton* buyYeastButton;  // supply shop: " Köp Jäst"
+    QPushButton* buySugarButton;  // supply shop: "Köp socker"
+    QPushButton* buyCabbageButton;  // supply shop: " Köp kål"
+    QLabel* panelInfoLabel;         // mash room and distilling: info line
+    QLabel* batchDaysHeading;         // mash room: heading "Dagar Kvar"
+    QLabel* batchLitersHeading;         // mash room: heading of the liters
+    QListWidget* batchDaysList;      // mash room: days left of each batch
+    QListWidget* batchLitersList;      // mash room: liters of each batch
+    QPushButton* startFermentationButton;  // mash room: "Starta jäsning"
+    QPushButton* distilButton;  // distilling: "Bränn sprit"
+    QPushButton* streetSaleButton;  // sales: street sale
+    QPushButton* dealerSaleButton;  // sales: dealer sale
+    QPushButton* doubleChanceButton;  // sales: double chance
+    QLabel* infoLine1;         // sales and bank: first information line
+    QLabel* infoLine2;         // sales and bank: second information line
+    QLabel* infoLine3;         // sales and bank: third information line
+    QPushButton* neutralBankButton;  // bank: "NeutralBanken"
+    QPushButton* smulleBankButton;  // bank: "SmulleBanken"
+    QPushButton* mafiaBankButton;  // bank: "Buffelns Maffia Bank"
+    QLabel* neutralBalanceLabel;         // bank: NeutralBanken's balance
+    QLabel* smulleBalanceLabel;         // bank: SmulleBanken's balance
+    QLabel* mafiaBalanceLabel;         // bank: Buffelns Maffia Bank's balance
+
+
     QList<QWidget*> panelControls(Panel panel) const;
     void styleDaysLeft(bool last);
     void openStillShop();

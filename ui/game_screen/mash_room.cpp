@@ -10,14 +10,14 @@ void GameScreen::openMashRoom()
 {
     openPanel(Panel::MashRoom, tr("M ä s k  R u m m e t"), QStringLiteral("bilder\\mäskrummet.gif"));
     rules::workOutBatch(game_);
-    Command16->setEnabled(game_.mashYield >= 1);
+    startFermentationButton->setEnabled(game_.mashYield >= 1);
 }
 
 void GameScreen::startFermentation()
 {
     rules::startFermentation(game_);
     // One start per opening of the room.
-    Command16->setEnabled(false);
+    startFermentationButton->setEnabled(false);
 }
 
 }  // namespace ui

@@ -7,9 +7,9 @@ namespace ui {
 void GameScreen::openSales()
 {
     openPanel(Panel::Sales, tr("S ä l j a  s p r i t"), QStringLiteral("bilder\\sprit.gif"));
-    Label27->setText(tr("Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter."));
-    Label28->setText(tr("Langarna tar max 5 liter som dom köper för 100kr litern."));
-    Label29->setText(tr("Dubbel Chansen här har du ca 50 % chans att dubbla antal liter sprit som du har."));
+    infoLine1->setText(tr("Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter."));
+    infoLine2->setText(tr("Langarna tar max 5 liter som dom köper för 100kr litern."));
+    infoLine3->setText(tr("Dubbel Chansen här har du ca 50 % chans att dubbla antal liter sprit som du har."));
 }
 
 }  // namespace ui

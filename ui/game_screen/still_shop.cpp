@@ -11,10 +11,10 @@ void GameScreen::openStillShop()
 {
     // The shop opens on the model last shown.
     const rules::StillModel* model = rules::stillModelRow(game_.stillBrowse);
-    openPanel(Panel::StillShop, model ? model->shopTitle : Label12->text(),
-              model ? model->picture : Image2->picturePath());
+    openPanel(Panel::StillShop, model ? model->shopTitle : panelTitle->text(),
+              model ? model->picture : panelPicture->picturePath());
     if (model) game_.display().showStillOnShow(*model);
-    Command10->show();
+    nextDayButton->show();
 }
 
 }  // namespace ui

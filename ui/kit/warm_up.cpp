@@ -95,7 +95,7 @@ private:
 
 }  // namespace
 
-void prepareWhenPointedAt(std::initializer_list<QWidget*> controls)
+void prepareWhenPointedAt(const QList<QWidget*>& controls)
 {
     static PointerWatch* watch = new PointerWatch(qApp);
     for (QWidget* control : controls) control->installEventFilter(watch);

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <initializer_list>
+#include <QList>
 #include <thread>
 
 namespace ui {
@@ -30,6 +31,6 @@ private:
 // the portraits' decoder) once the pointer first comes onto one of these
 // controls, that is, before the player clicks it. Nothing on screen changes
 // and no form is made; a click that comes first simply finds nothing ready.
-void prepareWhenPointedAt(std::initializer_list<QWidget*> controls);
+void prepareWhenPointedAt(const QList<QWidget*>& controls);
 
 }  // namespace ui
