@@ -40,9 +40,9 @@ public:
     virtual void showEndScreen() {}
     // The aggressive customer: the dialog up and the game screen locked;
     // then let go, or dead and back on the main menu.
-    virtual void openDanger() {}
-    virtual void closeDanger() {}
-    virtual void dangerDeath() {}
+    virtual void openCustomer() {}
+    virtual void closeCustomer() {}
+    virtual void customerKilled() {}
 
     // The still shop.
     virtual void showStillOnShow(const StillModel& model) { (void)model; }

@@ -151,7 +151,7 @@ void rollCustomer(Game& game)
     const std::int16_t roll = game.random.rollI16(Roll::Customer, game.today(), odds::kDangerSides);
     if (roll == odds::kDangerRoll) {
         note(game, JournalEvent::CustomerCame);
-        game.display().openDanger();
+        game.display().openCustomer();
     }
 }
 

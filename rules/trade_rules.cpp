@@ -193,7 +193,7 @@ void giveMoneyAway(Game& game)
     tell(game, JournalEvent::GaveAway, {game.money});
     game.money = 0;
     game.display().showMoney();
-    game.display().closeDanger();
+    game.display().closeCustomer();
 }
 
 // Run for it: nine times in ten the player gets away.
@@ -203,11 +203,11 @@ void runAway(Game& game)
     if (roll == odds::kDeathRoll) {
         tell(game, JournalEvent::Killed);
         game.inProgress = false;
-        game.display().dangerDeath();
+        game.display().customerKilled();
         return;
     }
     tell(game, JournalEvent::Escaped);
-    game.display().closeDanger();
+    game.display().closeCustomer();
 }
 
 }  // namespace rules

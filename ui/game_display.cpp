@@ -50,11 +50,11 @@ void GameDisplay::showNewIdentityScreen() { windows_.showNewIdentityScreen(); }
 
 void GameDisplay::showEndScreen() { windows_.showEndScreen(); }
 
-void GameDisplay::openDanger() { windows_.openCustomer(); }
+void GameDisplay::openCustomer() { windows_.openCustomer(); }
 
-void GameDisplay::closeDanger() { windows_.closeCustomer(); }
+void GameDisplay::closeCustomer() { windows_.closeCustomer(); }
 
-void GameDisplay::dangerDeath() { windows_.customerKilled(); }
+void GameDisplay::customerKilled() { windows_.customerKilled(); }
 
 void GameDisplay::showStillOnShow(const rules::StillModel& model) { windows_.gameScreen().showStillOnShow(model); }
 

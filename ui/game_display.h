@@ -14,7 +14,7 @@ class BankDialog;
 class GameScreen;
 
 // What the display needs of the owner of the windows (ui/navigator.h).
-class Windows {
+class WindowOwner {
 public:
     virtual rules::Game& game() = 0;
     virtual GameScreen& gameScreen() = 0;
@@ -27,12 +27,12 @@ public:
     virtual void customerKilled() = 0;
 
 protected:
-    ~Windows() = default;
+    ~WindowOwner() = default;
 };
 
 class GameDisplay : public rules::Display {
 public:
-    explicit GameDisplay(Windows& windows) : windows_(windows) {}
+    explicit GameDisplay(WindowOwner& windows) : windows_(windows) {}
 
     void message(const QString& text) override;
     void showNameWithHeading() override;
@@ -49,9 +49,9 @@ public:
     void showCode() override;
     void showNewIdentityScreen() override;
     void showEndScreen() override;
-    void openDanger() override;
-    void closeDanger() override;
-    void dangerDeath() override;
+    void openCustomer() override;
+    void closeCustomer() override;
+    void customerKilled() override;
     void showStillOnShow(const rules::StillModel& model) override;
     void closeStillShop() override;
     void showStock(rules::GoodIndex good) override;
@@ -64,7 +64,7 @@ public:
     void clearBankAmount() override;
 
 private:
-    Windows& windows_;
+    WindowOwner& windows_;
 };
 
 }  // namespace ui

@@ -30,7 +30,7 @@ class LoadDialog;
 class MainMenu;
 class StatisticsWindow;
 
-class Navigator : public QObject, public Windows {
+class Navigator : public QObject, public WindowOwner {
     Q_OBJECT
 public:
     Navigator();

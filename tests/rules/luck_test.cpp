@@ -40,7 +40,7 @@ struct Days : rules::Display {
             text.contains(QStringLiteral("Smul")))
             bankMessages[today()] << text;
     }
-    void openDanger() override { customers.insert(today()); }
+    void openCustomer() override { customers.insert(today()); }
 };
 
 // A game of the code, unscripted, with money in all three banks and a

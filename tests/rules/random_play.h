@@ -26,9 +26,9 @@ public:
     bool customerWaiting = false;
     bool over = false;
 
-    void openDanger() override { customerWaiting = true; }
-    void closeDanger() override { customerWaiting = false; }
-    void dangerDeath() override
+    void openCustomer() override { customerWaiting = true; }
+    void closeCustomer() override { customerWaiting = false; }
+    void customerKilled() override
     {
         customerWaiting = false;
         over = true;

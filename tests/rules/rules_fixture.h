@@ -44,9 +44,9 @@ public:
     void showQueue() override { seen << QStringLiteral("queue"); }
     void showNewIdentityScreen() override { seen << QStringLiteral("identity screen"); }
     void showEndScreen() override { seen << QStringLiteral("end screen"); }
-    void openDanger() override { seen << QStringLiteral("danger"); }
-    void closeDanger() override { seen << QStringLiteral("danger over"); }
-    void dangerDeath() override { seen << QStringLiteral("death"); }
+    void openCustomer() override { seen << QStringLiteral("danger"); }
+    void closeCustomer() override { seen << QStringLiteral("danger over"); }
+    void customerKilled() override { seen << QStringLiteral("death"); }
     void showStillOnShow(const rules::StillModel& model) override { seen << QStringLiteral("on show ") + model.shopTitle; }
     void closeStillShop() override { seen << QStringLiteral("shop closed"); }
     void showStock(rules::GoodIndex good) override { seen << QStringLiteral("stock %1").arg(good); }

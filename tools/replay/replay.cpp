@@ -221,13 +221,13 @@ void Replay::message(const QString& text)
     journal_.push_back({game_.year, game_.day, game_.weekday, text});
 }
 
-void Replay::openDanger()
+void Replay::openCustomer()
 {
     waiting_ = true;
     ++customers_;
 }
 
-void Replay::dangerDeath()
+void Replay::customerKilled()
 {
     waiting_ = false;
     dead_ = true;

@@ -108,9 +108,9 @@ public:
 private:
     void message(const QString& text) override;
     void showEndScreen() override { ended_ = true; }
-    void openDanger() override;
-    void closeDanger() override { waiting_ = false; }
-    void dangerDeath() override;
+    void openCustomer() override;
+    void closeCustomer() override { waiting_ = false; }
+    void customerKilled() override;
     void answer(Answer how);
 
     Plan plan_;
