@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace rules {
 namespace {
@@ -87,10 +88,20 @@ JournalKind kindOf(JournalEvent event)
     return JournalKind::Game;
 }
 
+// A figure as the count that picks a plural form.
+int pluralCount(std::int64_t value)
+{
+    const std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    return static_cast<int>(value > most ? most : value < -most ? -most : value);
+}
+
 QString describe(const JournalEntry& e)
 {
     using E = JournalEvent;
     const auto v = [&e](std::size_t i) { return number(valueAt(e, i)); };
+    // The figures that decide a word's plural (liters, years).
+    const int first = pluralCount(valueAt(e, 0));
+    const int second = pluralCount(valueAt(e, 1));
     switch (e.event) {
     case E::NewDealer: return QCoreApplication::translate("Trade", " Du har fixat en ny langare.");
     case E::StreetSold: return QCoreApplication::translate("Trade", "Grattis!! Du har sålt ") + v(0) + QCoreApplication::translate("Trade", " Liter.");
@@ -143,14 +154,17 @@ QString describe(const JournalEntry& e)
         // The unit line ends with a full stop: " hg socker."
         return QCoreApplication::translate("Journal", "Köpte %1%2 Det kostade %3 kr.").arg(v(1), unit, v(2));
     }
-    case E::BatchStarted: return QCoreApplication::translate("Journal", "Satte %1 liter mäsk på jäsning.").arg(v(0));
-    case E::BatchFinished: return QCoreApplication::translate("Journal", "En sats på %1 liter mäsk är färdig.").arg(v(0));
-    case E::Distilled: return QCoreApplication::translate("Journal", "Brände %1 liter sprit av %2 liter mäsk.").arg(v(0), v(1));
+    case E::BatchStarted: return QCoreApplication::translate("Journal", "Satte %n liter mäsk på jäsning.", nullptr, first);
+    case E::BatchFinished: return QCoreApplication::translate("Journal", "En sats på %n liter mäsk är färdig.", nullptr, first);
+    case E::Distilled:
+        return QCoreApplication::translate("Journal", "Brände %1 sprit av %2 mäsk.")
+            .arg(QCoreApplication::translate("Journal", "%n liter", nullptr, first),
+                 QCoreApplication::translate("Journal", "%n liter", nullptr, second));
     case E::Deposited: return QCoreApplication::translate("Journal", "Satte in %1 kr i %2.").arg(v(1), bankName(valueAt(e, 0)));
     case E::Withdrew: return QCoreApplication::translate("Journal", "Tog ut %1 kr ur %2.").arg(v(1), bankName(valueAt(e, 0)));
     case E::Saved: return QCoreApplication::translate("Journal", "Spelet sparades.");
     case E::Loaded: return QCoreApplication::translate("Journal", "Spelet laddades.");
-    case E::GameStarted: return QCoreApplication::translate("Journal", "Ett nytt spel på %1 år börjar.").arg(v(0));
+    case E::GameStarted: return QCoreApplication::translate("Journal", "Ett nytt spel på %n år börjar.", nullptr, first);
     case E::GameEnded: return QCoreApplication::translate("Journal", "Spelet är slut. Förmögenhet: %1 kr.").arg(v(0));
     case E::CustomerCame: return QCoreApplication::translate("Journal", "En aggressiv kund dyker upp.");
     case E::SaveFailed: return QCoreApplication::translate("SaveGame", "fel i data");

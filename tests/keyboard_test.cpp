@@ -281,3 +281,65 @@ TEST_F(Keyboard, NoCaptionGainsAnAmpersand)
         for (QPushButton* button : window->findChildren<QPushButton*>())
             EXPECT_FALSE(button->text().contains(u'&')) << button->text().toStdString();
 }
+
+// A sale takes a day: afterwards the keyboard is on the screen itself, so
+// a second Space (the key that closed the sale's message) sells nothing and
+// costs no second day. Tab goes on from there to the panel's buttons.
+TEST_F(Keyboard, NoStrayKeyAfterASaleCostsASecondDay)
+{
+    startNewGame();
+    quietDays();
+    click("Form2", "Command9");  // the sales panel
+    for (const char* sale : {"Command18", "Command19"}) {
+        SCOPED_TRACE(sale);
+        currentGame().liquor = 40;
+        currentGame().dealers = 2;
+        const int day = currentGame().day;
+        press("Form2", sale, Qt::Key_Space);
+        EXPECT_EQ(currentGame().day, day + 1);
+        QWidget* focused = form("Form2")->focusWidget();
+        EXPECT_TRUE(focused == nullptr || focused == form("Form2")) << focused->objectName().toStdString();
+        QTest::keyClick(form("Form2"), Qt::Key_Space);
+        QTest::keyClick(form("Form2"), Qt::Key_Return);
+        processEvents();
+        EXPECT_EQ(currentGame().day, day + 1);
+    }
+}
+
+// "Nästa" in the still shop: what a screen reader reads of the title is
+// the model now on show.
+TEST_F(Keyboard, TheStillShopsTitleIsReadAsTheModelOnShow)
+{
+    startNewGame();
+    click("Form2", "Command5");
+    const QString before = control<QLabel>("Form2", "Label12")->accessibleName();
+    click("Form2", "Command11");  // "Nästa"
+    const QLabel* title = control<QLabel>("Form2", "Label12");
+    EXPECT_NE(title->accessibleName(), before);
+    EXPECT_TRUE(title->text().remove(u' ').contains(title->accessibleName().remove(u' '), Qt::CaseInsensitive))
+        << title->text().toStdString() << " / " << title->accessibleName().toStdString();
+}
+
+// The end screen takes the keyboard on "Topplista", whatever the game; its
+// "Huvudmeny" leaves the keyboard on "Nytt spel".
+TEST_F(Keyboard, TheEndScreenAndTheMainMenuAfterItHaveOneSafeFocus)
+{
+    startNewGame();
+    quietDays();
+    currentGame().day = 365;
+    currentGame().year = 2004;
+    click("Form2", "Command10");
+    ASSERT_TRUE(form("slutet")->isVisible());
+    form("slutet")->activateWindow();
+    processEvents();
+    ASSERT_NE(form("slutet")->focusWidget(), nullptr);
+    EXPECT_EQ(form("slutet")->focusWidget()->objectName(), QStringLiteral("Command2"));
+    // The window's foot leaves room for the focus frame under the buttons.
+    const QWidget* topplista = control("slutet", "Command2");
+    EXPECT_GE(form("slutet")->height() - topplista->geometry().bottom(), 6);
+
+    press("slutet", "Command3", Qt::Key_Space);  // "Huvudmeny"
+    ASSERT_TRUE(form("Form1")->isVisible());
+    ASSERT_NE(form("Form1")->focusWidget(), nullptr);
+    EXPECT_EQ(form("Form1")->focusWidget()->objectName(), QStringLiteral("Command3"));
+}

@@ -8,6 +8,7 @@
 #include "player_files/save_file.h"
 #include "ui/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -186,3 +187,14 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
 
 INSTANTIATE_TEST_SUITE_P(Language, Screens, ::testing::ValuesIn(kTexts),
                          [](const ::testing::TestParamInfo<Texts>& info) { return std::string(info.param.language); });
+
+// The toolkit's own dialogs (the file dialog and its questions) speak the
+// game's language: the system's Swedish translation of the toolkit is
+// loaded with Swedish and dropped with English.
+TEST(Language, TheToolkitsOwnDialogsSpeakTheGamesLanguage)
+{
+    ASSERT_TRUE(ui::installLanguage(QStringLiteral("sv")));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Spara som"));
+    ASSERT_TRUE(ui::installLanguage(QStringLiteral("en")));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
+}

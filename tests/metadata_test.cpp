@@ -86,7 +86,9 @@ std::map<QString, QString> gameTexts()
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-        if (xml.name() == QLatin1String("translation")) texts[source] = xml.readElementText();
+        // A text with a plural keeps its forms as elements of their own.
+        if (xml.name() == QLatin1String("translation"))
+            texts[source] = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
     }
     return texts;
 }

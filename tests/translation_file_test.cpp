@@ -17,6 +17,7 @@ struct Message {
     QString translation;
     QString type;  // "unfinished", "vanished", "obsolete"; empty when finished
     qint64 line = 0;
+    int plural = -1;  // a text with a plural: which form (0 for one, 1 for more); -1 for none
 };
 
 struct TsFile {
@@ -46,12 +47,22 @@ TsFile readTsFile()
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             message = Message{context, {}, {}, {}, xml.lineNumber()};
+            message.plural = xml.attributes().value(QLatin1String("numerus")) == u"yes" ? 0 : -1;
         } else if (xml.name() == u"source") {
             message.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
-            ts.messages.push_back(message);
+            if (message.plural < 0) {
+                message.translation = xml.readElementText();
+                ts.messages.push_back(message);
+                continue;
+            }
+            // Each plural form as a text of its own.
+            while (xml.readNextStartElement()) {
+                message.translation = xml.readElementText();
+                ts.messages.push_back(message);
+                ++message.plural;
+            }
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -101,8 +112,12 @@ TEST(Translations, TheProgramCarriesTheTranslation)
     ASSERT_TRUE(ui::installLanguage(QStringLiteral("en")));
     for (const Message& m : ts.messages) {
         SCOPED_TRACE(QStringLiteral("%1: \"%2\"").arg(m.context, m.source).toStdString());
-        EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
-                  m.translation);
+        // A plural form as the game asks for it: for one, and for two.
+        QString expected = m.translation;
+        if (m.plural >= 0) expected.replace(QStringLiteral("%n"), QString::number(m.plural + 1));
+        EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(), nullptr,
+                                              m.plural >= 0 ? m.plural + 1 : -1),
+                  expected);
     }
     // And Swedish takes it out again.
     ASSERT_TRUE(ui::installLanguage(QStringLiteral("sv")));

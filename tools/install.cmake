@@ -151,6 +151,6 @@ if(CMAKE_PROJECT_NAME STREQUAL PROJECT_NAME)
     # The libraries come from the program (dpkg-shlibdeps); the fonts the
     # screens are shown in are named here.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
     include(CPack)
 endif()

@@ -223,18 +223,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation>Bought %1%2 It cost %3 kr.</translation>
     </message>
     <message>
-        <source>Satte %1 liter mäsk på jäsning.</source>
-        <translation>Set %1 liters of mash to ferment.</translation>
-    </message>
-    <message>
-        <source>En sats på %1 liter mäsk är färdig.</source>
-        <translation>A batch of %1 liters of mash is ready.</translation>
-    </message>
-    <message>
-        <source>Brände %1 liter sprit av %2 liter mäsk.</source>
-        <translation>Distilled %1 liters of liquor from %2 liters of mash.</translation>
-    </message>
-    <message>
         <source>Satte in %1 kr i %2.</source>
         <translation>Deposited %1 kr in %2.</translation>
     </message>
@@ -249,10 +237,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Spelet laddades.</source>
         <translation>The game was loaded.</translation>
-    </message>
-    <message>
-        <source>Ett nytt spel på %1 år börjar.</source>
-        <translation>A new game of %1 years begins.</translation>
     </message>
     <message>
         <source>Spelet är slut. Förmögenhet: %1 kr.</source>
@@ -297,6 +281,38 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Händelser</source>
         <translation>Events</translation>
+    </message>
+    <message numerus="yes">
+        <source>Satte %n liter mäsk på jäsning.</source>
+        <translation>
+            <numerusform>Set %n liter of mash to ferment.</numerusform>
+            <numerusform>Set %n liters of mash to ferment.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>En sats på %n liter mäsk är färdig.</source>
+        <translation>
+            <numerusform>A batch of %n liter of mash is ready.</numerusform>
+            <numerusform>A batch of %n liters of mash is ready.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brände %1 sprit av %2 mäsk.</source>
+        <translation>Distilled %1 of liquor from %2 of mash.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n liter</source>
+        <translation>
+            <numerusform>%n liter</numerusform>
+            <numerusform>%n liters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ett nytt spel på %n år börjar.</source>
+        <translation>
+            <numerusform>A new game of %n year begins.</numerusform>
+            <numerusform>A new game of %n years begins.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -917,10 +933,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <translation>No days to show.</translation>
     </message>
     <message>
-        <source>%1 dagar: från %2 kr första dagen till %3 kr sista dagen, högst %4 kr, lägst %5 kr.</source>
-        <translation>%1 days: from %2 kr on the first day to %3 kr on the last, highest %4 kr, lowest %5 kr.</translation>
-    </message>
-    <message>
         <source>Spelet har redan slutat en gång: Topplista är som den var.</source>
         <translation>This game has ended once already: the high scores are as they were.</translation>
     </message>
@@ -1003,6 +1015,13 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Spelet laddades aldrig från en tidigare dag än den längsta det hade nått.</source>
         <translation>The game was never loaded from a day before the furthest it had reached.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagar: från %1 kr första dagen till %2 kr sista dagen, högst %3 kr, lägst %4 kr.</source>
+        <translation>
+            <numerusform>%n day: from %1 kr on the first day to %2 kr on the last, highest %3 kr, lowest %4 kr.</numerusform>
+            <numerusform>%n days: from %1 kr on the first day to %2 kr on the last, highest %3 kr, lowest %4 kr.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2078,10 +2097,6 @@ The next week begins on %3 %4 at %5.</translation>
         <translation>Closes the journal (Esc).</translation>
     </message>
     <message>
-        <source>%1 dagar</source>
-        <translation>%1 days</translation>
-    </message>
-    <message>
         <source>PNG-bild (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
@@ -2096,6 +2111,13 @@ The next week begins on %3 %4 at %5.</translation>
     <message>
         <source>Tabellen kunde inte sparas i </source>
         <translation>The table could not be saved in </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagar</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
 </context>
 <context>

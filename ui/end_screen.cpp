@@ -17,7 +17,7 @@ using rules::numberToText;
 // The window is taller than the design's 5190 to hold the report below
 // "Avsluta", and the game's code with "Spela samma år igen" at its foot;
 // the design's controls keep their places.
-EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140, 8640, TitleBar::None)
+EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140, 8760, TitleBar::None)
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     Label1 = addLabel(this, "Label1", QStringLiteral("Vildbasen"), place(1560, 480, 3855, 495), msSans(24, true), centre);
@@ -103,6 +103,10 @@ void EndScreen::showReport(const rules::Game& game, const player_files::highscor
     showHowItWasPlayed(game);
     showPlace(game, entered);
     tellListTroubles(game, entered);
+    // One safe first focus, whatever the game: Topplista opens a window and
+    // costs nothing, where a stray key on "Spela samma år igen" would begin
+    // a new game.
+    Command2->setFocus(Qt::OtherFocusReason);
 }
 
 // The worth, the liters made and sold, the money in hand and each bank's balance.
@@ -131,8 +135,8 @@ void EndScreen::showChart(const rules::Game& game)
     } else {
         const auto [lowest, highest] = std::minmax_element(days.worth.begin(), days.worth.end());
         Chart->setAccessibleDescription(
-            tr("%1 dagar: från %2 kr första dagen till %3 kr sista dagen, högst %4 kr, lägst %5 kr.")
-                .arg(days.worth.size())
+            tr("%n dagar: från %1 kr första dagen till %2 kr sista dagen, högst %3 kr, lägst %4 kr.", nullptr,
+               static_cast<int>(days.worth.size()))
                 .arg(days.worth.front())
                 .arg(days.worth.back())
                 .arg(*highest)

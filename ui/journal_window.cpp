@@ -139,7 +139,7 @@ void JournalWindow::showJournal(const rules::Game& game)
 {
     game_ = &game;
     chart->setDays(game.history.worth, game.day, game.year);
-    chart->setAccessibleDescription(tr("%1 dagar").arg(game.history.worth.size()));
+    chart->setAccessibleDescription(tr("%n dagar", nullptr, static_cast<int>(game.history.worth.size())));
     applyFilter();
 }
 

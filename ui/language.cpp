@@ -1,6 +1,8 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace ui {
@@ -36,8 +38,34 @@ QString languageFor(const QProcessEnvironment& environment, const QString& optio
     return QStringLiteral("sv");
 }
 
+namespace {
+
+// The toolkit's own texts (the file dialog, its questions, "KiB") in the
+// game's language, from the system's translations of the toolkit; the
+// English ones need none. Missing, they stay in English.
+void installToolkitLanguage(const QString& language)
+{
+    static QTranslator* toolkit = nullptr;
+    if (toolkit) {
+        QCoreApplication::removeTranslator(toolkit);
+        delete toolkit;
+        toolkit = nullptr;
+    }
+    if (language == QStringLiteral("en")) return;
+    auto* loaded = new QTranslator;
+    if (loaded->load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(loaded))
+        toolkit = loaded;
+    else
+        delete loaded;
+}
+
+}  // namespace
+
 bool installLanguage(const QString& language)
 {
+    installToolkitLanguage(language);
     static QTranslator* english = nullptr;
     if (english) {
         QCoreApplication::removeTranslator(english);

@@ -38,4 +38,12 @@ void MainMenu::setContinueEnabled(bool enabled) { continueButton->setEnabled(ena
 
 QList<QWidget*> MainMenu::buttonsThatPrepareMost() const { return {newGameButton, loadButton}; }
 
+void MainMenu::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    QWidget* focused = focusWidget();
+    if (!focused || focused == this || !focused->isVisible() || !focused->isEnabled())
+        newGameButton->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace ui

@@ -26,6 +26,8 @@ signals:
 
 protected:
     void closeRequested() override { emit quitChosen(); }
+    // Shown with no button holding the keyboard, "Nytt spel" takes it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     PictureBox* background;       // background picture

@@ -217,11 +217,12 @@ GameScreen::GameScreen(rules::Game& game)
     connect(mashRoomButton, &QPushButton::clicked, this, &GameScreen::openMashRoom);
     connect(startFermentationButton, &QPushButton::clicked, this, &GameScreen::startFermentation);
     connect(distillingButton, &QPushButton::clicked, this, &GameScreen::openDistilling);
-    connect(distilButton, &QPushButton::clicked, this, [this] { rules::distil(game_); });
+    connect(distilButton, &QPushButton::clicked, this, [this] { takeADay([this] { rules::distil(game_); }); });
     connect(salesButton, &QPushButton::clicked, this, &GameScreen::openSales);
-    connect(streetSaleButton, &QPushButton::clicked, this, [this] { rules::streetSale(game_); });
-    connect(dealerSaleButton, &QPushButton::clicked, this, [this] { rules::dealerSale(game_); });
-    connect(doubleChanceButton, &QPushButton::clicked, this, [this] { rules::doubleChance(game_); });
+    connect(streetSaleButton, &QPushButton::clicked, this, [this] { takeADay([this] { rules::streetSale(game_); }); });
+    connect(dealerSaleButton, &QPushButton::clicked, this, [this] { takeADay([this] { rules::dealerSale(game_); }); });
+    connect(doubleChanceButton, &QPushButton::clicked, this,
+            [this] { takeADay([this] { rules::doubleChance(game_); }); });
     connect(bankPanelButton, &QPushButton::clicked, this, &GameScreen::openBankPanel);
     connect(neutralBankButton, &QPushButton::clicked, this, [this] { emit bankChosen(0); });
     connect(smulleBankButton, &QPushButton::clicked, this, [this] { emit bankChosen(1); });
@@ -380,6 +381,16 @@ void GameScreen::focusWhereItBelongs()
     setFocus(Qt::OtherFocusReason);
 }
 
+void GameScreen::takeADay(const std::function<void()>& action)
+{
+    // The focus leaves the button before any message opens, so the message
+    // hands it back to the screen, not to the button: a stray Space or Enter
+    // after the message costs no second day. Tab goes on to the panel.
+    setFocus(Qt::OtherFocusReason);
+    action();
+    if (isVisible() && isEnabled() && focusWidget() && focusWidget() != this) setFocus(Qt::OtherFocusReason);
+}
+
 void GameScreen::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
@@ -487,6 +498,8 @@ void GameScreen::showStillOnShow(const rules::StillModel& model)
 {
     panelPicture->LoadPicture(model.picture);
     panelTitle->setText(model.shopTitle);
+    // A screen reader reads the model on show, not the one before.
+    panelTitle->setAccessibleName(plainTitle(model.shopTitle));
     stillCapacityLabel->setText(rules::shown("Production", model.capacityText));
     stillUsesLabel->setText(rules::shown("Production", model.usesText));
     stillPriceLabel->setText(rules::shown("Production", model.priceText));

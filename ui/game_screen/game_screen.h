@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace rules {
@@ -168,6 +169,9 @@ private:
     void openSales();
     void openBankPanel();
     void saveGame();
+    // An action of the panel that takes a day: done with the focus on the
+    // screen itself, where no key takes another.
+    void takeADay(const std::function<void()>& action);
 
     rules::Game& game_;
     std::optional<Panel> openPanel_;  // the panel on show, if any

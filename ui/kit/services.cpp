@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
@@ -74,7 +75,18 @@ bool question(const QString& text)
 QString saveFileName(const QString& title, const QString& suggested, const QString& filter)
 {
     if (automation().saveFileName) return automation().saveFileName(title, suggested);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    // The window it was asked from has the keyboard again afterwards: a
+    // window manager may leave no window active once the dialog and its
+    // replace question have closed.
+    QWidget* const owner = QApplication::activeWindow();
+    const QPointer<QWidget> focused = owner ? owner->focusWidget() : nullptr;
+    const QString chosen = QFileDialog::getSaveFileName(owner, title, suggested, filter);
+    if (owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
+        if (focused) focused->setFocus(Qt::OtherFocusReason);
+    }
+    return chosen;
 }
 
 void prepareMessageBox()
