@@ -57,9 +57,13 @@ public:
         if (negative) ++at_;
         const char* const first = at_;
         long long value = 0;
-        while (at_ < end_ && *at_ >= '0' && *at_ <= '9' && at_ - first < 19) value = value * 10 + (*at_++ - '0');
+        while (at_ < end_ && *at_ >= '0' && *at_ <= '9') {
+            // Beyond 18 digits is beyond every field, and beyond what adds up safely.
+            if (at_ - first == 18) return std::nullopt;
+            value = value * 10 + (*at_++ - '0');
+        }
         const qsizetype digits = at_ - first;
-        if (digits == 0 || digits > 18 || (digits > 1 && *first == '0') || (negative && value == 0)) return std::nullopt;
+        if (digits == 0 || (digits > 1 && *first == '0') || (negative && value == 0)) return std::nullopt;
         if (!fieldEnds(last)) return std::nullopt;
         return negative ? -value : value;
     }

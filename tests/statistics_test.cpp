@@ -76,6 +76,8 @@ TEST(StatisticsTable, TheFileReadsBackAndNothingButAWholeTableReads)
         {"raids beyond 32 bits", header + "1\tslut\t500\t10\t9\t2147483648\t0\n", false},
         {"a word for a count", header + "1\tslut\t500\t10\t9\tmånga\t0\n", false},
         {"a number with a plus", header + "1\tslut\t+500\t10\t9\t1\t0\n", false},
+        {"a worth of nineteen digits", header + "1\tslut\t9999999999999999999\t10\t9\t1\t0\n", false},
+        {"a count of nineteen digits", header + "1\tslut\t500\t1000000000000000000\t9\t1\t0\n", false},
         {"a number with a leading zero", header + "1\tslut\t500\t010\t9\t1\t0\n", false},
         {"a number with a blank", header + "1\tslut\t500\t10 \t9\t1\t0\n", false},
         {"a field too few", header + "1\tslut\t500\t10\t9\t1\n", false},
