@@ -8,7 +8,8 @@
 namespace player_files::lists {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PlayerFiles", text); }
+// A list's name or a sentence's piece, marked where it is written.
+QString translated(const char* text) { return QCoreApplication::translate("PlayerFiles", text); }
 
 // Where a lock file of another user's is set aside.
 const QString kForeignLockName = QStringLiteral("lås.främmande");
@@ -17,30 +18,30 @@ const QString kForeignLockName = QStringLiteral("lås.främmande");
 
 QString sentence(const ListFile& file, Trouble trouble, const QString& path, const QString& asideAs)
 {
-    const QString what = tr(file.what);
+    const QString what = translated(file.what);
     const QString shown = QDir::toNativeSeparators(path);
     switch (trouble) {
     case Trouble::None: return QString();
     // The lock guards every list at once.
     case Trouble::Busy:
-        return tr("Listorna hölls upptagna av ett annat spel för länge, så de lämnades orörda. Nästa spel som slutar försöker igen.");
+        return QCoreApplication::translate("PlayerFiles", "Listorna hölls upptagna av ett annat spel för länge, så de lämnades orörda. Nästa spel som slutar försöker igen.");
     case Trouble::LockNotOwn:
-        return tr("Låsfilen %1 ägs av en annan användare och gick inte att lägga undan, så listorna lämnades orörda.")
+        return QCoreApplication::translate("PlayerFiles", "Låsfilen %1 ägs av en annan användare och gick inte att lägga undan, så listorna lämnades orörda.")
             .arg(shown);
     case Trouble::LockUnusable:
-        return tr("Låsfilen %1 gick inte att använda, så listorna lämnades orörda.").arg(shown);
+        return QCoreApplication::translate("PlayerFiles", "Låsfilen %1 gick inte att använda, så listorna lämnades orörda.").arg(shown);
     case Trouble::Unreadable:
     case Trouble::NotPlain:
-        return tr("%1 %2 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.").arg(what, shown);
+        return QCoreApplication::translate("PlayerFiles", "%1 %2 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.").arg(what, shown);
     case Trouble::NotOwn:
-        return tr("%1 %2 ägs av en annan användare och läses inte. Den har lämnats som den är, och inget skrivs i den.")
+        return QCoreApplication::translate("PlayerFiles", "%1 %2 ägs av en annan användare och läses inte. Den har lämnats som den är, och inget skrivs i den.")
             .arg(what, shown);
     case Trouble::SetAside:
-        return tr("%1 gick inte att läsa. Den har lagts undan som %2 och %3 börjar.").arg(what, asideAs, tr(file.fresh));
+        return QCoreApplication::translate("PlayerFiles", "%1 gick inte att läsa. Den har lagts undan som %2 och %3 börjar.").arg(what, asideAs, translated(file.fresh));
     case Trouble::NotSetAside:
-        return tr("%1 %2 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.")
+        return QCoreApplication::translate("PlayerFiles", "%1 %2 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.")
             .arg(what, shown);
-    case Trouble::NotWritten: return tr("%1 %2 gick inte att skriva.").arg(what, shown);
+    case Trouble::NotWritten: return QCoreApplication::translate("PlayerFiles", "%1 %2 gick inte att skriva.").arg(what, shown);
     }
     return QString();
 }
@@ -62,7 +63,7 @@ Session Session::forChange(std::chrono::milliseconds patience)
         // taken in its place.
         const std::optional<QString> aside = session.folder_.setAside(saves::kLockName, kForeignLockName);
         if (aside) {
-            session.tell(tr("Låsfilen %1 ägdes av en annan användare och har lagts undan som %2.")
+            session.tell(QCoreApplication::translate("PlayerFiles", "Låsfilen %1 ägdes av en annan användare och har lagts undan som %2.")
                              .arg(QDir::toNativeSeparators(session.pathOf(saves::kLockName)), *aside));
             session.lock_ = session.folder_.lock(saves::kLockName, patience);
         }

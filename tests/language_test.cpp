@@ -198,3 +198,22 @@ TEST(Language, TheToolkitsOwnDialogsSpeakTheGamesLanguage)
     ASSERT_TRUE(ui::installLanguage(QStringLiteral("en")));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
 }
+
+// What goes wrong with the player's lists is told in the game's language.
+class ListsInEnglish : public GameTest {};
+
+TEST_F(ListsInEnglish, ABrokenListIsToldInEnglish)
+{
+    ASSERT_TRUE(ui::installLanguage(QStringLiteral("en")));
+    start();
+    QDir().mkpath(playerFolder());
+    QFile::setPermissions(playerFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile list(playerFolder() + QStringLiteral("/topplista"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("skräp\n");
+    list.close();
+    click("Form1", "Command6");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The high-score list could not be read. It has been put aside as "
+                                                   "topplista.trasig and a new list begins.")});
+    ASSERT_TRUE(ui::installLanguage(QStringLiteral("sv")));
+}

@@ -422,6 +422,42 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
         <source>Listan över spelade koder</source>
         <translation>The list of codes played</translation>
     </message>
+    <message>
+        <source>Listorna hölls upptagna av ett annat spel för länge, så de lämnades orörda. Nästa spel som slutar försöker igen.</source>
+        <translation>Another game kept the lists busy for too long, so they were left untouched. The next game that ends tries again.</translation>
+    </message>
+    <message>
+        <source>Låsfilen %1 ägs av en annan användare och gick inte att lägga undan, så listorna lämnades orörda.</source>
+        <translation>The lock file %1 belongs to another user and could not be set aside, so the lists were left untouched.</translation>
+    </message>
+    <message>
+        <source>Låsfilen %1 gick inte att använda, så listorna lämnades orörda.</source>
+        <translation>The lock file %1 could not be used, so the lists were left untouched.</translation>
+    </message>
+    <message>
+        <source>%1 %2 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.</source>
+        <translation>%1 %2 could not be opened. It has been left as it is, and nothing is written to it.</translation>
+    </message>
+    <message>
+        <source>%1 %2 ägs av en annan användare och läses inte. Den har lämnats som den är, och inget skrivs i den.</source>
+        <translation>%1 %2 belongs to another user and is not read. It has been left as it is, and nothing is written to it.</translation>
+    </message>
+    <message>
+        <source>%1 gick inte att läsa. Den har lagts undan som %2 och %3 börjar.</source>
+        <translation>%1 could not be read. It has been put aside as %2 and %3 begins.</translation>
+    </message>
+    <message>
+        <source>%1 %2 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.</source>
+        <translation>%1 %2 could neither be read nor put aside. It has been left as it is.</translation>
+    </message>
+    <message>
+        <source>%1 %2 gick inte att skriva.</source>
+        <translation>%1 %2 could not be written.</translation>
+    </message>
+    <message>
+        <source>Låsfilen %1 ägdes av en annan användare och har lagts undan som %2.</source>
+        <translation>The lock file %1 belonged to another user and has been put aside as %2.</translation>
+    </message>
 </context>
 <context>
     <name>Production</name>
@@ -690,48 +726,6 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>TUR!! Du sprang ifrån den aggressiva kunden.</source>
         <translation>LUCKY!! You outran the aggressive customer.</translation>
-    </message>
-</context>
-<context>
-    <name>player_files::lists</name>
-    <message>
-        <source>Listorna hölls upptagna av ett annat spel för länge, så de lämnades orörda. Nästa spel som slutar försöker igen.</source>
-        <translation>Another game kept the lists busy for too long, so they were left untouched. The next game that ends tries again.</translation>
-    </message>
-    <message>
-        <source>Låsfilen %1 ägs av en annan användare och gick inte att lägga undan, så listorna lämnades orörda.</source>
-        <translation>The lock file %1 belongs to another user and could not be set aside, so the lists were left untouched.</translation>
-    </message>
-    <message>
-        <source>Låsfilen %1 gick inte att använda, så listorna lämnades orörda.</source>
-        <translation>The lock file %1 could not be used, so the lists were left untouched.</translation>
-    </message>
-    <message>
-        <source>%1 %2 gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.</source>
-        <translation>%1 %2 could not be opened. It has been left as it is, and nothing is written to it.</translation>
-    </message>
-    <message>
-        <source>%1 %2 ägs av en annan användare och läses inte. Den har lämnats som den är, och inget skrivs i den.</source>
-        <translation>%1 %2 belongs to another user and is not read. It has been left as it is, and nothing is written to it.</translation>
-    </message>
-    <message>
-        <source>%1 gick inte att läsa. Den har lagts undan som %2 och %3 börjar.</source>
-        <translation>%1 could not be read. It has been put aside as %2 and %3 begins.</translation>
-    </message>
-    <message>
-        <source>%1 %2 gick inte att läsa och inte heller att lägga undan. Den har lämnats som den är.</source>
-        <translation>%1 %2 could neither be read nor put aside. It has been left as it is.</translation>
-    </message>
-    <message>
-        <source>%1 %2 gick inte att skriva.</source>
-        <translation>%1 %2 could not be written.</translation>
-    </message>
-</context>
-<context>
-    <name>player_files::lists::Session</name>
-    <message>
-        <source>Låsfilen %1 ägdes av en annan användare och har lagts undan som %2.</source>
-        <translation>The lock file %1 belonged to another user and has been put aside as %2.</translation>
     </message>
 </context>
 <context>
