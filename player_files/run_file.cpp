@@ -223,16 +223,23 @@ QList<QStringList> fieldLines(const Run& run)
                          QStringLiteral("identity"), n(run.identity)};
     lines << QStringList{QStringLiteral("name"), nameWord(highscores::listName(run.name))};
     lines << QStringList{QStringLiteral("marks"), marksWord(run)};
-    QStringList start{QStringLiteral("start"), n(run.startYear), n(run.startDay), QStringLiteral("fermenting"),
-                      n(static_cast<long long>(run.startQueue.size()))};
-    for (const rules::Batch& batch : run.startQueue)
-        start << n(std::clamp(batch.daysLeft, -kMostBatchDays, kMostBatchDays)) + u'/' +
-                     n(std::clamp<long long>(batch.liters, 0, std::numeric_limits<std::int32_t>::max()));
-    lines << start;
+    lines << QStringList{QStringLiteral("start"), n(run.startYear), n(run.startDay), QStringLiteral("fermenting"),
+                         n(static_cast<long long>(run.startQueue.size()))};
+    // The batches two to a line, the end's figures on two: short lines.
+    QStringList batches;
+    for (const rules::Batch& batch : run.startQueue) {
+        batches << n(std::clamp(batch.daysLeft, -kMostBatchDays, kMostBatchDays)) + u'/' +
+                       n(std::clamp<long long>(batch.liters, 0, std::numeric_limits<std::int32_t>::max()));
+        if (batches.size() == 2) {
+            lines << batches;
+            batches.clear();
+        }
+    }
+    if (!batches.isEmpty()) lines << batches;
     const rules::RunEnd& end = run.end;
     lines << QStringList{QStringLiteral("end"), QLatin1String(outcomeWord(end.outcome)), n(end.year), n(end.day),
-                         QStringLiteral("worth"), n(end.worth), QStringLiteral("money"), n(end.money),
-                         QStringLiteral("dealers"), n(end.dealers), QStringLiteral("made"), n(end.litersMade),
+                         QStringLiteral("worth"), n(end.worth), QStringLiteral("money"), n(end.money)};
+    lines << QStringList{QStringLiteral("dealers"), n(end.dealers), QStringLiteral("made"), n(end.litersMade),
                          QStringLiteral("sold"), n(end.litersSold)};
     lines << QStringList{QStringLiteral("months"), n(static_cast<long long>(run.months.size()))};
     QStringList months;
@@ -281,6 +288,10 @@ QString actionText(const std::vector<Action>& actions)
 std::optional<std::vector<Action>> readActionText(QStringView text)
 {
     std::vector<Action> actions;
+    actions.reserve(static_cast<std::size_t>(std::min<qsizetype>(text.size() / 3, 4096)));
+    // The amounts read lately: a game buys the same amounts again and again,
+    // and a text kept is shared, not copied.
+    std::vector<QString> amounts;
     qsizetype at = 0;
     while (at < text.size()) {
         const int verb = verbOfLetter(text[at]);
@@ -315,12 +326,23 @@ std::optional<std::vector<Action>> readActionText(QStringView text)
             break;
         }
         case Argument::Amount: {
+            const auto known = std::find(amounts.begin(), amounts.end(), argument);
+            if (known != amounts.end()) {
+                action.amount = *known;
+                break;
+            }
+            if (!rules::isRunAmount(argument)) return std::nullopt;
             const QString amount = argument.toString();
-            if (!rules::isRunAmount(amount)) return std::nullopt;
-            bool ok = false;
-            const double value = amount.toDouble(&ok);
-            if (!ok || rules::runAmount(value) != amount) return std::nullopt;
+            // Whole digits that are no longer than a double holds exactly
+            // are written as they are; anything else as runAmount writes it.
+            if (amount.contains(u'.') || amount.size() > 15) {
+                bool ok = false;
+                const double value = amount.toDouble(&ok);
+                if (!ok || rules::runAmount(value) != amount) return std::nullopt;
+            }
             action.amount = amount;
+            if (amounts.size() >= 16) amounts.erase(amounts.begin());
+            amounts.push_back(amount);
             break;
         }
         }

@@ -5,9 +5,9 @@
 //
 // The first line names the format and its version ("Drankbaronen spelbevis
 // 1"); after it come words of printable ASCII between blanks and line ends,
-// none longer than a line of 64 characters but the player's name, so the
-// text survives being wrapped, indented or sent with other line ends. In
-// order:
+// in lines of at most 64 characters, and no word longer but the player's
+// name, so the text survives being wrapped, indented or sent with other
+// line ends: only the words count. In order:
 //
 //   code 43FHX-SZQFT game 123456789012 identity 3
 //   name Slukaren                 the name, UTF-8 with every byte but a
@@ -17,8 +17,10 @@
 //                                 then partial and cut when they hold
 //   start 2000 1 fermenting 0     the day the run begins; the batches that
 //                                 were fermenting, "days/liters" each
-//   end ended 2005-1 worth 345360 money 780 dealers 33 made 1795 sold 1605
-//                                 playing, ended or died, on that year and day
+//   end ended 2005 1 worth 345360 money 780
+//   dealers 33 made 1795 sold 1605
+//                                 playing, ended or died, on that year and
+//                                 day, and the figures
 //   months 60                     the check at the end of each month, seven
 //   0f3k9qz ...                   characters each (0-9 and a-z without i, l,
 //                                 o, u: 32 bits)

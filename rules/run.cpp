@@ -43,12 +43,12 @@ QString amountAsTyped(const QString& kept)
     return typed.replace(u'.', QLocale().decimalPoint());
 }
 
-bool isRunAmount(const QString& text)
+bool isRunAmount(QStringView text)
 {
     if (text.isEmpty() || text.size() > kMostAmountLength) return false;
     const qsizetype point = text.indexOf(u'.');
-    const QStringView whole = point < 0 ? QStringView(text) : QStringView(text).left(point);
-    const QStringView part = point < 0 ? QStringView() : QStringView(text).mid(point + 1);
+    const QStringView whole = point < 0 ? text : text.left(point);
+    const QStringView part = point < 0 ? QStringView() : text.mid(point + 1);
     const auto digits = [](QStringView view) {
         for (QChar c : view)
             if (c < u'0' || c > u'9') return false;

@@ -17,6 +17,7 @@
 #include "rules/game_code.h"
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -51,7 +52,7 @@ QString amountAsTyped(const QString& kept);
 // characters, digits with no needless zero in front, at most one point
 // with digits on both sides and no zero at the end of the part.
 inline constexpr int kMostAmountLength = 40;
-bool isRunAmount(const QString& text);
+bool isRunAmount(QStringView text);
 
 // How far the game has gone when its run ends.
 enum class RunOutcome : std::uint8_t { Playing, Ended, Died };

@@ -59,7 +59,8 @@ TEST(RunFiles, OnlyWhatTheWriterWritesReads)
     const QByteArray file = run_files::write(run);
     ASSERT_EQ(run_files::read(file).run, run) << file.constData();
     EXPECT_TRUE(file.contains("\nname %C3%85sa%20%C3%96berg\n")) << file.constData();
-    EXPECT_TRUE(file.contains("\nstart 2000 1 fermenting 2 -212/20 3/40\n")) << file.constData();
+    EXPECT_TRUE(file.contains("\nstart 2000 1 fermenting 2\n-212/20 3/40\nend ")) << file.constData();
+    for (const QByteArray& line : file.split('\n')) EXPECT_LE(line.size(), 64) << line.constData();
     // The packed actions' line.
     const QByteArray actions = file.split('\n').at(file.split('\n').size() - 3);
 
@@ -92,7 +93,7 @@ TEST(RunFiles, OnlyWhatTheWriterWritesReads)
         {"a mark that is none", replaced(file, "rewound,first", "rewound,second"), Problem::Damaged},
         {"marks in another order", replaced(file, "rewound,first", "first,rewound"), Problem::Damaged},
         {"a whole run that begins late", replaced(file, "start 2000 1 ", "start 2000 2 "), Problem::Damaged},
-        {"five batches", replaced(file, "fermenting 2 -212/20 3/40", "fermenting 5 1/1 1/1 1/1 1/1 1/1"), Problem::Damaged},
+        {"five batches", replaced(file, "fermenting 2\n-212/20 3/40", "fermenting 5 1/1 1/1 1/1 1/1 1/1"), Problem::Damaged},
         {"a byte beyond ASCII", replaced(file, "name ", "name \x80"), Problem::Damaged},
         {"a tab inside a word", replaced(file, "code ", "co\tde "), Problem::Damaged},
     };

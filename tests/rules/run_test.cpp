@@ -89,7 +89,7 @@ TEST(Runs, TheRecordedFiveYearGamesMakeRunsThatVerifyInSmallFiles)
         const QByteArray file = run_files::write(run);
         EXPECT_LT(file.size(), 4096);
         EXPECT_TRUE(file.startsWith("Drankbaronen spelbevis 1\n"));
-        for (const QByteArray& line : file.split('\n')) EXPECT_LE(line.size(), 80) << line.constData();
+        for (const QByteArray& line : file.split('\n')) EXPECT_LE(line.size(), 64) << line.constData();
 
         const rules::Run back = throughTheFile(run);
         EXPECT_EQ(back, run);
