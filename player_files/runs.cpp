@@ -23,7 +23,8 @@ using rules::Verb;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Runs", text); }
+// A month's name in the player's language.
+QString monthName(int month);
 
 // Plays the run's actions again, comparing as it goes; the month where it
 // first departs, or -1.
@@ -82,6 +83,8 @@ const char* const kMonthNames[] = {
     QT_TRANSLATE_NOOP("Runs", "oktober"), QT_TRANSLATE_NOOP("Runs", "november"), QT_TRANSLATE_NOOP("Runs", "december"),
 };
 
+QString monthName(int month) { return QCoreApplication::translate("Runs", kMonthNames[std::clamp(month, 1, 12) - 1]); }
+
 // FNV-1a, 64 bits.
 std::uint64_t fnv64(const QByteArray& bytes)
 {
@@ -137,41 +140,41 @@ QStringList verificationText(const Run& run, const Verification& verification)
 {
     QStringList lines;
     switch (verification.verdict) {
-    case Verdict::Verified: lines << tr("✓ Spelbeviset stämmer: spelat igen slutar det som det säger."); break;
+    case Verdict::Verified: lines << QCoreApplication::translate("Runs", "✓ Spelbeviset stämmer: spelat igen slutar det som det säger."); break;
     case Verdict::Departs: {
         const RunMonth when = monthOfRun(run, verification.month);
-        lines << tr("Spelbeviset stämmer inte: spelat igen avviker det första gången i %1 %2 (månad %3).")
-                     .arg(tr(kMonthNames[when.month - 1]))
+        lines << QCoreApplication::translate("Runs", "Spelbeviset stämmer inte: spelat igen avviker det första gången i %1 %2 (månad %3).")
+                     .arg(monthName(when.month))
                      .arg(when.year)
                      .arg(verification.month + 1);
         break;
     }
     case Verdict::OtherRules:
-        lines << tr("Spelbeviset är spelat med andra regler (version %1) än det här spelets, så det kan inte prövas.")
+        lines << QCoreApplication::translate("Runs", "Spelbeviset är spelat med andra regler (version %1) än det här spelets, så det kan inte prövas.")
                      .arg(run.code.rulesVersion);
         break;
     case Verdict::Partial:
-        lines << tr("Spelbeviset börjar när ett spel sparat före spelbevisen laddades, så det kan inte prövas från början.");
+        lines << QCoreApplication::translate("Runs", "Spelbeviset börjar när ett spel sparat före spelbevisen laddades, så det kan inte prövas från början.");
         break;
-    case Verdict::Cut: lines << tr("Spelbeviset är avkortat, så det kan inte prövas."); break;
+    case Verdict::Cut: lines << QCoreApplication::translate("Runs", "Spelbeviset är avkortat, så det kan inte prövas."); break;
     }
     const rules::RunEnd& end = run.end;
-    lines << tr("Namn: %1").arg(rules::shown("Name", run.name));
-    lines << tr("Spelkod: %1, %2 år").arg(rules::codeText(run.code)).arg(run.code.years);
-    QString marks = run.rewound ? tr("Spolat tillbaka") : tr("Spelat rakt igenom");
-    if (run.practice) marks += tr(", övning");
+    lines << QCoreApplication::translate("Runs", "Namn: %1").arg(rules::shown("Name", run.name));
+    lines << QCoreApplication::translate("Runs", "Spelkod: %1, %2 år").arg(rules::codeText(run.code)).arg(run.code.years);
+    QString marks = run.rewound ? QCoreApplication::translate("Runs", "Spolat tillbaka") : QCoreApplication::translate("Runs", "Spelat rakt igenom");
+    if (run.practice) marks += QCoreApplication::translate("Runs", ", övning");
     lines << marks;
-    const QString state = end.outcome == rules::RunOutcome::Ended ? tr("slut")
-                          : end.outcome == rules::RunOutcome::Died ? tr("död")
-                                                                   : tr("pågår");
-    lines << tr("År %1, dag %2: %3").arg(end.year).arg(end.day).arg(state);
-    lines << tr("Förmögenhet: %1 kr, pengar i handen: %2 kr")
+    const QString state = end.outcome == rules::RunOutcome::Ended ? QCoreApplication::translate("Runs", "slut")
+                          : end.outcome == rules::RunOutcome::Died ? QCoreApplication::translate("Runs", "död")
+                                                                   : QCoreApplication::translate("Runs", "pågår");
+    lines << QCoreApplication::translate("Runs", "År %1, dag %2: %3").arg(end.year).arg(end.day).arg(state);
+    lines << QCoreApplication::translate("Runs", "Förmögenhet: %1 kr, pengar i handen: %2 kr")
                  .arg(rules::numberToText(static_cast<long long>(end.worth)), rules::numberToText(static_cast<long long>(end.money)));
-    lines << tr("Langare: %1, sprit bränd: %2 liter, såld: %3 liter")
+    lines << QCoreApplication::translate("Runs", "Langare: %1, sprit bränd: %2 liter, såld: %3 liter")
                  .arg(end.dealers)
                  .arg(end.litersMade)
                  .arg(end.litersSold);
-    lines << tr("Handlingar: %1").arg(static_cast<long long>(run.actions.size()));
+    lines << QCoreApplication::translate("Runs", "Handlingar: %1").arg(static_cast<long long>(run.actions.size()));
     return lines;
 }
 
@@ -214,7 +217,7 @@ Shown verifyText(const QByteArray& bytes)
 Shown verifyFile(const QString& path)
 {
     const std::optional<QByteArray> bytes = readRunFileAt(path);
-    if (!bytes) return {{tr("Filen %1 gick inte att läsa som ett spelbevis.").arg(path)}, 2};
+    if (!bytes) return {{QCoreApplication::translate("Runs", "Filen %1 gick inte att läsa som ett spelbevis.").arg(path)}, 2};
     return verifyText(*bytes);
 }
 
