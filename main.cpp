@@ -22,8 +22,9 @@ int main(int argc, char* argv[])
         // translation, and no window system is needed for it.
         QCoreApplication terminal(argc, argv);
         ui::installLanguage(ui::languageFor(QProcessEnvironment::systemEnvironment(), asked.language));
-        std::fputs(ui::readCommandLine(arguments).answer.toLocal8Bit().constData(), stdout);
-        return 0;
+        const ui::CommandLine answered = ui::readCommandLine(arguments);
+        std::fputs(answered.answer.toLocal8Bit().constData(), stdout);
+        return answered.exitCode;
     }
 
     // Fontconfig sets itself up on a second thread while the display

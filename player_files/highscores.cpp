@@ -1,6 +1,7 @@
 #include "player_files/highscores.h"
 
 #include "player_files/ended_games.h"
+#include "player_files/runs.h"
 #include "player_files/stored_list.h"
 #include "rules/game.h"
 
@@ -225,7 +226,7 @@ std::optional<Lists> read(const QByteArray& bytes)
 
 namespace {
 void enterInto(lists::Session& session, EnteredGame& result, int gameYears, const HighScore& entry,
-               std::int64_t gameId, std::optional<rules::IsoWeek> week);
+               std::int64_t gameId, std::optional<rules::IsoWeek> week, const rules::Run* run = nullptr);
 }
 
 Stored load()
@@ -350,7 +351,7 @@ bool storeWeeks(const WeekLists& lists)
 namespace {
 
 void enterInto(lists::Session& session, EnteredGame& result, int gameYears, const HighScore& entry,
-               std::int64_t gameId, std::optional<rules::IsoWeek> week)
+               std::int64_t gameId, std::optional<rules::IsoWeek> week, const rules::Run* run)
 {
     result.nameCut = nameIsCut(entry.name);
     result.week = week;
@@ -378,8 +379,9 @@ void enterInto(lists::Session& session, EnteredGame& result, int gameYears, cons
     // The ending is kept before the week's list: a game that has entered
     // Topplista never enters again.
     result.markedEnded = endings::mark(session, *ended, gameId);
+    std::optional<WeekLists> weeks;
     if (week) {
-        std::optional<WeekLists> weeks = session.read<WeekLists>(kWeekFile, &readWeeks);
+        weeks = session.read<WeekLists>(kWeekFile, &readWeeks);
         result.weekSetAside = !session.setAsideAs(kWeekFile).isEmpty();
         result.weekSetAsideAs = session.setAsideAs(kWeekFile);
         if (!weeks) {
@@ -387,7 +389,14 @@ void enterInto(lists::Session& session, EnteredGame& result, int gameYears, cons
         } else {
             result.weekPlace = enterWeek(*weeks, *week, entry);
             result.weekStored = result.weekPlace == 0 || session.write(kWeekFile, writeWeeks(*weeks));
+            if (!result.weekStored) weeks.reset();
         }
+    }
+    // An entry keeps its game's run beside the lists; the runs of entries
+    // that have left both lists go. Only with both lists as they now are.
+    if (run && (result.place > 0 || result.weekPlace > 0)) {
+        if (!week) weeks = session.read<WeekLists>(kWeekFile, &readWeeks);
+        if (weeks) result.runKept = runs::keepEntryRun(session, gameYears, entry, *run, *stored, *weeks);
     }
     finish();
 }
@@ -410,7 +419,8 @@ EnteredGame enterEndedGame(const Game& game, const QDate& date)
     // The week's list is for first tries played straight; practice and a
     // rewound game enter Topplista alone, with their marks.
     const std::optional<IsoWeek> week = game.rewound || game.practice ? std::nullopt : weekOf(game.code());
-    enterInto(session, result, game.gameYears, entry, game.gameId, week);
+    const rules::Run run = rules::runOf(game);
+    enterInto(session, result, game.gameYears, entry, game.gameId, week, &run);
     return result;
 }
 

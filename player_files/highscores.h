@@ -152,13 +152,15 @@ bool storeWeeks(const WeekLists& lists);
 // The game that has just ended, as it stands, entered on the date with its
 // marks; a game of the week also in its week's list, when it is the
 // player's first game of the week's code, played straight. At its first ending only
-// (player_files/ended_games.h), all under the lists' lock.
+// (player_files/ended_games.h), all under the lists' lock. An entry keeps the
+// game's run (player_files/runs.h: runs::entryRun finds it again).
 struct EnteredGame : Entered {
     std::optional<IsoWeek> week;  // a game of the week: its week
     int weekPlace = 0;            // 1 to 10 in the week's list, or 0
     bool weekSetAside = false;    // the week file was broken and set aside
     QString weekSetAsideAs;       // under this name
     bool weekStored = true;       // the week's list with the entry is in its file
+    bool runKept = false;         // the game's run is kept beside the lists (player_files/runs.h)
 };
 EnteredGame enterEndedGame(const rules::Game& game, const QDate& date);
 

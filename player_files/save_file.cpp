@@ -2,10 +2,12 @@
 
 #include "player_files/journal_records.h"
 #include "player_files/records.h"
+#include "player_files/run_file.h"
 #include "rules/game_code.h"
 #include "rules/recipe.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 #include <QStringEncoder>
 #include <algorithm>
 #include <limits>
@@ -125,6 +127,110 @@ bool readLuck(RecordReader& in, SavedLuck& luck)
     return true;
 }
 
+// A fermenting batch's days left, either way, as far as the file keeps
+// them (a batch that missed its day counts on below nothing).
+constexpr long long kMostBatchDays = 1'000'000'000;
+// The actions' records are at most this long.
+constexpr qsizetype kActionRecordLength = 64;
+
+// Version 7: the game's run.
+bool readRun(RecordReader& in, SavedRun& run)
+{
+    std::uint8_t partial = 0, cut = 0, outcome = 0;
+    std::int16_t batches = 0;
+    if (!(in.number(partial) && in.number(cut) && in.number(run.startYear) && in.number(run.startDay) &&
+          in.number(batches)))
+        return false;
+    if (partial > 1 || cut > 1 || batches < 0 || batches > recipe::kMostBatches) return false;
+    run.partial = partial == 1;
+    run.cut = cut == 1;
+    for (int i = 0; i < batches; ++i) {
+        long long daysLeft = 0;
+        std::int32_t liters = 0;
+        if (!in.number(daysLeft) || !in.number(liters) || daysLeft < -kMostBatchDays || daysLeft > kMostBatchDays ||
+            liters < 0)
+            return false;
+        run.startQueue.push_back({daysLeft, liters});
+    }
+    rules::RunEnd& end = run.end;
+    if (!(in.number(outcome) && in.number(end.year) && in.number(end.day) && in.number(end.worth) &&
+          in.number(end.money) && in.number(end.dealers) && in.number(end.litersMade) && in.number(end.litersSold)))
+        return false;
+    if (outcome > 2 || end.worth < kLeastWorth || end.worth > kMostWorth) return false;
+    end.outcome = static_cast<rules::RunOutcome>(outcome);
+    std::int32_t months = 0;
+    if (!in.number(months) || months < 0 || static_cast<std::size_t>(months) > rules::Run::kMostMonths) return false;
+    for (std::int32_t i = 0; i < months; ++i) {
+        std::uint32_t check = 0;
+        if (!in.number(check)) return false;
+        run.months.push_back(check);
+    }
+    std::int32_t actions = 0, records = 0;
+    if (!in.number(actions) || !in.number(records) || actions < 0 ||
+        static_cast<std::size_t>(actions) > rules::Run::kMostActions || records < 0 || records > actions)
+        return false;
+    QString text;
+    for (std::int32_t i = 0; i < records; ++i) {
+        QString record;
+        if (!in.text(record) || record.isEmpty() || record.size() > kActionRecordLength) return false;
+        text += record;
+    }
+    std::optional<std::vector<rules::Action>> read = run_files::readActionText(text);
+    if (!read || read->size() != static_cast<std::size_t>(actions)) return false;
+    run.actions = std::move(*read);
+    return true;
+}
+
+// The run's records after the marks; false when the run would not read back.
+bool putRun(QByteArray& out, const SavedRun& run)
+{
+    if (run.startQueue.size() > static_cast<std::size_t>(recipe::kMostBatches) ||
+        run.months.size() > rules::Run::kMostMonths || run.actions.size() > rules::Run::kMostActions ||
+        run.end.worth < kLeastWorth || run.end.worth > kMostWorth)
+        return false;
+    // Each action whole in a record of at most 64 characters.
+    QStringList records;
+    QString record;
+    for (const rules::Action& action : run.actions) {
+        const QString word = run_files::actionText({action});
+        if (!record.isEmpty() && record.size() + word.size() > kActionRecordLength) {
+            records << record;
+            record.clear();
+        }
+        record += word;
+    }
+    if (!record.isEmpty()) records << record;
+    const std::optional<std::vector<rules::Action>> back = run_files::readActionText(records.join(QString()));
+    if (!back || *back != run.actions) return false;
+    const auto put = [&out](long long value) {
+        putNumber(out, value);
+        out += "\r\n";
+    };
+    put(run.partial ? 1 : 0);
+    put(run.cut ? 1 : 0);
+    put(run.startYear);
+    put(run.startDay);
+    put(static_cast<long long>(run.startQueue.size()));
+    for (const rules::Batch& batch : run.startQueue) {
+        put(std::clamp(batch.daysLeft, -kMostBatchDays, kMostBatchDays));
+        put(std::clamp<long long>(batch.liters, 0, std::numeric_limits<std::int32_t>::max()));
+    }
+    const rules::RunEnd& end = run.end;
+    for (long long value : {(long long)end.outcome, (long long)end.year, (long long)end.day, (long long)end.worth,
+                            (long long)end.money, (long long)end.dealers, (long long)end.litersMade,
+                            (long long)end.litersSold})
+        put(value);
+    put(static_cast<long long>(run.months.size()));
+    for (std::uint32_t check : run.months) put(check);
+    put(static_cast<long long>(run.actions.size()));
+    put(static_cast<long long>(records.size()));
+    for (const QString& line : records) {
+        if (!putText(out, line)) return false;
+        out += "\r\n";
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<SaveRecord> readSaveFile(const QByteArray& bytes)
@@ -165,6 +271,11 @@ std::optional<SavedGame> readSavedGame(const QByteArray& bytes)
         std::uint8_t practice = 0;
         if (!in.number(rewound) || !in.number(practice) || rewound > 1 || practice > 1) return std::nullopt;
         saved.marks = SavedMarks{rewound == 1, practice == 1};
+    }
+    if (version >= 7) {
+        SavedRun run;
+        if (!readRun(in, run)) return std::nullopt;
+        saved.run = std::move(run);
     }
     return saved;
 }
@@ -217,20 +328,20 @@ std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExte
 std::optional<QByteArray> writeSaveFile(const SavedGame& saved)
 {
     if (!saved.extension) {
-        if (saved.luck || saved.journal) return std::nullopt;
+        if (saved.luck || saved.journal || saved.marks || saved.run) return std::nullopt;
         return writeSaveFile(saved.record);
     }
     if (!saved.luck) {
-        if (saved.journal || saved.marks) return std::nullopt;
+        if (saved.journal || saved.marks || saved.run) return std::nullopt;
         return writeSaveFile(saved.record, *saved.extension);
     }
     const SavedLuck& luck = *saved.luck;
     const CodeReading reading = readCode(luck.code);
     if (!reading.code || codeText(*reading.code) != luck.code || luck.counts.size() > SavedLuck::kMostRollKinds)
         return std::nullopt;
-    if (saved.marks && !saved.journal) return std::nullopt;
+    if ((saved.marks && !saved.journal) || (saved.run && !saved.marks)) return std::nullopt;
     std::optional<QByteArray> out =
-        writeExtension(saved.record, *saved.extension, saved.marks ? 6 : saved.journal ? 5 : 4);
+        writeExtension(saved.record, *saved.extension, saved.run ? 7 : saved.marks ? 6 : saved.journal ? 5 : 4);
     if (!out || !putText(*out, luck.code)) return std::nullopt;
     *out += "\r\n";
     for (long long value : {(long long)luck.year, (long long)luck.day, (long long)luck.counts.size()}) {
@@ -248,6 +359,7 @@ std::optional<QByteArray> writeSaveFile(const SavedGame& saved)
         putNumber(*out, saved.marks->practice ? 1 : 0);
         *out += "\r\n";
     }
+    if (saved.run && !putRun(*out, *saved.run)) return std::nullopt;
     return out;
 }
 

@@ -16,15 +16,24 @@
 // record per entry (year, day, event, the count of its figures, the
 // figures, then the weekday, separated by blanks), then the count of days
 // and one record per day (year, day, money, liquor, mash, dealers, the
-// three balances, then the weekday). Version 6 ends with the game's marks:
-// rewound, then practice, each 0 or 1. A reader that stops after record 16
-// reads the file as before.
+// three balances, then the weekday). Version 6 goes on with the game's marks:
+// rewound, then practice, each 0 or 1. Version 7 ends with the game's run
+// (rules/run.h): partial and cut (0 or 1 each), the day it began (year,
+// day), the count of batches that were fermenting then and days left and
+// liters of each, the end (0 playing, 1 ended, 2 died; year, day, worth,
+// money, dealers, liters made, liters sold), the count of month checks and
+// each check, the count of actions, then the count of records that hold them
+// and the records: the actions as a run file writes them before it packs
+// them (player_files/run_file.h), at most 64 characters a record, each
+// action whole in one. A reader that stops after record 16 reads the file as
+// before.
 //
 // The reader and the writer work on bytes and a record only, with no screen
 // or file in sight, so they can be tried on any input on their own.
 
 #include "rules/history.h"
 #include "rules/journal.h"
+#include "rules/run.h"
 
 #include <QByteArray>
 #include <QString>
@@ -100,6 +109,21 @@ struct SavedMarks {
     bool operator==(const SavedMarks&) const = default;
 };
 
+// The game's run (version 7): what the game keeps of it beyond the game's
+// own code, identity and name.
+struct SavedRun {
+    bool partial = false;
+    bool cut = false;
+    std::int16_t startYear = 2000;
+    std::int16_t startDay = 1;
+    std::vector<rules::Batch> startQueue;  // at most recipe::kMostBatches
+    rules::RunEnd end;
+    std::vector<std::uint32_t> months;     // at most rules::Run::kMostMonths
+    std::vector<rules::Action> actions;    // at most rules::Run::kMostActions
+
+    bool operator==(const SavedRun&) const = default;
+};
+
 // A whole saved game: the records, and the extension when the file has one.
 struct SavedGame {
     SaveRecord record;
@@ -107,6 +131,7 @@ struct SavedGame {
     std::optional<SavedLuck> luck = std::nullopt;  // version 4; only with an extension
     std::optional<rules::Journal> journal = std::nullopt; // version 5; only with the luck
     std::optional<SavedMarks> marks = std::nullopt;        // version 6; only with the journal
+    std::optional<SavedRun> run = std::nullopt;            // version 7; only with the marks
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -115,7 +140,7 @@ struct SavedGame {
 // version ("Drankbaronen tillägg 1"). A later version may add records after
 // the ones a reader knows; they are not read.
 inline const QString kExtensionName = QStringLiteral("Drankbaronen tillägg");
-inline constexpr int kExtensionVersion = 6;
+inline constexpr int kExtensionVersion = 7;
 
 // The file's bytes, or nothing when a text cannot be written so that it
 // reads back the same: a character outside Windows-1252, or a comma, a
@@ -133,9 +158,10 @@ std::optional<SaveRecord> readSaveFile(const QByteArray& bytes);
 std::optional<QByteArray> writeSaveFile(const SaveRecord& record, const SaveExtension& extension);
 
 // A whole saved game as it reads back: the records alone, with the
-// extension of version 3, with the luck too, of version 4, or with the
-// journal as well, of version 5. Nothing when a part comes without the one
-// before it, or cannot be written to read back.
+// extension of version 3, with the luck too, of version 4, with the journal
+// as well, of version 5, with the marks, of version 6, or with the run, of
+// version 7. Nothing when a part comes without the one before it, or cannot
+// be written to read back.
 std::optional<QByteArray> writeSaveFile(const SavedGame& saved);
 
 // A whole saved game: the sixteen records and, when the marker follows

@@ -68,6 +68,16 @@ saves::SavedGame savedGameOf(const Game& game)
     saved.luck = luck;
     saved.journal = game.journal;
     saved.marks = saves::SavedMarks{game.rewound, game.practice};
+    saves::SavedRun run;
+    run.partial = game.run.partial;
+    run.cut = game.run.cut;
+    run.startYear = game.run.startYear;
+    run.startDay = game.run.startDay;
+    run.startQueue = game.run.startQueue;
+    run.end = game.run.end;
+    run.months = game.run.months;
+    run.actions = game.run.actions;
+    saved.run = std::move(run);
     return saved;
 }
 
@@ -75,8 +85,8 @@ namespace {
 
 // The loaded game's code and luck: the file's, when it has a code of these
 // rules; otherwise a new code of chance for the game as it stands, which
-// records the weekday it would have begun on.
-void loadLuck(Game& game, const saves::SavedGame& saved)
+// records the weekday it would have begun on. Whether the file's was kept.
+bool loadLuck(Game& game, const saves::SavedGame& saved)
 {
     if (saved.luck) {
         const CodeReading reading = readCode(saved.luck->code);
@@ -86,11 +96,38 @@ void loadLuck(Game& game, const saves::SavedGame& saved)
             for (std::size_t i = 0; i < counts.size() && i < saved.luck->counts.size(); ++i)
                 counts[i] = saved.luck->counts[i];
             game.random.restoreCounts({saved.luck->year, saved.luck->day}, counts);
-            return;
+            return true;
         }
     }
     game.random.setCode(codeOfChance(game.gameYears, firstWeekdayOf(game.weekday, game.year, game.day)));
     game.random.restoreCounts(game.today(), {});
+    return false;
+}
+
+// The loaded game's run: the file's, when it keeps one of the game's code;
+// otherwise the run begins at this load, partial.
+void loadRun(Game& game, const saves::SavedGame& saved, bool sameGame)
+{
+    if (!saved.run || !sameGame) {
+        beginPartialRun(game);
+        return;
+    }
+    const saves::SavedRun& kept = *saved.run;
+    Run run;
+    run.code = game.code();
+    run.gameId = game.gameId;
+    run.identity = game.identity;
+    run.name = game.playerName;
+    run.startQueue = kept.startQueue;
+    run.startYear = kept.startYear;
+    run.startDay = kept.startDay;
+    run.partial = kept.partial;
+    run.cut = kept.cut;
+    run.actions = kept.actions;
+    run.months = kept.months;
+    run.end = kept.end;
+    run.namedBank = run.lastBank();
+    game.run = std::move(run);
 }
 
 }  // namespace
@@ -116,7 +153,9 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
     game.practice = saved.marks && saved.marks->practice;
 
     // The first of these creates the game screen when no game has shown it
-    // yet; its creation then sees the game just loaded.
+    // yet; its creation then sees the game just loaded (and may give its
+    // name's bonus).
+    const std::int32_t moneyAsSaved = game.money;
     game.display().showNameWithHeading();
     showStatus(game, loadedStillText(game.stillModel));
     game.display().showWeekday();
@@ -130,9 +169,12 @@ void loadSavedGame(Game& game, const saves::SavedGame& saved)
 
     // The loaded player's own portrait; no identity, no portrait.
     game.display().showPortrait(portraitOf(game.identity));
-    loadLuck(game, saved);
+    const bool sameLuck = loadLuck(game, saved);
     game.display().showCode();
     game.inProgress = true;
+    // A run goes on from its save as long as nothing but the file made the
+    // game: the same code, and no bonus given at the load.
+    loadRun(game, saved, sameLuck && game.money == moneyAsSaved);
     note(game, JournalEvent::Loaded);
 }
 

@@ -57,7 +57,8 @@ std::optional<saves::SavedGame> readLastPlayed(const files::Folder& folder);
 // "Senast spelat" in the folder in use is removed. Another game's is kept.
 void forgetLastPlayed(const Game& game);
 
-// A saved game is under a kilobyte or two; nothing past this is read.
-inline constexpr qint64 kLargestSave = 1 << 20;
+// A saved game is a few hundred kilobytes at most: the journal's and the
+// run's bounds and the most of everything else. Nothing past this is read.
+inline constexpr qint64 kLargestSave = 4 << 20;
 
 }  // namespace player_files

@@ -2,6 +2,7 @@
 
 #include "rules/display.h"
 #include "rules/journal.h"
+#include "rules/run.h"
 #include "rules/translation.h"
 
 #include <cmath>
@@ -100,8 +101,10 @@ void deposit(Game& game, const QString& typed)
             // that cannot hold the amount leaves the game as it was.
             const std::int32_t newBalance = storeI32(balance + amount);
             const std::int32_t newMoney = storeI32(game.money - amount);
+            const bool moved = newBalance != balance || newMoney != game.money;
             balance = newBalance;
             note(game, JournalEvent::Deposited, {game.openBank, static_cast<std::int64_t>(game.money) - newMoney});
+            if (moved) recordBankMove(game, Verb::Deposit, runAmount(amount));
             game.display().showBalanceLine(current->balanceLine(balance, !current->shortLineAfterAmount));
             if (balance >= 1) game.display().setWithdrawPair(true);
             if (game.money <= 0) game.display().setWithdrawPair(false);
@@ -136,6 +139,8 @@ void withdraw(Game& game, const QString& typed)
             } else {
                 const std::int32_t newBalance = storeI32(balance - amount);
                 note(game, JournalEvent::Withdrew, {game.openBank, static_cast<std::int64_t>(*newMoney) - game.money});
+                if (newBalance != balance || *newMoney != game.money)
+                    recordBankMove(game, Verb::Withdraw, runAmount(amount));
                 game.money = *newMoney;
                 balance = newBalance;
                 game.display().showLimitLine();
@@ -161,6 +166,7 @@ void depositAll(Game& game)
         const std::int32_t newBalance = clampI32(static_cast<long long>(balance) + game.money);
         game.money = static_cast<std::int32_t>(game.money - (static_cast<long long>(newBalance) - balance));
         note(game, JournalEvent::Deposited, {game.openBank, static_cast<std::int64_t>(newBalance) - balance});
+        if (newBalance != balance) recordBankMove(game, Verb::DepositAll);
         balance = newBalance;
         game.display().setDepositPair(false);
         game.display().setWithdrawPair(true);
@@ -187,6 +193,7 @@ void withdrawAll(Game& game)
         const std::int32_t newMoney = clampI32(sum);
         balance = static_cast<std::int32_t>(balance - (static_cast<long long>(newMoney) - game.money));
         note(game, JournalEvent::Withdrew, {game.openBank, static_cast<std::int64_t>(newMoney) - game.money});
+        if (newMoney != game.money) recordBankMove(game, Verb::WithdrawAll);
         game.money = newMoney;
         game.display().setWithdrawPair(false);
         game.display().setDepositPair(true);

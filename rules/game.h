@@ -6,10 +6,12 @@
 // running game and the rules are given the game they work on; two games
 // share nothing, so a game can be replayed, simulated or copied.
 
+#include "rules/batch.h"
 #include "rules/history.h"
 #include "rules/journal.h"
 #include "rules/numeric.h"
 #include "rules/random.h"
+#include "rules/run.h"
 
 #include <QString>
 #include <cstdint>
@@ -53,14 +55,6 @@ struct GameState {
     std::int32_t mafiaBalance = 0;    // kronor in Buffelns Maffia Bank
 };
 
-// One batch of mash in fermentation.
-struct Batch {
-    long long daysLeft;
-    long long liters;
-
-    bool operator==(const Batch&) const = default;
-};
-
 class Game : public GameState {
 public:
     // The weekday runs on from game to game: a new game and a trip to the
@@ -81,6 +75,9 @@ public:
     // when it is not the player's first game of its code.
     bool rewound = false;
     bool practice = false;
+    // The actions that took effect since the game began, with a check of
+    // every month (rules/run.h); kept through its saves.
+    Run run;
     RandomSource random;      // holds the game's code and its counts of draws
 
     // The game's code (rules/game_code.h).

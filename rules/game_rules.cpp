@@ -9,6 +9,7 @@
 #include "rules/identities.h"
 #include "rules/journal.h"
 #include "rules/odds.h"
+#include "rules/run.h"
 #include "rules/still_models.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ void commonDefaults(Game& game)
 
 void endGame(Game& game)
 {
+    recordEnd(game, RunOutcome::Ended);
     game.inProgress = false;  // an ended game is not kept when it is left
     note(game, JournalEvent::GameEnded, {worthOf(game)});
     game.display().showEndScreen();
@@ -78,6 +80,7 @@ void giveCodeOfChance(Game& game)
     game.random.setCode(codeOfChance(game.gameYears, weekdayNumber(game.weekday)));
     game.display().showCode();
     note(game, JournalEvent::GameStarted, {game.gameYears});
+    beginRun(game);
 }
 
 void playCode(Game& game, const GameCode& code)
@@ -90,9 +93,16 @@ void playCode(Game& game, const GameCode& code)
     game.display().showQueue();
     game.display().showCode();
     note(game, JournalEvent::GameStarted, {game.gameYears});
+    beginRun(game);
 }
 
 void nextDay(Game& game)
+{
+    recordAction(game, Verb::Day);
+    advanceDay(game);
+}
+
+void advanceDay(Game& game)
 {
     // The day being played, as the journal's day records name it.
     const std::int16_t playedYear = game.year;
@@ -128,6 +138,7 @@ void nextDay(Game& game)
 
     game.history.recordDay(worthOf(game));
     noteDay(game, playedYear, playedDay, playedWeekday);
+    recordDayPlayed(game, playedDay);
 
     // The end of the game: the year 2005 ends every game.
     if (game.year == 2005) endGame(game);

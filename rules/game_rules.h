@@ -23,8 +23,10 @@ void giveCodeOfChance(Game& game);
 // code's length, the weekday it fixes and an empty fermentation queue, so
 // the code means the same year for everyone; and the code's luck.
 void playCode(Game& game, const GameCode& code);
-// "nästa dag", and every action that takes a day.
+// "nästa dag": a day of its own in the game's run, then the day advance.
 void nextDay(Game& game);
+// The day advance, which every action that takes a day ends with.
+void advanceDay(Game& game);
 // The aggressive customer, on one roll after each day.
 void rollCustomer(Game& game);
 

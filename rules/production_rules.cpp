@@ -7,6 +7,7 @@
 #include "rules/game_rules.h"
 #include "rules/journal.h"
 #include "rules/recipe.h"
+#include "rules/run.h"
 #include "rules/still_models.h"
 #include "rules/translation.h"
 
@@ -35,6 +36,7 @@ void buyStillOnShow(Game& game)
     }
     // Money equal to the price is enough.
     game.money -= model->price;
+    recordAction(game, Verb::Still, model->number);
     tell(game, JournalEvent::StillBought, {model->number, model->price});
     // A still already owned is replaced, with no trade-in.
     game.stillModel = model->number;
@@ -75,6 +77,12 @@ void buyGood(Game& game, GoodIndex index, const QString& typed)
         const std::int32_t stock = storeI32(amount + game.*good.stock);
         note(game, JournalEvent::GoodBought,
              {index, static_cast<std::int64_t>(stock) - game.*good.stock, static_cast<std::int64_t>(game.money) - money});
+        // A purchase that changes nothing (of nothing, or of too little to
+        // count) is no action of the run.
+        if (money != game.money || stock != game.*good.stock) {
+            static constexpr Verb kVerbs[] = {Verb::BuySugar, Verb::BuyYeast, Verb::BuyCabbage};
+            recordAction(game, kVerbs[index], 0, runAmount(amount));
+        }
         game.money = money;
         game.*good.stock = stock;
         game.display().showStock(index);
@@ -106,6 +114,7 @@ void startFermentation(Game& game)
         game.sugar = std::max(game.sugarLeft, 0);
         game.yeast = std::max(game.yeastLeft, 0);
         note(game, JournalEvent::BatchStarted, {game.mashYield});
+        recordAction(game, Verb::Mash);
         addBatch(game, game.mashYield);
         game.mashYield = 0;
         game.display().showYield();
@@ -150,10 +159,11 @@ void distil(Game& game)
     }
     game.cabbage = clampI32(static_cast<long long>(game.cabbage) - model->cabbage);
     note(game, JournalEvent::Distilled, {game.liquor - liquorBefore, mashBefore - game.mash});
+    recordAction(game, Verb::Distil);
 
     game.display().showLiquor();
     game.display().showMash();
-    nextDay(game);
+    advanceDay(game);
 }
 
 }  // namespace rules

@@ -6,6 +6,7 @@
 #include "rules/journal.h"
 #include "rules/odds.h"
 #include "rules/recipe.h"
+#include "rules/run.h"
 #include "rules/translation.h"
 
 
@@ -42,6 +43,8 @@ void streetSale(Game& game)
     game.streetRoll = game.random.rollU8(Roll::Police, game.today(), odds::kStreetRollSides);
     game.dealerRoll = game.random.rollU8(newDealer, game.today(), odds::kNewDealerSides);
     game.streetLiters = game.random.rollU8(Roll::StreetSale, game.today(), odds::kStreetLitersSides);
+    // Drawn: whatever comes of it, the sale is one of the run's actions.
+    recordAction(game, Verb::Street);
 
     enum class Outcome { SellRolled, SellAll, Raid, NoLiquor };
     Outcome outcome = Outcome::SellRolled;
@@ -62,7 +65,7 @@ void streetSale(Game& game)
         game.display().showLiquor();
         if (game.dealerRoll < odds::kStreetNewDealerBelow) addDealer(game);
         game.display().showDealers();
-        nextDay(game);
+        advanceDay(game);
         break;
     }
     case Outcome::Raid:
@@ -116,6 +119,7 @@ void dealerSale(Game& game)
         // Both draws are the dealers': whether the deal goes wrong, and a new dealer.
         game.streetRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kDealerRollSides);
         game.dealerRoll = game.random.rollU8(Roll::Dealers, game.today(), odds::kNewDealerSides);
+        recordAction(game, Verb::Dealers);
     }
 
     switch (dealerOutcome(game, dealers, liquor, wanted)) {
@@ -138,7 +142,7 @@ void dealerSale(Game& game)
         game.money /= 2;  // toward zero
         game.display().showLiquor();
         game.display().showMoney();
-        nextDay(game);
+        advanceDay(game);
         return;
     case DealerOutcome::NoDealers:
         tell(game, JournalEvent::NoDealers);
@@ -154,7 +158,7 @@ void dealerSale(Game& game)
     game.display().showMoney();
     if (game.dealerRoll < odds::kDealerNewDealerBelow) addDealer(game);
     game.display().showDealers();
-    nextDay(game);
+    advanceDay(game);
 }
 
 // Double chance: all the liquor on one roll; no day passes.
@@ -162,8 +166,10 @@ void doubleChance(Game& game)
 {
     // Nothing to bet, nothing drawn (the first rules drew all the same).
     std::uint8_t roll = 0;
-    if (game.liquor != 0 || !drawsOnlyForWhatHappens(game))
+    if (game.liquor != 0 || !drawsOnlyForWhatHappens(game)) {
         roll = game.random.rollU8(Roll::DoubleChance, game.today(), odds::kDoubleSides);
+        recordAction(game, Verb::Double);
+    }
 
     enum class Outcome { Win, Loss, NoLiquor };
     Outcome outcome = Outcome::Win;
@@ -190,6 +196,7 @@ void doubleChance(Game& game)
 // Give the money in hand away; the banks keep theirs.
 void giveMoneyAway(Game& game)
 {
+    recordAction(game, Verb::Give);
     tell(game, JournalEvent::GaveAway, {game.money});
     game.money = 0;
     game.display().showMoney();
@@ -200,7 +207,9 @@ void giveMoneyAway(Game& game)
 void runAway(Game& game)
 {
     const std::uint8_t roll = game.random.rollU8(Roll::Running, game.today(), odds::kRunSides);
+    recordAction(game, Verb::Run);
     if (roll == odds::kDeathRoll) {
+        recordEnd(game, RunOutcome::Died);
         tell(game, JournalEvent::Killed);
         game.inProgress = false;
         game.display().customerKilled();

@@ -40,6 +40,8 @@ TEST(CommandLine, AnswersRefusesOrKeepsTheLanguage)
         {{"--bogus"}, nullptr, "okänd flagga: --bogus", ""},
         {{"-x"}, nullptr, "okänd flagga: -x", ""},
         {{"sparat.spel"}, nullptr, "okänt argument: sparat.spel", ""},
+        {{"--visa"}, nullptr, "--visa behöver en fil", ""},
+        {{"--visa", "/finns/inte.drankbaron"}, "gick inte att läsa som ett spelbevis", nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

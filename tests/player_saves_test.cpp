@@ -91,6 +91,10 @@ TEST(SaveExtension, OnlyAWholeExtensionOfAKnownVersionReads)
     const QByteArray noHistory = " 0 \r\n 0 \r\n 0 \r\n";
     // Version 4's luck: a code, the day, two kinds of roll counted.
     const QByteArray luck = rules::codeText(rules::GameCode{}).toLatin1() + "\r\n 2001 \r\n 40 \r\n 2 \r\n 1 \r\n 0 \r\n";
+    // Version 7's run: whole, begun on the first day with nothing
+    // fermenting, still played; no months, two actions in one record.
+    const QByteArray runHead = " 0 \r\n 0 \r\n 2000 \r\n 1 \r\n 0 \r\n 0 \r\n 2000 \r\n 3 \r\n 7000 \r\n 7000 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    const QByteArray run = runHead + " 1 \r\n 1 \r\nd2\r\n";
     struct Case {
         const char* what;
         QByteArray after;
@@ -100,7 +104,11 @@ TEST(SaveExtension, OnlyAWholeExtensionOfAKnownVersionReads)
     const Case cases[] = {
         {"nothing but line ends", "\r\n\r\n", true, false},
         {"something that is not ours", "hej hopp\r\n 5 \r\n", true, false},
-        {"a later version with more records", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 1 \r\n 99 \r\n", true, true},
+        {"a later version with more records", "Drankbaronen till\xE4gg 8\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 1 \r\n" + run + " 99 \r\n", true, true},
+        {"version 7 with its run", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n" + run, true, true},
+        {"version 7 without its run", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n", false, false},
+        {"version 7 with fewer actions than its records hold", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n" + runHead + " 0 \r\n 1 \r\nd2\r\n", false, false},
+        {"version 7 with actions that are no run's", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n" + runHead + " 1 \r\n 1 \r\nd1\r\n", false, false},
         {"version 6, rewound, practice", "Drankbaronen till\xE4gg 6\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 1 \r\n 1 \r\n", true, true},
         {"version 6 without its marks", "Drankbaronen till\xE4gg 6\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n", false, false},
         {"version 6 with a mark that is neither 0 nor 1", "Drankbaronen till\xE4gg 6\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 2 \r\n 0 \r\n", false, false},

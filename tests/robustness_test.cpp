@@ -334,7 +334,7 @@ TEST_F(Robustness, FilesThatAreNoSavedGameChangeNothing)
         {"a plus sign", saveFile({{1, "+1 "}})},
         {"a tab before a number", saveFile({{3, "\t7000 "}})},
         {"a NUL in a number", saveFile({{3, QByteArray(" 70\0" "00 ", 7)}})},
-        {"more than a megabyte of blanks first", QByteArray(1 << 20, ' ') + saveFile()},
+        {"more than four megabytes of blanks first", QByteArray(4 << 20, ' ') + saveFile()},
     };
     int n = 0;
     for (const Case& c : cases) putSave(QStringLiteral("fil") + QString::number(n++), c.bytes);

@@ -10,6 +10,8 @@
 #              again; the save must load back the same (tests/fuzz/corpus_play)
 #   journal    the saved game's journal, read, told and written again
 #              (tests/fuzz/corpus_journal)
+#   runfile    the run file's reader and writer, and the runs it reads
+#              played again (tests/fuzz/corpus_runfile)
 #
 # Usage: tools/fuzz.sh [seconds] [target...] [-- libFuzzer options...]
 #   (default 60 seconds, every target). Options after "--" go to every
@@ -39,10 +41,10 @@ while [[ $# -gt 0 ]]; do
     targets+=("$1")
     shift
 done
-[ ${#targets[@]} -gt 0 ] || targets=(savefile topplista statistics play journal)
+[ ${#targets[@]} -gt 0 ] || targets=(savefile topplista statistics play journal runfile)
 tools/install-deps.sh
 declare -A corpus=([savefile]=corpus [topplista]=corpus_topplista [statistics]=corpus_statistics
-                  [play]=corpus_play [journal]=corpus_journal)
+                  [play]=corpus_play [journal]=corpus_journal [runfile]=corpus_runfile)
 for target in "${targets[@]}"; do
     [ -n "${corpus[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
 done

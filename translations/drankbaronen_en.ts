@@ -138,6 +138,14 @@
         <translation>unknown language: %1 (sv or en)</translation>
     </message>
     <message>
+        <source>--kod behöver en spelkod</source>
+        <translation>--kod needs a game code</translation>
+    </message>
+    <message>
+        <source>spelkoden %1: %2</source>
+        <translation>game code %1: %2</translation>
+    </message>
+    <message>
         <source>Användning: drankbaronen [flaggor]
 Drankbaronen: bränn, sälj och bli rik. Ett handelsspel för en spelare.
 
@@ -146,6 +154,7 @@ Flaggor:
   -v, --version     Visar versionen och avslutar.
   --lang &lt;sv|en&gt;    Spelets språk: sv (svenska) eller en (engelska).
   --kod &lt;spelkod&gt;   Börjar spelet med koden ifylld: välj person och tryck Klar.
+  --visa &lt;fil&gt;      Prövar ett spelbevis (.drankbaron): spelar det igen och säger om det stämmer.
 
 Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen
 </source>
@@ -157,17 +166,14 @@ Options:
   -v, --version     Shows the version and quits.
   --lang &lt;sv|en&gt;    The game&apos;s language: sv (Swedish) or en (English).
   --kod &lt;code&gt;      Starts the game with the code filled in: choose a character and press Done.
+  --visa &lt;file&gt;     Tries a game proof (.drankbaron): plays it again and says whether it holds.
 
 The game is played with the mouse. More in the manual page: man 6 drankbaronen
 </translation>
     </message>
     <message>
-        <source>--kod behöver en spelkod</source>
-        <translation>--kod needs a game code</translation>
-    </message>
-    <message>
-        <source>spelkoden %1: %2</source>
-        <translation>game code %1: %2</translation>
+        <source>--visa behöver en fil</source>
+        <translation>--visa needs a file</translation>
     </message>
 </context>
 <context>
@@ -624,6 +630,148 @@ The game is played with the mouse. More in the manual page: man 6 drankbaronen
     <message>
         <source>Du har ingen brännare.</source>
         <translation>You have no still.</translation>
+    </message>
+</context>
+<context>
+    <name>RunFile</name>
+    <message>
+        <source>Filen är för stor för att vara ett spelbevis.</source>
+        <translation>The file is too large to be a game proof.</translation>
+    </message>
+    <message>
+        <source>Det här är inget spelbevis.</source>
+        <translation>This is no game proof.</translation>
+    </message>
+    <message>
+        <source>Spelbeviset är skrivet av en senare version av spelet och kan inte läsas.</source>
+        <translation>The game proof was written by a later version of the game and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Spelbeviset är skadat: något saknas eller har ändrats.</source>
+        <translation>The game proof is damaged: something is missing or has been changed.</translation>
+    </message>
+</context>
+<context>
+    <name>Runs</name>
+    <message>
+        <source>januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>mars</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>april</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>augusti</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>september</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>november</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>december</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>✓ Spelbeviset stämmer: spelat igen slutar det som det säger.</source>
+        <translation>✓ The game proof holds: played again, it ends as it says.</translation>
+    </message>
+    <message>
+        <source>Spelbeviset stämmer inte: spelat igen avviker det första gången i %1 %2 (månad %3).</source>
+        <translation>The game proof does not hold: played again, it first departs in %1 %2 (month %3).</translation>
+    </message>
+    <message>
+        <source>Spelbeviset är spelat med andra regler (version %1) än det här spelets, så det kan inte prövas.</source>
+        <translation>The game proof was played by other rules (version %1) than this game&apos;s, so it cannot be tried.</translation>
+    </message>
+    <message>
+        <source>Spelbeviset börjar när ett spel sparat före spelbevisen laddades, så det kan inte prövas från början.</source>
+        <translation>The game proof begins when a game saved before game proofs was loaded, so it cannot be tried from the start.</translation>
+    </message>
+    <message>
+        <source>Spelbeviset är avkortat, så det kan inte prövas.</source>
+        <translation>The game proof is cut short, so it cannot be tried.</translation>
+    </message>
+    <message>
+        <source>Namn: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Spelkod: %1, %2 år</source>
+        <translation>Game code: %1, %2 years</translation>
+    </message>
+    <message>
+        <source>Spolat tillbaka</source>
+        <translation>Rewound</translation>
+    </message>
+    <message>
+        <source>Spelat rakt igenom</source>
+        <translation>Played straight through</translation>
+    </message>
+    <message>
+        <source>, övning</source>
+        <translation>, practice</translation>
+    </message>
+    <message>
+        <source>slut</source>
+        <translation>ended</translation>
+    </message>
+    <message>
+        <source>död</source>
+        <translation>dead</translation>
+    </message>
+    <message>
+        <source>pågår</source>
+        <translation>still playing</translation>
+    </message>
+    <message>
+        <source>År %1, dag %2: %3</source>
+        <translation>Year %1, day %2: %3</translation>
+    </message>
+    <message>
+        <source>Förmögenhet: %1 kr, pengar i handen: %2 kr</source>
+        <translation>Worth: %1 kr, money in hand: %2 kr</translation>
+    </message>
+    <message>
+        <source>Langare: %1, sprit bränd: %2 liter, såld: %3 liter</source>
+        <translation>Dealers: %1, liquor distilled: %2 liters, sold: %3 liters</translation>
+    </message>
+    <message>
+        <source>Handlingar: %1</source>
+        <translation>Actions: %1</translation>
+    </message>
+    <message>
+        <source>Filen %1 gick inte att läsa som ett spelbevis.</source>
+        <translation>The file %1 could not be read as a game proof.</translation>
     </message>
 </context>
 <context>

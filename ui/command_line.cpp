@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include "build_info.h"
+#include "player_files/runs.h"
 #include "rules/game_code.h"
 
 #include <QCommandLineOption>
@@ -21,6 +22,7 @@ QString helpText()
                 "  -v, --version     Visar versionen och avslutar.\n"
                 "  --lang <sv|en>    Spelets språk: sv (svenska) eller en (engelska).\n"
                 "  --kod <spelkod>   Börjar spelet med koden ifylld: välj person och tryck Klar.\n"
+                "  --visa <fil>      Prövar ett spelbevis (.drankbaron): spelar det igen och säger om det stämmer.\n"
                 "\n"
                 "Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen\n");
 }
@@ -44,7 +46,8 @@ CommandLine readCommandLine(const QStringList& arguments)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("sv|en"));
     const QCommandLineOption code(QStringLiteral("kod"), QString(), QStringLiteral("spelkod"));
-    parser.addOptions({help, version, language, code});
+    const QCommandLineOption show(QStringLiteral("visa"), QString(), QStringLiteral("fil"));
+    parser.addOptions({help, version, language, code, show});
 
     CommandLine result;
     const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("drankbaronen")} : arguments);
@@ -60,6 +63,13 @@ CommandLine readCommandLine(const QStringList& arguments)
         result.answer = QStringLiteral("drankbaronen " DRANKBARONEN_VERSION "\n");
         return result;
     }
+    if (parsed && parser.isSet(show)) {
+        // Verified headless, on the rules alone: no window is needed.
+        const player_files::runs::Shown shown = player_files::runs::verifyFile(parser.value(show));
+        result.answer = shown.lines.join(u'\n') + u'\n';
+        result.exitCode = shown.exitCode;
+        return result;
+    }
     if (!parser.unknownOptionNames().isEmpty()) {
         result.error = refusal(QCoreApplication::translate("CommandLine", "okänd flagga: %1").arg(withDashes(parser.unknownOptionNames().first())));
     } else if (!parsed) {
@@ -67,6 +77,8 @@ CommandLine readCommandLine(const QStringList& arguments)
         const QString last = arguments.isEmpty() ? QString() : arguments.last();
         result.error = last == QStringLiteral("--kod") || last == QStringLiteral("-kod")
                            ? refusal(QCoreApplication::translate("CommandLine", "--kod behöver en spelkod"))
+                       : last == QStringLiteral("--visa") || last == QStringLiteral("-visa")
+                           ? refusal(QCoreApplication::translate("CommandLine", "--visa behöver en fil"))
                            : refusal(QCoreApplication::translate("CommandLine", "--lang behöver ett värde: sv eller en"));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.error = refusal(QCoreApplication::translate("CommandLine", "okänt argument: %1").arg(parser.positionalArguments().first()));

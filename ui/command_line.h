@@ -1,5 +1,6 @@
 #pragma once
 // The program's command line: --help and --version answer on the terminal,
+// and so does --visa, which verifies a run file (player_files/runs.h);
 // --lang chooses the language of the game's texts, --kod starts the game
 // of a code from the identity screen. Reading it needs no
 // application object, so the answers come before any window system is
@@ -11,7 +12,8 @@
 namespace ui {
 
 struct CommandLine {
-    QString answer;    // --help or --version: the text for the terminal; the game does not start
+    QString answer;    // --help, --version or --visa: the text for the terminal; the game does not start
+    int exitCode = 0;  // the program's exit code after the answer (--visa: 0 only for a run that verifies)
     QString error;     // an unknown option or a wrong value: the text for the terminal
     QString language;  // --lang: "sv" or "en"; empty when not given
     QString code;      // --kod: a code that can be played, as the game writes it; empty when not given

@@ -15,14 +15,18 @@
 
 namespace {
 
-// A saved game of this version with an empty journal, without the journal.
+// A saved game whose journal ends it (the extension's version 5), with an
+// empty journal, without the journal.
 QByteArray fileUpToTheJournal()
 {
     rules::Game game;
     rules::startUpDefaults(game);
     rules::giveCodeOfChance(game);
     game.journal = rules::Journal();
-    QByteArray bytes = *player_files::saves::writeSaveFile(player_files::savedGameOf(game));
+    player_files::saves::SavedGame saved = player_files::savedGameOf(game);
+    saved.marks.reset();
+    saved.run.reset();
+    QByteArray bytes = *player_files::saves::writeSaveFile(saved);
     bytes.chop(static_cast<qsizetype>(sizeof(" 0 \r\n 0 \r\n") - 1));
     return bytes;
 }

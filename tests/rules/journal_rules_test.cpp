@@ -162,6 +162,7 @@ TEST_F(Rules, JournalEmptiesOnANewGameAndKeepsItsNewestEntries)
     player_files::saves::SavedGame old = player_files::savedGameOf(game);
     old.journal.reset();
     old.marks.reset();
+    old.run.reset();
     player_files::loadSavedGame(game, *player_files::saves::readSavedGame(*player_files::saves::writeSaveFile(old)));
     ASSERT_EQ(game.journal.entries.size(), 1u);  // the load itself
     EXPECT_EQ(game.journal.entries[0].event, JournalEvent::Loaded);
@@ -204,7 +205,7 @@ TEST_F(Rules, OnlyAWholeJournalReads)
     rules::noteDay(game, 2001, 6, QStringLiteral("Lördag"));
     player_files::saves::SavedGame saved = player_files::savedGameOf(game);
     const QByteArray bytes = *player_files::saves::writeSaveFile(saved);
-    EXPECT_TRUE(bytes.contains("Drankbaronen till\xE4gg 6\r\n"));
+    EXPECT_TRUE(bytes.contains("Drankbaronen till\xE4gg 7\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n 2 \r\n2001 7 34 3 2 5 -100 S\xF6ndag\r\n2001 7 33 2 123456 1234 S\xF6ndag\r\n 1 \r\n"));
     ASSERT_EQ(player_files::saves::readSavedGame(bytes), saved);
 
@@ -226,8 +227,12 @@ TEST_F(Rules, OnlyAWholeJournalReads)
          }) {
         EXPECT_FALSE(player_files::saves::readSavedGame(head + QByteArray(tail))) << tail;
     }
-    // No entries, no days, and the two marks of a game played straight.
-    EXPECT_TRUE(player_files::saves::readSavedGame(head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+    // No entries, no days, the two marks of a game played straight, and a
+    // run of no actions: whole, from the first day, still played.
+    EXPECT_TRUE(player_files::saves::readSavedGame(head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n" +
+                                                   " 0 \r\n 0 \r\n 2000 \r\n 1 \r\n 0 \r\n" +
+                                                   " 0 \r\n 2000 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n" +
+                                                   " 0 \r\n 0 \r\n 0 \r\n"));
 }
 
 // The report's table guards its text cells against a spreadsheet's

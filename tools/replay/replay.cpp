@@ -1,13 +1,7 @@
 #include "tools/replay/replay.h"
 
-#include "rules/bank_rules.h"
-#include "rules/game_rules.h"
-#include "rules/goods.h"
 #include "rules/history.h"
 #include "rules/identities.h"
-#include "rules/production_rules.h"
-#include "rules/still_models.h"
-#include "rules/trade_rules.h"
 
 #include <cstdint>
 #include <cstring>
@@ -136,19 +130,24 @@ Reading readPlan(const QString& text)
 
 Replay::Replay(const Plan& plan) : plan_(plan)
 {
-    game_.setDisplay(this);
-    // The program starts, the player presses "Nytt spel": the first new game
-    // of a run makes the game screen, whose first showing sets its lines.
-    rules::startUpDefaults(game_);
-    rules::newGame(game_);
-    rules::firstGameScreen(game_);
-    // The identity screen: "Nästa" to the identity, then "Klar".
-    while (game_.identity != plan.identity) rules::nextIdentity(game_);
-    rules::beginGame(game_, plan.name ? *plan.name : QString::fromUtf16(rules::identityRow(plan.identity).name));
-    if (plan.code)
-        rules::playCode(game_, *plan.code);
-    else
-        rules::giveCodeOfChance(game_);
+    customer = plan.customer;
+    begin(plan.code, plan.identity, plan.name ? *plan.name : QString::fromUtf16(rules::identityRow(plan.identity).name),
+          plan.fermenting);
+}
+
+Plan planOf(const rules::Run& run)
+{
+    Plan plan;
+    plan.code = run.code;
+    plan.identity = run.identity;
+    plan.name = run.name;
+    plan.fermenting = run.startQueue;
+    for (const Action& action : run.actions) {
+        Action typed = action;
+        if (!typed.amount.isEmpty()) typed.amount = rules::amountAsTyped(typed.amount);
+        plan.actions.push_back(typed);
+    }
+    return plan;
 }
 
 void Replay::playAll()
@@ -156,93 +155,22 @@ void Replay::playAll()
     for (const Action& action : plan_.actions) play(action);
 }
 
-void Replay::play(const Action& action)
-{
-    const bool isAnswer = action.verb == Verb::Give || action.verb == Verb::Run;
-    // The locked screen takes only the customer's answer; a game over takes
-    // nothing more.
-    if (dead_ || (waiting_ && !isAnswer) || (!waiting_ && (isAnswer || ended_))) {
-        ++passedOver_;
-        return;
-    }
-    switch (action.verb) {
-    case Verb::Day:
-        for (long long i = 0; i < action.number && !waiting_ && !ended_ && !dead_; ++i) {
-            rules::nextDay(game_);
-            if (waiting_ && plan_.customer != Answer::Wait) answer(plan_.customer);
-        }
-        return;
-    case Verb::BuySugar: rules::buyGood(game_, rules::Sugar, action.amount); break;
-    case Verb::BuyYeast: rules::buyGood(game_, rules::Yeast, action.amount); break;
-    case Verb::BuyCabbage: rules::buyGood(game_, rules::Cabbage, action.amount); break;
-    case Verb::Still:
-        if (!rules::stillModelRow(static_cast<int>(action.number))) {
-            ++passedOver_;
-            return;
-        }
-        for (int page = 0; page < 4 && game_.stillBrowse != action.number; ++page) rules::showNextStill(game_);
-        rules::buyStillOnShow(game_);
-        break;
-    case Verb::Mash:
-        // As the room: the batch is worked out when it opens, and can be
-        // started once the stocks make one.
-        rules::workOutBatch(game_);
-        if (game_.mashYield >= 1) rules::startFermentation(game_);
-        break;
-    case Verb::Distil: rules::distil(game_); break;
-    case Verb::Street: rules::streetSale(game_); break;
-    case Verb::Dealers: rules::dealerSale(game_); break;
-    case Verb::Double: rules::doubleChance(game_); break;
-    case Verb::Bank:
-        if (action.number < 1 || action.number > 3) {
-            ++passedOver_;
-            return;
-        }
-        rules::openBank(game_, static_cast<int>(action.number - 1));
-        break;
-    case Verb::Deposit: rules::deposit(game_, action.amount); break;
-    case Verb::DepositAll: rules::depositAll(game_); break;
-    case Verb::Withdraw: rules::withdraw(game_, action.amount); break;
-    case Verb::WithdrawAll: rules::withdrawAll(game_); break;
-    case Verb::Give: answer(Answer::Give); return;
-    case Verb::Run: answer(Answer::Run); return;
-    }
-    if (waiting_ && plan_.customer != Answer::Wait) answer(plan_.customer);
-}
-
-void Replay::answer(Answer how)
-{
-    if (how == Answer::Give) rules::giveMoneyAway(game_);
-    if (how == Answer::Run) rules::runAway(game_);
-}
-
 void Replay::message(const QString& text)
 {
-    journal_.push_back({game_.year, game_.day, game_.weekday, text});
-}
-
-void Replay::openCustomer()
-{
-    waiting_ = true;
-    ++customers_;
-}
-
-void Replay::customerKilled()
-{
-    waiting_ = false;
-    dead_ = true;
+    const rules::Game& g = game();
+    journal_.push_back({g.year, g.day, g.weekday, text});
 }
 
 QString Replay::endState() const
 {
-    const rules::Game& g = game_;
+    const rules::Game& g = game();
     QStringList lines;
     const auto put = [&lines](const char* key, const QString& value) { lines << QLatin1String(key) + QStringLiteral(": ") + value; };
     const auto number = [](long long value) { return QString::number(value); };
     put("code", rules::codeText(g.code()));
     put("identity", number(g.identity) + u' ' + g.playerName);
     put("years", number(g.gameYears));
-    put("end", dead_ ? QStringLiteral("dead") : ended_ ? QStringLiteral("ended") : QStringLiteral("playing"));
+    put("end", dead() ? QStringLiteral("dead") : ended() ? QStringLiteral("ended") : QStringLiteral("playing"));
     put("year", number(g.year));
     put("day", number(g.day));
     put("weekday", g.weekday);
@@ -264,10 +192,10 @@ QString Replay::endState() const
     put("made", number(g.history.litersMade));
     put("sold", number(g.history.litersSold));
     put("days", number(static_cast<long long>(g.history.worth.size())));
-    put("customers", number(customers_));
+    put("customers", number(customers()));
     put("messages", number(static_cast<long long>(journal_.size())));
     put("journal", fingerprint(journalText()));
-    put("passed over", number(passedOver_));
+    put("passed over", number(passedOver()));
     return lines.join(u'\n') + u'\n';
 }
 

@@ -29,12 +29,15 @@
 //   give, run             the customer's two buttons
 //
 // An action the game would not take at that moment (anything but an answer
-// while the customer waits, anything after the game ended or the player
-// died) is passed over and counted.
+// or the bank dialog while the customer waits, anything after the game ended
+// or the player died) is passed over and counted. The actions and their
+// playing are the rules' own (rules/run.h, rules/run_play.h): a game records
+// the actions that took effect in these words, as its run.
 
-#include "rules/display.h"
 #include "rules/game.h"
 #include "rules/game_code.h"
+#include "rules/run.h"
+#include "rules/run_play.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,18 +46,9 @@
 
 namespace replay {
 
-enum class Verb {
-    Day, BuySugar, BuyYeast, BuyCabbage, Still, Mash, Distil, Street, Dealers, Double,
-    Bank, Deposit, DepositAll, Withdraw, WithdrawAll, Give, Run,
-};
-
-struct Action {
-    Verb verb;
-    long long number = 0;  // days, a still model, a bank
-    QString amount;        // as typed in a box
-};
-
-enum class Answer { Wait, Give, Run };
+using rules::Action;
+using rules::Answer;
+using rules::Verb;
 
 struct Plan {
     std::optional<rules::GameCode> code;  // a code of chance when none
@@ -62,7 +56,15 @@ struct Plan {
     std::optional<QString> name;
     Answer customer = Answer::Wait;
     std::vector<Action> actions;
+    // The batches fermenting when the game begins (a run of a code of
+    // chance says which); none in a list of actions.
+    std::vector<rules::Batch> fermenting;
 };
+
+// The plan that plays a run again: its code, identity, name and batches,
+// the customer answered as the run answers him, and its actions with their
+// amounts as typed in the player's language.
+Plan planOf(const rules::Run& run);
 
 // The plan a list of actions makes, or the first line it cannot read.
 struct Reading {
@@ -81,24 +83,24 @@ struct JournalEntry {
     bool operator==(const JournalEntry&) const = default;
 };
 
-class Replay : private rules::Display {
+class Replay : private rules::RunPlay {
 public:
     // A fresh program: start-up, "Nytt spel", the identity picked, "Klar"
     // with the plan's code.
     explicit Replay(const Plan& plan);
-    Replay(const Replay&) = delete;
-    Replay& operator=(const Replay&) = delete;
 
     // Plays every action of the plan.
     void playAll();
-    void play(const Action& action);
+    using RunPlay::play;
+    // The run the game has recorded: the actions that took effect.
+    rules::Run run() const { return rules::runOf(RunPlay::game()); }
 
-    const rules::Game& game() const { return game_; }
+    const rules::Game& game() const { return RunPlay::game(); }
     const std::vector<JournalEntry>& journal() const { return journal_; }
-    bool ended() const { return ended_; }
-    bool dead() const { return dead_; }
-    int customers() const { return customers_; }
-    int passedOver() const { return passedOver_; }
+    using RunPlay::customers;
+    using RunPlay::dead;
+    using RunPlay::ended;
+    using RunPlay::passedOver;
 
     // The state at the end, one "key: value" line each, and the journal's
     // fingerprint; the journal itself with every message.
@@ -107,20 +109,9 @@ public:
 
 private:
     void message(const QString& text) override;
-    void showEndScreen() override { ended_ = true; }
-    void openCustomer() override;
-    void closeCustomer() override { waiting_ = false; }
-    void customerKilled() override;
-    void answer(Answer how);
 
     Plan plan_;
-    rules::Game game_;
     std::vector<JournalEntry> journal_;
-    bool waiting_ = false;  // the customer is there
-    bool ended_ = false;
-    bool dead_ = false;
-    int customers_ = 0;
-    int passedOver_ = 0;
 };
 
 }  // namespace replay
