@@ -146,6 +146,10 @@
         <translation>game code %1: %2</translation>
     </message>
     <message>
+        <source>--visa behöver en fil</source>
+        <translation>--visa needs a file</translation>
+    </message>
+    <message>
         <source>Användning: drankbaronen [flaggor]
 Drankbaronen: bränn, sälj och bli rik. Ett handelsspel för en spelare.
 
@@ -156,7 +160,8 @@ Flaggor:
   --kod &lt;spelkod&gt;   Börjar spelet med koden ifylld: välj person och tryck Klar.
   --visa &lt;fil&gt;      Prövar ett spelbevis (.drankbaron): spelar det igen och säger om det stämmer.
 
-Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen
+Spelet styrs med musen eller helt med tangentbordet (F1 i spelet visar tangenterna).
+Mer i manualsidan: man 6 drankbaronen
 </source>
         <translation>Usage: drankbaronen [options]
 Drankbaronen: distil, sell and get rich. A trading game for one player.
@@ -168,12 +173,9 @@ Options:
   --kod &lt;code&gt;      Starts the game with the code filled in: choose a character and press Done.
   --visa &lt;file&gt;     Tries a game proof (.drankbaron): plays it again and says whether it holds.
 
-The game is played with the mouse. More in the manual page: man 6 drankbaronen
+The game is played with the mouse, or with the keyboard alone (F1 in the game shows the keys).
+More in the manual page: man 6 drankbaronen
 </translation>
-    </message>
-    <message>
-        <source>--visa behöver en fil</source>
-        <translation>--visa needs a file</translation>
     </message>
 </context>
 <context>

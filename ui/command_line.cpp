@@ -24,7 +24,8 @@ QString helpText()
                 "  --kod <spelkod>   Börjar spelet med koden ifylld: välj person och tryck Klar.\n"
                 "  --visa <fil>      Prövar ett spelbevis (.drankbaron): spelar det igen och säger om det stämmer.\n"
                 "\n"
-                "Spelet styrs med musen. Mer i manualsidan: man 6 drankbaronen\n");
+                "Spelet styrs med musen eller helt med tangentbordet (F1 i spelet visar tangenterna).\n"
+                "Mer i manualsidan: man 6 drankbaronen\n");
 }
 
 QString withDashes(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
