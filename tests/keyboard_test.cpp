@@ -343,3 +343,19 @@ TEST_F(Keyboard, TheEndScreenAndTheMainMenuAfterItHaveOneSafeFocus)
     ASSERT_NE(form("Form1")->focusWidget(), nullptr);
     EXPECT_EQ(form("Form1")->focusWidget()->objectName(), QStringLiteral("Command3"));
 }
+
+// The load dialog's "Valt spel" shows the game picked in the list and takes
+// no typing, which "Ladda Spel" would ignore.
+TEST_F(Keyboard, TheLoadDialogsPickedGameBoxTakesNoTyping)
+{
+    putSave(saves() + QStringLiteral("ett"));
+    start();
+    click("Form1", "Command4");
+    pick(QStringLiteral("ett"));
+    EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("ett"));
+    QWidget* box = control("Ladda", "Text1");
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, QStringLiteral("annat"));
+    processEvents();
+    EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("ett"));
+}

@@ -1626,12 +1626,6 @@ More in the manual page: man 6 drankbaronen
         <translation> days; at most </translation>
     </message>
     <message>
-        <source> satser jäser på en gång.
-3. Bränna gör sprit av mäsken: </source>
-        <translation> batches ferment at once.
-3. Distilling makes booze of the mash: </translation>
-    </message>
-    <message>
         <source> liter mäsk blir 1 liter sprit. En bränning tar en dag och kål, och brännaren du köpt bestämmer hur mycket:</source>
         <translation> liters of mash make 1 liter of booze. A run takes a day and some cabbage, and the still you bought decides how much:</translation>
     </message>
@@ -1912,6 +1906,12 @@ Type a code in the Game code box when you choose your character and you play the
     <message>
         <source>Turen hör till dagen, inte till när du spelar den: den som sparar, spelar en dag och laddar igen har redan sett hur nästa dag blir. Därför minns spelet hur långt varje spel har kommit. Ett spel som laddas från en dag före den längsta det har nått är spolat tillbaka, och det märket följer med i sparade spel. Att ladda den senaste dagen, eller spela vidare, är inte att spola tillbaka. Ett spel med en kod du har spelat förut, och Spela samma år igen, är övning. Slutskärmen visar hur året spelades, Topplista märker omspelade spel och övning, och veckans lista tar bara ditt första försök med veckans kod, spelat rakt igenom.</source>
         <translation>The luck belongs to the day, not to when you play it: whoever saves, plays a day and loads again has already seen what the next day brings. So the game remembers how far each game has come. A game loaded from a day before the furthest it has reached is rewound, and that mark goes with it into saved games. Loading the latest day, or playing on, is not rewinding. A game with a code you have played before, and Play the same year again, is practice. The end screen shows how the year was played, the High Scores mark rewound games and practice, and the week&apos;s list takes only your first try at the week&apos;s code, played straight through.</translation>
+    </message>
+    <message>
+        <source> satser jäser på en gång. En sats vars dagar har gått ut medan tre eller fyra satser jäser väntar, och dagarna visas under noll (&quot;-29&quot;): den blir mäsk när högst två satser jäser.
+3. Bränna gör sprit av mäsken: </source>
+        <translation> batches ferment at once. A batch whose days are up while three or four batches ferment waits, and its days show below zero (&quot;-29&quot;): it becomes mash once two or fewer batches ferment.
+3. Distilling makes booze of the mash: </translation>
     </message>
 </context>
 <context>

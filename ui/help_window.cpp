@@ -80,7 +80,9 @@ QList<std::pair<QString, QString>> helpSections()
         HelpWindow::tr(" hg socker och ") + n(kYeastPerBatch) + HelpWindow::tr(" paket jäst ") +
         n(kLitersPerBatch) + HelpWindow::tr(" liter mäsk. Mäsken jäser i ") + n(kFermentDays) +
         HelpWindow::tr(" dagar; högst ") + n(kMostBatches) +
-        HelpWindow::tr(" satser jäser på en gång.\n3. Bränna gör sprit av mäsken: ") + n(kMashPerLiquor) +
+        HelpWindow::tr(" satser jäser på en gång. En sats vars dagar har gått ut medan tre eller fyra satser "
+                       "jäser väntar, och dagarna visas under noll (\"-29\"): den blir mäsk när högst två satser "
+                       "jäser.\n3. Bränna gör sprit av mäsken: ") + n(kMashPerLiquor) +
         HelpWindow::tr(" liter mäsk blir 1 liter sprit. En bränning tar en dag och kål, och "
                        "brännaren du köpt bestämmer hur mycket:");
     for (const StillModel& still : stillModels())

@@ -84,6 +84,9 @@ LoadDialog::LoadDialog(rules::Game& game) : Form("Ladda", tr("Ladda spel"), 5055
     File1->setAccessibleName(tr("Sparade spel"));
     File1->setItemDelegate(new SavedGameRows(File1));
     Text1->setAccessibleName(tr("Valt spel"));
+    // It shows the game picked in the list; "Ladda Spel" loads that one, so
+    // typing there would be ignored.
+    Text1->setReadOnly(true);
     setRole(Role::Dialog);
 
     connect(File1, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPicked);
