@@ -11,6 +11,8 @@
 #include "ui/command_line.h"
 #include "ui/highscore_window.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -498,4 +500,17 @@ TEST(CommandLineCode, AGoodCodeIsKeptAndABadOneRefused)
     }
     // --help names the option.
     EXPECT_TRUE(ui::readCommandLine({QStringLiteral("drankbaronen"), QStringLiteral("--help")}).answer.contains(QStringLiteral("--kod <spelkod>")));
+}
+
+// The game's code on the game screen is set in the size of the lines around
+// it, not in a size too small to read.
+TEST_F(Codes, TheCodeOnTheGameScreenIsReadable)
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command2");
+    const QLabel* code = control<QLabel>("Form2", "Label32");
+    ASSERT_NE(code, nullptr);
+    EXPECT_GE(QFontInfo(code->font()).pixelSize(), 12);
+    EXPECT_GE(code->height(), QFontMetrics(code->font()).height());
 }

@@ -138,7 +138,7 @@ GameScreen::GameScreen(rules::Game& game)
     helpButton = addButton(this, "Command26", QStringLiteral("?"), place(5595, 5760, 345, 735), msSans(13.5, true));
     // The game's code, small, at the foot of the status box, under the
     // stocks.
-    codeLabel = addLabel(this, "Label32", QString(), place(4920, 8265, 2535, 210), msSans(8.25, true), right);
+    codeLabel = addLabel(this, "Label32", QString(), place(4920, 8220, 2535, 255), msSans(9.75, true), right);
     // Read as it is written, "Spelkod: 3GD6A-RWQHU": a name of its own
     // would hide the code.
     // The days left, at the head of the stocks beside the money.
