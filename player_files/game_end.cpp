@@ -1,5 +1,6 @@
 #include "player_files/game_end.h"
 
+#include "player_files/progress.h"
 #include "player_files/saved_game.h"
 #include "rules/game.h"
 
@@ -16,6 +17,9 @@ QStringList GameEnding::told() const
 GameEnding endGame(const rules::Game& game, const QDate& date)
 {
     GameEnding ending;
+    // Its last day is the furthest it reached: a save of it loaded later is
+    // a rewind.
+    progress::reached(game);
     ending.entered = highscores::enterEndedGame(game, date);
     forgetLastPlayed(game);
     if (!ending.entered.alreadyEnded)
@@ -25,6 +29,7 @@ GameEnding endGame(const rules::Game& game, const QDate& date)
 
 statistics::Counted endInDeath(const rules::Game& game)
 {
+    progress::reached(game);
     forgetLastPlayed(game);
     return statistics::count(statistics::summaryOf(game, statistics::GameSummary::Outcome::Died));
 }

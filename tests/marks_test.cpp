@@ -117,3 +117,21 @@ TEST_F(Marks, OnlyTheFirstTryOfTheWeeksCodeEntersTheWeeksList)
     ASSERT_EQ(lists[0].size(), 3u);
     EXPECT_EQ(std::count_if(lists[0].begin(), lists[0].end(), [](const auto& e) { return e.practice; }), 2);
 }
+
+// A save loaded after its game has ended: the end was the furthest day, so
+// the game is rewound.
+TEST_F(Marks, ASaveLoadedAfterItsGameEndedIsRewound)
+{
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command3");  // one year
+    click("Form3", "Command2");
+    saveAs(QStringLiteral("tidigt"));
+    endTheGame();
+    click("slutet", "Command3");  // "Huvudmeny"
+    click("Form1", "Command4");
+    pick(QStringLiteral("tidigt"));
+    click("Ladda", "Command1");
+    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_TRUE(currentGame().rewound);
+}

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -287,5 +288,18 @@ int main(int argc, char* argv[])
     click("slutet", "Command3");
     click("Form1", "Command4");
     shoot("Ladda", "load-dialog", false);
+    // The save of halfway loaded after the year has ended: the game is
+    // rewound, and its end screen says so.
+    if (QListWidget* saves = form("Ladda")->findChild<QListWidget*>(QStringLiteral("File1"))) {
+        const QList<QListWidgetItem*> halfwaySave = saves->findItems(QStringLiteral("halvvägs"), Qt::MatchExactly);
+        if (!halfwaySave.isEmpty()) {
+            saves->setCurrentItem(halfwaySave.first());
+            click("Ladda", "Command1");
+            currentGame().day = 365;
+            for (int turn = 0; turn < 10 && !shown("slutet"); ++turn) playOneDay();
+            if (shown("fara11")) click("fara11", "Command1");
+            if (shown("slutet") && currentGame().rewound) shoot("slutet", "end-screen-rewound", false);
+        }
+    }
     std::quick_exit(ok ? 0 : 1);
 }

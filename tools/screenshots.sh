@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes docs/screenshots/{main-menu,identity,identity-code,game-still-shop,bank-panel,game-days-left,end-screen,
+# Takes docs/screenshots/{main-menu,identity,identity-code,game-still-shop,bank-panel,game-days-left,end-screen,end-screen-rewound,
 # dagbok,topplista,statistik,help,load-dialog}.png at scale 1 and *-scale2.png at scale 2, and in English
 # {main-menu,game-days-left,dagbok,statistik}-en{,-scale2}.png, and {game-days-left,end-screen,dagbok}-{dark,contrast}.png
 # in a dark and a high-contrast theme's colours, under a private Xvfb display.
