@@ -169,6 +169,9 @@ int main(int argc, char* argv[])
     const auto both = [english, &theme, &themed](bool inEnglishToo, const char* file) {
         return (!english || inEnglishToo) && (theme.isEmpty() || themed.contains(QLatin1String(file)));
     };
+    // The one save of the run is made anew: one left by an earlier run
+    // belongs to another game.
+    QFile::remove(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("sparade spel/halvvägs")));
     QDir::setCurrent(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("bin")));
 
     std::mt19937 generator(2000);
