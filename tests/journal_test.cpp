@@ -12,6 +12,7 @@
 #include "ui/language.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -96,6 +97,13 @@ TEST_F(Dagbok, FiltersByKindAndByAWord)
         ASSERT_EQ(rows.size(), c.endings.size()) << rows.join(u'\n').toStdString();
         for (qsizetype i = 0; i < rows.size(); ++i) EXPECT_TRUE(rows[i].endsWith(c.endings[i])) << rows[i].toStdString();
     }
+    // A filter that lets nothing through says so in the list's place.
+    dagbok.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(0);
+    dagbok.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("inget sådant"));
+    EXPECT_TRUE(dagbok.shownRows().isEmpty());
+    EXPECT_FALSE(dagbok.findChild<QLabel*>(QStringLiteral("Label3"))->isHidden());
+    dagbok.findChild<QLineEdit*>(QStringLiteral("Text1"))->clear();
+    EXPECT_TRUE(dagbok.findChild<QLabel*>(QStringLiteral("Label3"))->isHidden());
     EXPECT_EQ(dagbok.findChild<QComboBox*>(QStringLiteral("Combo1"))->accessibleName(), QStringLiteral("Visa"));
     EXPECT_EQ(dagbok.findChild<QLineEdit*>(QStringLiteral("Text1"))->accessibleName(), QStringLiteral("Sök i dagboken"));
     EXPECT_EQ(dagbok.findChild<QListView*>(QStringLiteral("List1"))->accessibleName(), QStringLiteral("Dagboken"));

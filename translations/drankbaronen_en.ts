@@ -2263,6 +2263,10 @@ The next week begins on %3 %4 at %5.</translation>
             <numerusform>%n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Inga händelser passar filtret.</source>
+        <translation>No event passes the filter.</translation>
+    </message>
 </context>
 <context>
     <name>ui::LoadDialog</name>

@@ -72,6 +72,10 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
     rowsView->setAccessibleName(tr("Dagboken"));
     rowsView->setUniformItemSizes(true);
     rowsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Said in the list's place when the filter lets no row through.
+    noRowsNote = addLabel(this, "Label3", tr("Inga händelser passar filtret."), place(180, 2760, 10440, 615), rows,
+                          Qt::AlignCenter);
+    noRowsNote->hide();
     rowsView->setSelectionMode(QAbstractItemView::SingleSelection);
 
     savePictureButton = addButton(this, "Command2", tr("Spara bild"), place(180, 7860, 2415, 555), arial(11.25, true));
@@ -150,6 +154,9 @@ void JournalWindow::applyFilter()
     const int choice = kindBox->currentIndex();
     const int kind = choice <= 0 ? kAllKinds : static_cast<int>(kFilterKinds[choice - 1]);
     rows_->filter(game_ ? &game_->journal : nullptr, kind, wordBox->text().trimmed());
+    const bool filtered = kindBox->currentIndex() > 0 || !wordBox->text().trimmed().isEmpty();
+    noRowsNote->setVisible(filtered && rows_->rowCount() == 0);
+    if (noRowsNote->isVisible()) noRowsNote->raise();
     // The newest row in sight.
     if (const int last = rows_->rowCount() - 1; last >= 0) {
         const QModelIndex newest = rows_->index(last);

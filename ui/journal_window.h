@@ -60,7 +60,8 @@ private:
     QListView* rowsView;       // the journal's rows
     QPushButton* savePictureButton;  // "Spara bild": the chart as a PNG picture
     QPushButton* saveTableButton;  // "Spara tabell": the days as a CSV file
-    QPushButton* closeButton;  // "Stäng"
+    QPushButton* closeButton;        // "Stäng"
+    QLabel* noRowsNote;              // "no event passes the filter", over the empty list
 
     void applyFilter();
 
