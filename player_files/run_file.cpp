@@ -52,9 +52,11 @@ bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
 // Digits with no needless zero in front, within [least, most].
 std::optional<long long> wholeOf(QStringView text, long long least, long long most)
 {
-    if (text.isEmpty() || text.size() > 19) return std::nullopt;
+    if (text.isEmpty()) return std::nullopt;
     const bool negative = text[0] == u'-';
     const QStringView digits = negative ? text.mid(1) : text;
+    // Beyond 18 digits is beyond every figure of a run, and beyond what adds up safely.
+    if (digits.size() > 18) return std::nullopt;
     if (digits.isEmpty() || (digits.size() > 1 && digits[0] == u'0') || (negative && digits == u"0")) return std::nullopt;
     long long value = 0;
     for (QChar c : digits) {
