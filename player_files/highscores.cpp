@@ -240,6 +240,20 @@ Stored load()
     return stored;
 }
 
+Lists peek()
+{
+    const lists::Session session = lists::Session::forReading();
+    const std::optional<QByteArray> bytes = session.folder().read(kFile.name, kFile.largest).bytes;
+    return bytes ? read(*bytes).value_or(Lists{}) : Lists{};
+}
+
+WeekLists peekWeeks()
+{
+    const lists::Session session = lists::Session::forReading();
+    const std::optional<QByteArray> bytes = session.folder().read(kWeekFile.name, kWeekFile.largest).bytes;
+    return bytes ? readWeeks(*bytes).value_or(WeekLists{}) : WeekLists{};
+}
+
 bool store(const Lists& lists)
 {
     lists::Session session = lists::Session::forChange();

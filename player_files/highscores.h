@@ -148,6 +148,11 @@ struct StoredWeeks {
 };
 StoredWeeks loadWeeks();
 bool storeWeeks(const WeekLists& lists);
+// The lists as they are, for a look that changes nothing: a file that does
+// not read is an empty list, left where it is and not told (the windows
+// that show the lists tell it).
+Lists peek();
+WeekLists peekWeeks();
 
 // The game that has just ended, as it stands, entered on the date with its
 // marks; a game of the week also in its week's list, when it is the

@@ -23,9 +23,6 @@ using rules::Verb;
 
 namespace {
 
-// A month's name in the player's language.
-QString monthName(int month);
-
 // Plays the run's actions again, comparing as it goes; the month where it
 // first departs, or -1.
 class Verifier : private rules::RunPlay {
@@ -83,7 +80,11 @@ const char* const kMonthNames[] = {
     QT_TRANSLATE_NOOP("Runs", "oktober"), QT_TRANSLATE_NOOP("Runs", "november"), QT_TRANSLATE_NOOP("Runs", "december"),
 };
 
+}  // namespace
+
 QString monthName(int month) { return QCoreApplication::translate("Runs", kMonthNames[std::clamp(month, 1, 12) - 1]); }
+
+namespace {
 
 // FNV-1a, 64 bits.
 std::uint64_t fnv64(const QByteArray& bytes)
@@ -271,6 +272,102 @@ std::optional<Run> entryRun(int gameYears, const HighScore& entry)
     return run_files::read(*bytes).run;
 }
 
+// ---- Friends' runs -----------------------------------------------------------
+
+namespace {
+
+bool isFriendFileName(const QString& name) { return isEntryFileName(name); }
+
+}  // namespace
+
+QString keepFriendRun(const Run& run)
+{
+    lists::Session session = lists::Session::forChange();
+    if (!session.ready())
+        return session.told().isEmpty() ? QCoreApplication::translate("Runs", "Spelbeviset kunde inte sparas.")
+                                        : session.told().join(u' ');
+    const files::Folder folder = files::Folder::open(session.folder(), kFriendsFolderName, files::Rule{true, true});
+    if (!folder.isOpen()) return QCoreApplication::translate("Runs", "Spelbeviset kunde inte sparas.");
+    const QByteArray bytes = run_files::write(run);
+    const QString name = QStringLiteral("%1").arg(fnv64(bytes), 16, 16, QLatin1Char('0')) + run_files::kSuffix;
+    const QStringList kept = folder.plainFiles();
+    if (kept.contains(name)) return QString();
+    if (std::count_if(kept.begin(), kept.end(), isFriendFileName) >= kMostFriendRuns)
+        return QCoreApplication::translate("Runs", "Det finns redan %1 vänners spelbevis: ta bort något först.")
+            .arg(kMostFriendRuns);
+    return folder.write(name, bytes) ? QString() : QCoreApplication::translate("Runs", "Spelbeviset kunde inte sparas.");
+}
+
+std::vector<FriendRun> friendRuns()
+{
+    std::vector<FriendRun> found;
+    const lists::Session session = lists::Session::forReading();
+    const files::Folder folder = files::Folder::open(session.folder(), kFriendsFolderName, files::Rule{});
+    if (!folder.isOpen()) return found;
+    for (const QString& name : folder.plainFiles()) {
+        if (!isFriendFileName(name) || static_cast<int>(found.size()) >= kMostFriendRuns) continue;
+        const std::optional<QByteArray> bytes = folder.read(name, run_files::kLargestFile).bytes;
+        if (!bytes) continue;
+        if (std::optional<Run> run = run_files::read(*bytes).run) found.push_back({name, std::move(*run)});
+    }
+    std::sort(found.begin(), found.end(), [](const FriendRun& a, const FriendRun& b) {
+        const QString codeA = rules::codeText(a.run.code), codeB = rules::codeText(b.run.code);
+        if (codeA != codeB) return codeA < codeB;
+        if (a.run.end.worth != b.run.end.worth) return a.run.end.worth > b.run.end.worth;
+        return a.fileName < b.fileName;
+    });
+    return found;
+}
+
+bool removeFriendRun(const QString& fileName)
+{
+    if (!isFriendFileName(fileName)) return false;
+    const lists::Session session = lists::Session::forChange();
+    if (!session.ready()) return false;
+    const files::Folder folder = files::Folder::open(session.folder(), kFriendsFolderName, files::Rule{});
+    return folder.isOpen() && folder.plainFiles().contains(fileName) && folder.remove(fileName);
+}
+
+// ---- Ghosts -------------------------------------------------------------------
+
+std::optional<std::int64_t> Ghost::worthAfter(std::size_t days) const
+{
+    if (days == 0 || worth.empty()) return std::nullopt;
+    return worth[std::min(days, worth.size()) - 1];
+}
+
+std::optional<Ghost> ghostOf(const Run& run)
+{
+    Verification verification = verify(run);
+    if (verification.verdict != Verdict::Verified) return std::nullopt;
+    return Ghost{run.name, std::move(verification.worth)};
+}
+
+std::vector<GhostChoice> ghostChoices(const rules::GameCode& code)
+{
+    std::vector<GhostChoice> choices;
+    const QString text = rules::codeText(code);
+    const highscores::Lists stored = highscores::peek();
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        for (const HighScore& entry : stored[i])
+            if (entry.code == text)
+                if (std::optional<Run> run = entryRun(highscores::kLengths[i], entry)) choices.push_back({true, std::move(*run)});
+    if (code.years == rules::kWeekGameYears) {
+        for (const highscores::WeekList& week : highscores::peekWeeks())
+            for (const HighScore& entry : week.entries)
+                if (entry.code == text)
+                    if (std::optional<Run> run = entryRun(rules::kWeekGameYears, entry)) choices.push_back({true, std::move(*run)});
+    }
+    // An entry in both lists keeps one run.
+    std::sort(choices.begin(), choices.end(), [](const GhostChoice& a, const GhostChoice& b) { return a.run.end.worth > b.run.end.worth; });
+    choices.erase(std::unique(choices.begin(), choices.end(),
+                              [](const GhostChoice& a, const GhostChoice& b) { return a.run == b.run; }),
+                  choices.end());
+    for (FriendRun& friendRun : friendRuns())
+        if (friendRun.run.code == code) choices.push_back({false, std::move(friendRun.run)});
+    return choices;
+}
+
 // ---- Watching a run ---------------------------------------------------------
 
 RunWatch::RunWatch(const Run& run) : run_(run) { restart(); }
@@ -310,6 +407,13 @@ void RunWatch::playToMonth(int month)
     messages_.clear();
     if (static_cast<int>(RunPlay::game().run.months.size()) > month) restart();
     while (!over() && static_cast<int>(RunPlay::game().run.months.size()) <= month) playNext();
+}
+
+void RunWatch::playToDay(int days)
+{
+    messages_.clear();
+    if (daysPlayed() > days) restart();
+    while (!over() && daysPlayed() < days) playNext();
 }
 
 }  // namespace player_files::runs

@@ -56,6 +56,8 @@ struct RunMonth {
     int month = 1;
 };
 RunMonth monthOfRun(const rules::Run& run, int month);
+// A month's name (1 to 12) in the player's language: "januari".
+QString monthName(int month);
 
 // A verification told in sentences, in the player's language: the first
 // line the verdict ("✓ Spelbeviset stämmer." or why not), then the run's
@@ -97,6 +99,50 @@ bool keepEntryRun(lists::Session& session, int gameYears, const HighScore& entry
 // The run kept for an entry, when there is one that reads.
 std::optional<rules::Run> entryRun(int gameYears, const HighScore& entry);
 
+// ---- Friends' runs -----------------------------------------------------------
+
+// Runs from friends, verified when they were kept, in the folder "vänner" of
+// the player's data folder: one run file each, named by a key of its bytes.
+inline const QString kFriendsFolderName = QStringLiteral("vänner");
+inline constexpr int kMostFriendRuns = 200;
+
+struct FriendRun {
+    QString fileName;
+    rules::Run run;
+};
+
+// Keeps a run among the friends' runs (once: the same run again is the same
+// file). Nothing when it was kept; otherwise the sentence that says why not.
+QString keepFriendRun(const rules::Run& run);
+// The friends' runs that read, by code and then the best first.
+std::vector<FriendRun> friendRuns();
+// Removes a friend's run by its file name; false when there was none.
+bool removeFriendRun(const QString& fileName);
+
+// ---- Ghosts -------------------------------------------------------------------
+
+// A run a game races: its name and its worth at the end of every day.
+struct Ghost {
+    QString name;
+    std::vector<std::int64_t> worth;
+
+    // The ghost's worth after `days` days (the last it has when it ended
+    // sooner; nothing before the first day).
+    std::optional<std::int64_t> worthAfter(std::size_t days) const;
+};
+// The ghost of a run that verifies; nothing for one that does not.
+std::optional<Ghost> ghostOf(const rules::Run& run);
+
+// A run that a game of the code can race: the player's own (a list entry
+// of the code) or a friend's.
+struct GhostChoice {
+    bool own = false;
+    rules::Run run;
+};
+// The runs of a code on file, the player's own best first, then the
+// friends' by worth.
+std::vector<GhostChoice> ghostChoices(const rules::GameCode& code);
+
 // ---- Watching a run ---------------------------------------------------------
 
 // A run played again day by day, for a window that shows it: each step plays
@@ -111,6 +157,10 @@ public:
     // Plays on to the end of the month given (counted as monthOfRun counts),
     // or the run's end; a month already passed starts the run again.
     void playToMonth(int month);
+    // Plays on (or from the start again) until `days` days are played, or
+    // the run's end.
+    void playToDay(int days);
+    const rules::Run& run() const { return run_; }
     bool over() const;
 
     const rules::Game& game() const { return RunPlay::game(); }

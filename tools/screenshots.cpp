@@ -26,6 +26,10 @@
 #include "ui/kit/services.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QListWidget>
@@ -302,6 +306,57 @@ int main(int argc, char* argv[])
             for (int turn = 0; turn < 10 && !shown("slutet"); ++turn) playOneDay();
             if (shown("fara11")) click("fara11", "Command1");
             if (shown("slutet") && currentGame().rewound) shoot("slutet", "end-screen-rewound", false);
+        }
+    }
+    // Runs: a year of a code played on the code's own luck, raced again as
+    // a ghost, watched, and opened as a friend's run.
+    if (both(false, "watch")) {
+        automation.draw = nullptr;
+        services::setAutomation(automation);
+        const rules::GameCode code = *rules::readCode(QStringLiteral("4GYWY-VC65E")).code;
+        const auto playToTheEnd = [&](int idleDays, int until) {
+            for (int turn = 0; turn < 4000 && shown("Form2") && !shown("slutet"); ++turn) {
+                if (currentGame().day > until) return;
+                if (currentGame().day <= idleDays && !shown("fara11"))
+                    click("Form2", "Command10");
+                else
+                    playOneDay();
+            }
+        };
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) window->hide();
+        ui::navigator().playAgain(code, 2, QStringLiteral("Tokhjärnan"));
+        settle();
+        playToTheEnd(0, 400);
+        if (shown("fara11")) click("fara11", "Command1");
+        if (shown("slutet")) {
+            // The same year again, begun a month late: the ghost is ahead.
+            click("slutet", "Command5");
+            playToTheEnd(30, 200);
+            click("Form2", "Command9");
+            shoot("Form2", "game-ghost", false);
+            playToTheEnd(30, 400);
+            if (shown("fara11")) click("fara11", "Command1");
+        }
+        if (shown("slutet")) {
+            shoot("slutet", "end-screen-ghost", false);
+            click("slutet", "Command8");
+            if (auto* months = form("Titta")->findChild<QComboBox*>(QStringLiteral("Combo2"))) months->setCurrentIndex(6);
+            click("Titta", "Command3");
+            for (int day = 0; day < 3; ++day) click("Titta", "Command2");
+            shoot("Titta", "watch", false);
+            click("Titta", "Command4");
+            click("slutet", "Command10");
+            click("slutet", "Command2");
+            click("Topplista", "Command6");
+            if (auto* box = form("Spelbevis")->findChild<QPlainTextEdit*>(QStringLiteral("Text1")))
+                box->setPlainText(QGuiApplication::clipboard()->text());
+            click("Spelbevis", "Command2");
+            shoot("Spelbevis", "spelbevis-open", false);
+            click("Spelbevis", "Command3");
+            click("Spelbevis", "Command5");
+            click("Topplista", "Command7");
+            shoot("Vänner", "friends", false);
         }
     }
     std::quick_exit(ok ? 0 : 1);

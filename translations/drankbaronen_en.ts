@@ -654,6 +654,20 @@ More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
+    <name>RunTexts</name>
+    <message>
+        <source>Spöket (%1)</source>
+        <translation>Ghost (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n år</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Runs</name>
     <message>
         <source>januari</source>
@@ -774,6 +788,14 @@ More in the manual page: man 6 drankbaronen
     <message>
         <source>Filen %1 gick inte att läsa som ett spelbevis.</source>
         <translation>The file %1 could not be read as a game proof.</translation>
+    </message>
+    <message>
+        <source>Spelbeviset kunde inte sparas.</source>
+        <translation>The game proof could not be saved.</translation>
+    </message>
+    <message>
+        <source>Det finns redan %1 vänners spelbevis: ta bort något först.</source>
+        <translation>There are already %1 friends&apos; game proofs: remove one first.</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1188,108 @@ More in the manual page: man 6 drankbaronen
             <numerusform>%n day: from %1 kr on the first day to %2 kr on the last, highest %3 kr, lowest %4 kr.</numerusform>
             <numerusform>%n days: from %1 kr on the first day to %2 kr on the last, highest %3 kr, lowest %4 kr.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Titta på året</source>
+        <translation>Watch the year</translation>
+    </message>
+    <message>
+        <source>Spelar året igen dag för dag.</source>
+        <translation>Plays the year again day by day.</translation>
+    </message>
+    <message>
+        <source>Spara spelbevis</source>
+        <translation>Save game proof</translation>
+    </message>
+    <message>
+        <source>Sparar spelbeviset: en liten fil som bevisar året och som en vän kan pröva, titta på och tävla mot.</source>
+        <translation>Saves the game proof: a small file that proves the year, for a friend to verify, watch and race.</translation>
+    </message>
+    <message>
+        <source>Kopiera spelbevis</source>
+        <translation>Copy game proof</translation>
+    </message>
+    <message>
+        <source>Kopierar spelbeviset som text, att klistra in i ett meddelande.</source>
+        <translation>Copies the game proof as text, to paste into a message.</translation>
+    </message>
+    <message>
+        <source>Kopiera resultat</source>
+        <translation>Copy result</translation>
+    </message>
+    <message>
+        <source>Kopierar en rad om spelet: spelkod, längd, förmögenhet, plats och året i en kurva.</source>
+        <translation>Copies one line about the game: code, length, worth, place and the year as a curve.</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Förmögenheten efter var tolfte del av spelet: %1 kr.</source>
+        <translation>The worth after every twelfth of the game: %1 kr.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FriendsWindow</name>
+    <message numerus="yes">
+        <source>%n år</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> kr</source>
+        <translation> kr</translation>
+    </message>
+    <message>
+        <source>  (spolat tillbaka)</source>
+        <translation>  (rewound)</translation>
+    </message>
+    <message>
+        <source>  (övning)</source>
+        <translation>  (practice)</translation>
+    </message>
+    <message>
+        <source>Vänners spelbevis</source>
+        <translation>Friends&apos; game proofs</translation>
+    </message>
+    <message>
+        <source>Spelkod, längd, namn och förmögenhet. Varje spelbevis är prövat: det slutar som det säger.</source>
+        <translation>Game code, length, name and worth. Every game proof has been verified: it ends as it says.</translation>
+    </message>
+    <message>
+        <source>Inga vänners spelbevis ännu. Öppna ett med &quot;Öppna spelbevis&quot;.</source>
+        <translation>No friends&apos; game proofs yet. Open one with &quot;Open game proof&quot;.</translation>
+    </message>
+    <message>
+        <source>Titta på året</source>
+        <translation>Watch the year</translation>
+    </message>
+    <message>
+        <source>Spara spelbevis</source>
+        <translation>Save game proof</translation>
+    </message>
+    <message>
+        <source>Ta bort</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Öppna spelbevis</source>
+        <translation>Open game proof</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ta bort spelbeviset från %1?</source>
+        <translation>Remove the game proof from %1?</translation>
+    </message>
+    <message>
+        <source>Spelbeviset kunde inte tas bort.</source>
+        <translation>The game proof could not be removed.</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1702,34 @@ More in the manual page: man 6 drankbaronen
         <source>Spelet närmar sig slutet.</source>
         <translation>The game is nearing its end.</translation>
     </message>
+    <message>
+        <source>Spöket: ett tidigare spel med samma kod. Hur mycket det låg före eller efter dig efter lika många dagar.</source>
+        <translation>The ghost: an earlier game of the same code. How far ahead of you or behind it was after as many days.</translation>
+    </message>
+    <message>
+        <source>%1: lika</source>
+        <translation>%1: even</translation>
+    </message>
+    <message>
+        <source>Spöket ligger lika med dig.</source>
+        <translation>The ghost is even with you.</translation>
+    </message>
+    <message>
+        <source>%1: %2 kr före</source>
+        <translation>%1: %2 kr ahead</translation>
+    </message>
+    <message>
+        <source>Spöket ligger %1 kr före dig.</source>
+        <translation>The ghost is %1 kr ahead of you.</translation>
+    </message>
+    <message>
+        <source>%1: %2 kr efter</source>
+        <translation>%1: %2 kr behind</translation>
+    </message>
+    <message>
+        <source>Spöket ligger %1 kr efter dig.</source>
+        <translation>The ghost is %1 kr behind you.</translation>
+    </message>
 </context>
 <context>
     <name>ui::HelpWindow</name>
@@ -1913,6 +2065,20 @@ Type a code in the Game code box when you choose your character and you play the
         <translation> batches ferment at once. A batch whose days are up while three or four batches ferment waits, and its days show below zero (&quot;-29&quot;): it becomes mash once two or fewer batches ferment.
 3. Distilling makes booze of the mash: </translation>
     </message>
+    <message>
+        <source>Spelbevis, spöken och att titta på ett år</source>
+        <translation>Game proofs, ghosts and watching a year</translation>
+    </message>
+    <message>
+        <source>Samma kod och samma handlingar ger alltid samma år, så ett spels handlingar bevisar det. Slutskärmens Spara spelbevis sparar dem som en liten fil och Kopiera spelbevis som text att klistra in i ett meddelande; i Topplista kan varje markerat spel sparas så. Kopiera resultat kopierar en rad om spelet med året som en liten kurva.
+Öppna spelbevis i Topplista prövar en väns spelbevis, en fil eller text som klistras in: spelat igen slutar det som det säger (✓), eller så sägs den första månad där det avviker. Ett spelbevis som stämmer kan sparas bland Vänners spelbevis.
+Titta på året spelar ett spelbevis dag för dag: mellanslag spelar och pausar, högerpil går en dag fram, farten är 1, 10 eller 100 dagar i sekunden, och Hoppa dit går till början av en månad.
+Ett spel med en kod som har ett spelbevis tävlar mot ett spöke: ditt bästa spel med koden, eller en väns som du väljer under Tävla mot när du väljer person. Efter varje dag står det under langarna hur långt före eller efter spöket är, och dagbokens och slutskärmens diagram ritar spöket som en streckad linje.</source>
+        <translation>The same code and the same actions always make the same year, so a game&apos;s actions prove it. Save game proof on the end screen saves them as a small file, and Copy game proof as text to paste into a message; in the High Scores every game marked can be saved the same way. Copy result copies one line about the game with the year as a small curve.
+Open game proof in the High Scores verifies a friend&apos;s game proof, a file or pasted text: played again it ends as it says (✓), or the first month where it departs is named. A game proof that holds can be kept among the Friends&apos; game proofs.
+Watch the year plays a game proof day by day: Space plays and pauses, the right arrow goes a day forward, the speed is 1, 10 or 100 days a second, and Jump there goes to the start of a month.
+A game of a code that has a game proof races a ghost: your best game of the code, or a friend&apos;s you pick under Race against when you choose your character. After every day a line under the dealers says how far ahead or behind the ghost is, and the journal&apos;s and the end screen&apos;s charts draw the ghost as a dashed line.</translation>
+    </message>
 </context>
 <context>
     <name>ui::HighscoreWindow</name>
@@ -2007,6 +2173,38 @@ Type a code in the Game code box when you choose your character and you play the
     <message>
         <source>  (övning)</source>
         <translation>  (practice)</translation>
+    </message>
+    <message>
+        <source>Titta på året</source>
+        <translation>Watch the year</translation>
+    </message>
+    <message>
+        <source>Spelar det markerade spelet igen dag för dag.</source>
+        <translation>Plays the marked game again day by day.</translation>
+    </message>
+    <message>
+        <source>Spara spelbevis</source>
+        <translation>Save game proof</translation>
+    </message>
+    <message>
+        <source>Sparar det markerade spelets spelbevis som en fil att ge en vän.</source>
+        <translation>Saves the marked game&apos;s game proof as a file to give a friend.</translation>
+    </message>
+    <message>
+        <source>Öppna spelbevis</source>
+        <translation>Open game proof</translation>
+    </message>
+    <message>
+        <source>Prövar ett spelbevis från en vän: en fil, eller text som klistras in.</source>
+        <translation>Verifies a game proof from a friend: a file, or pasted text.</translation>
+    </message>
+    <message>
+        <source>Vänners spelbevis</source>
+        <translation>Friends&apos; game proofs</translation>
+    </message>
+    <message>
+        <source>Spelbevisen från vänner som har prövats och sparats.</source>
+        <translation>The game proofs from friends that were verified and kept.</translation>
     </message>
 </context>
 <context>
@@ -2152,6 +2350,30 @@ Type a code in the Game code box when you choose your character and you play the
 Nästa vecka börjar %3 %4 kl. %5.</source>
         <translation>The game of the week is week %1 of %2.
 The next week begins on %3 %4 at %5.</translation>
+    </message>
+    <message>
+        <source>Tävla mot:</source>
+        <translation>Race against:</translation>
+    </message>
+    <message>
+        <source>Tävla mot</source>
+        <translation>Race against</translation>
+    </message>
+    <message>
+        <source>Ett spöke: ett tidigare spel med samma kod, ditt eget bästa eller en väns. Spelet visar efter varje dag hur långt före eller efter det ligger.</source>
+        <translation>A ghost: an earlier game of the same code, your own best or a friend&apos;s. After every day the game shows how far ahead or behind it is.</translation>
+    </message>
+    <message>
+        <source>Inget spöke</source>
+        <translation>No ghost</translation>
+    </message>
+    <message>
+        <source>Du själv (%1): %2 kr</source>
+        <translation>Yourself (%1): %2 kr</translation>
+    </message>
+    <message>
+        <source>%1, en vän: %2 kr</source>
+        <translation>%1, a friend: %2 kr</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2580,81 @@ The next week begins on %3 %4 at %5.</translation>
     </message>
 </context>
 <context>
+    <name>ui::OpenRunDialog</name>
+    <message>
+        <source>Spelbevis (*%1)</source>
+        <translation>Game proof (*%1)</translation>
+    </message>
+    <message>
+        <source>Spara spelbevis</source>
+        <translation>Save game proof</translation>
+    </message>
+    <message>
+        <source>Spelbeviset kunde inte sparas som %1.</source>
+        <translation>The game proof could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>Öppna spelbevis</source>
+        <translation>Open game proof</translation>
+    </message>
+    <message>
+        <source>Klistra in ett spelbevis här, eller välj en fil:</source>
+        <translation>Paste a game proof here, or choose a file:</translation>
+    </message>
+    <message>
+        <source>Spelbevis att pröva</source>
+        <translation>Game proof to verify</translation>
+    </message>
+    <message>
+        <source>Välj fil...</source>
+        <translation>Choose file...</translation>
+    </message>
+    <message>
+        <source>Öppnar en spelbevisfil (%1) och prövar den.</source>
+        <translation>Opens a game proof file (%1) and verifies it.</translation>
+    </message>
+    <message>
+        <source>Pröva</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Spelar spelbeviset igen och ser om det slutar som det säger.</source>
+        <translation>Plays the game proof again and sees whether it ends as it says.</translation>
+    </message>
+    <message>
+        <source>Vad prövningen visade</source>
+        <translation>What the verification showed</translation>
+    </message>
+    <message>
+        <source>Spara bland vänner</source>
+        <translation>Keep among friends</translation>
+    </message>
+    <message>
+        <source>Sparar spelbeviset bland vännernas, där spelet kan tävla mot det.</source>
+        <translation>Keeps the game proof among the friends&apos;, where a game can race it.</translation>
+    </message>
+    <message>
+        <source>Titta på året</source>
+        <translation>Watch the year</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger fönstret (Esc).</source>
+        <translation>Closes the window (Esc).</translation>
+    </message>
+    <message>
+        <source>Filen %1 gick inte att läsa som ett spelbevis.</source>
+        <translation>The file %1 could not be read as a game proof.</translation>
+    </message>
+    <message>
+        <source>Sparat bland vänners spelbevis.</source>
+        <translation>Kept among the friends&apos; game proofs.</translation>
+    </message>
+</context>
+<context>
     <name>ui::StatisticsWindow</name>
     <message>
         <source>Statistik</source>
@@ -2457,6 +2754,109 @@ The next week begins on %3 %4 at %5.</translation>
     </message>
 </context>
 <context>
+    <name>ui::WatchWindow</name>
+    <message>
+        <source>Titta på året</source>
+        <translation>Watch the year</translation>
+    </message>
+    <message>
+        <source>Förmögenheten dag för dag</source>
+        <translation>Your fortune day by day</translation>
+    </message>
+    <message>
+        <source>Dagens meddelanden:</source>
+        <translation>The day&apos;s messages:</translation>
+    </message>
+    <message>
+        <source>Dagens meddelanden</source>
+        <translation>The day&apos;s messages</translation>
+    </message>
+    <message>
+        <source>Spela</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Spelar året dag för dag, eller pausar (Mellanslag).</source>
+        <translation>Plays the year day by day, or pauses (Space).</translation>
+    </message>
+    <message>
+        <source>En dag fram</source>
+        <translation>One day forward</translation>
+    </message>
+    <message>
+        <source>Går en dag fram (Högerpil).</source>
+        <translation>Goes one day forward (Right arrow).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagar i sekunden</source>
+        <translation>
+            <numerusform>%n day a second</numerusform>
+            <numerusform>%n days a second</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fart</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Månad att hoppa till</source>
+        <translation>Month to jump to</translation>
+    </message>
+    <message>
+        <source>Hoppa dit</source>
+        <translation>Jump there</translation>
+    </message>
+    <message>
+        <source>Spelar fram till början av månaden som är vald.</source>
+        <translation>Plays on to the start of the month chosen.</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger fönstret (Esc).</source>
+        <translation>Closes the window (Esc).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · Spelkod %2 · %n år</source>
+        <translation>
+            <numerusform>%1 · Game code %2 · %n year</numerusform>
+            <numerusform>%1 · Game code %2 · %n years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paus</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>År %1, dag %2, %3</source>
+        <translation>Year %1, day %2, %3</translation>
+    </message>
+    <message>
+        <source> (slut)</source>
+        <translation> (ended)</translation>
+    </message>
+    <message>
+        <source>Pengar: %1 kr
+Sprit: %2 liter   Mäsk: %3 liter
+Langare: %4
+Socker: %5 hg   Jäst: %6 paket   Kål: %7 kg</source>
+        <translation>Money: %1 kr
+Booze: %2 liters   Mash: %3 liters
+Dealers: %4
+Sugar: %5 hg   Yeast: %6 packs   Cabbage: %7 kg</translation>
+    </message>
+    <message>
+        <source> kr</source>
+        <translation> kr</translation>
+    </message>
+    <message>
+        <source>Förmögenhet: %1 kr</source>
+        <translation>Worth: %1 kr</translation>
+    </message>
+</context>
+<context>
     <name>ui::WorthChart</name>
     <message>
         <source>Förmögenhet</source>
@@ -2473,6 +2873,10 @@ The next week begins on %3 %4 at %5.</translation>
     <message>
         <source> kr</source>
         <translation> kr</translation>
+    </message>
+    <message>
+        <source>Spöket</source>
+        <translation>Ghost</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,13 @@
 #include "rules/translation.h"
 #include "ui/journal_window.h"
 #include "ui/kit/services.h"
+#include "ui/kit/units.h"
 #include "ui/kit/worth_chart.h"
+#include "ui/run_texts.h"
+#include "ui/run_windows.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -17,7 +23,7 @@ using rules::numberToText;
 // The window is taller than the design's 5190 to hold the report below
 // "Avsluta", and the game's code with "Spela samma år igen" at its foot;
 // the design's controls keep their places.
-EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 7140, 8760, TitleBar::None)
+EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet"), 10560, 8760, TitleBar::None)
 {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     Label1 = addLabel(this, "Label1", QStringLiteral("Vildbasen"), place(1560, 480, 3855, 495), msSans(24, true), centre);
@@ -82,6 +88,35 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
         if (game_) saveDayTable(*game_);
     });
 
+    // The year's run, at the right: watched, saved, copied; and the result
+    // line to share.
+    const QRect column = place(7200, 480, 3180, 495);
+    const auto columnButton = [&](const char* name, const QString& caption, int row) {
+        return addButton(this, name, caption, column.translated(0, twips(600) * row), msSans(9.75, true));
+    };
+    Command8 = columnButton("Command8", tr("Titta på året"), 0);
+    Command8->setToolTip(tr("Spelar året igen dag för dag."));
+    Command9 = columnButton("Command9", tr("Spara spelbevis"), 1);
+    Command9->setToolTip(tr("Sparar spelbeviset: en liten fil som bevisar året och som en vän kan pröva, titta på och tävla mot."));
+    Command10 = columnButton("Command10", tr("Kopiera spelbevis"), 2);
+    Command10->setToolTip(tr("Kopierar spelbeviset som text, att klistra in i ett meddelande."));
+    Command11 = columnButton("Command11", tr("Kopiera resultat"), 4);
+    Command11->setToolTip(tr("Kopierar en rad om spelet: spelkod, längd, förmögenhet, plats och året i en kurva."));
+    Label19 = addLabel(this, "Label19", QString(), place(7200, 3480, 3180, 1500), msSans(9.75, true), Qt::AlignLeft | Qt::AlignTop);
+    Label19->setWordWrap(true);
+    Label19->setTextFormat(Qt::PlainText);
+    Label19->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        if (game_) emit watchChosen(rules::runOf(*game_));
+    });
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        if (game_) saveRunFile(rules::runOf(*game_));
+    });
+    connect(Command10, &QPushButton::clicked, this, [this] {
+        if (game_) copyRunFile(rules::runOf(*game_));
+    });
+    connect(Command11, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(resultText()); });
+
     // Each heading stands on the baseline of its figure.
     for (auto [heading, value] : {std::pair{Label2, Label4}, {Label3, Label5}, {Label6, Label7},
                                   {Label8, Label9}, {Label10, Label11}})
@@ -95,13 +130,19 @@ void EndScreen::Load(const rules::Game& game)
     Label5->setText(numberToText(game.dealers));
 }
 
-void EndScreen::showReport(const rules::Game& game, const player_files::highscores::EnteredGame& entered)
+void EndScreen::showReport(const rules::Game& game, const player_files::highscores::EnteredGame& entered,
+                           const player_files::runs::Ghost* ghost)
 {
     game_ = &game;
     showFigures(game);
     showChart(game);
+    if (ghost)
+        Chart->setGhost(ghost->worth, ghostTitle(ghost->name));
+    else
+        Chart->setGhost({}, QString());
     showHowItWasPlayed(game);
     showPlace(game, entered);
+    showResult(game);
     tellListTroubles(game, entered);
     // One safe first focus, whatever the game: Topplista opens a window and
     // costs nothing, where a stray key on "Spela samma år igen" would begin
@@ -177,6 +218,18 @@ void EndScreen::showPlace(const rules::Game& game, const player_files::highscore
     if (entered.week && entered.weekPlace > 0)
         Label12->setText(Label12->text() + tr(" Plats ") + QString::number(entered.weekPlace) +
                          tr(" i veckans spel."));
+}
+
+QString EndScreen::resultText() const { return game_ ? resultLine(*game_, place_) : QString(); }
+
+// The line to share, and its sparkline's figures for a reader that cannot see it.
+void EndScreen::showResult(const rules::Game& game)
+{
+    Label19->setText(resultText());
+    QStringList figures;
+    for (const std::int64_t worth : twelfths(game.history.worth)) figures << groupedNumber(worth);
+    Label19->setAccessibleName(tr("Resultat"));
+    Label19->setAccessibleDescription(tr("Förmögenheten efter var tolfte del av spelet: %1 kr.").arg(figures.join(QStringLiteral(", "))));
 }
 
 // What went wrong with the lists, each in its one sentence, and a name cut.

@@ -5,6 +5,7 @@
 // foot the game's code and "Spela samma år igen".
 
 #include "player_files/highscores.h"
+#include "player_files/runs.h"
 #include "ui/kit/controls.h"
 
 namespace rules {
@@ -23,7 +24,11 @@ public:
     void Load(const rules::Game& game);
     // The report of that game, and where it entered Topplista; a game that
     // has ended before enters nothing and says so.
-    void showReport(const rules::Game& game, const player_files::highscores::EnteredGame& entered);
+    // The ghost the game raced, if it raced one, is drawn on the chart.
+    void showReport(const rules::Game& game, const player_files::highscores::EnteredGame& entered,
+                    const player_files::runs::Ghost* ghost = nullptr);
+    // The line "Kopiera resultat" copies.
+    QString resultText() const;
 
     QLabel* Label1;         // the player's name
     QLabel* Label2;         // heading "Pengar:"
@@ -51,6 +56,11 @@ public:
     QPushButton* Command4;  // "Dagbok": the game's journal
     QPushButton* Command6;  // "Spara bild": the chart as a PNG picture
     QPushButton* Command7;  // "Spara tabell": the days as a CSV file
+    QPushButton* Command8;  // "Titta på året": the run played again
+    QPushButton* Command9;  // "Spara spelbevis": the run as a run file
+    QPushButton* Command10; // "Kopiera spelbevis": the run file's text to the clipboard
+    QPushButton* Command11; // "Kopiera resultat": the result line to the clipboard
+    QLabel* Label19;        // the result line, with the sparkline of the year
 
 signals:
     void quitChosen();
@@ -61,12 +71,15 @@ signals:
     // "Spela samma år igen": the same code, length, identity and name.
     void playAgainChosen();
     void journalChosen();
+    // "Titta på året": the game's run from its start.
+    void watchChosen(const rules::Run& run);
 
 private:
     void showFigures(const rules::Game& game);
     void showChart(const rules::Game& game);
     void showHowItWasPlayed(const rules::Game& game);
     void showPlace(const rules::Game& game, const player_files::highscores::EnteredGame& entered);
+    void showResult(const rules::Game& game);
     void tellListTroubles(const rules::Game& game, const player_files::highscores::EnteredGame& entered);
 
     int years_ = 0;  // the game length and places of the last entry

@@ -198,6 +198,23 @@ QList<std::pair<QString, QString>> helpSections()
                             "bästa, mittersta och sammanlagda förmögenhet, liter bränt och sålt, polisräder och "
                             "bankhändelser. Nollställ tömmer den.")});
 
+    sections.append(
+        {HelpWindow::tr("Spelbevis, spöken och att titta på ett år"),
+         HelpWindow::tr("Samma kod och samma handlingar ger alltid samma år, så ett spels handlingar bevisar "
+                        "det. Slutskärmens Spara spelbevis sparar dem som en liten fil och Kopiera spelbevis "
+                        "som text att klistra in i ett meddelande; i Topplista kan varje markerat spel sparas "
+                        "så. Kopiera resultat kopierar en rad om spelet med året som en liten kurva.\n"
+                        "Öppna spelbevis i Topplista prövar en väns spelbevis, en fil eller text som klistras "
+                        "in: spelat igen slutar det som det säger (✓), eller så sägs den första månad där det "
+                        "avviker. Ett spelbevis som stämmer kan sparas bland Vänners spelbevis.\n"
+                        "Titta på året spelar ett spelbevis dag för dag: mellanslag spelar och pausar, "
+                        "högerpil går en dag fram, farten är 1, 10 eller 100 dagar i sekunden, och Hoppa dit "
+                        "går till början av en månad.\n"
+                        "Ett spel med en kod som har ett spelbevis tävlar mot ett spöke: ditt bästa spel med "
+                        "koden, eller en väns som du väljer under Tävla mot när du väljer person. Efter varje "
+                        "dag står det under langarna hur långt före eller efter spöket är, och dagbokens och "
+                        "slutskärmens diagram ritar spöket som en streckad linje.")});
+
     QStringList panels;
     const char* const panelNames[] = {"Köpa brännare", "Affär", "Mäsk", "Bränna", "Sälja sprit", "Bank"};
     for (int i = 0; i < 6; ++i) panels << key(panelKey(i)) + QStringLiteral(": ") + QCoreApplication::translate("ui::GameScreen", panelNames[i]);

@@ -3,7 +3,9 @@
 #include "player_files/highscores.h"
 #include "rules/identities.h"
 #include "rules/translation.h"
+#include "player_files/runs.h"
 #include "ui/kit/services.h"
+#include "ui/run_windows.h"
 
 #include <QDate>
 
@@ -46,6 +48,28 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
     Command2->setAccessibleName(tr("Statistik"));
     Command2->setAccessibleDescription(tr("Visar statistik över alla spel du har spelat, för varje spellängd."));
     Command2->setToolTip(tr("Visar statistik över alla spel du har spelat, för varje spellängd."));
+    // The runs: an entry's watched or saved, a friend's opened, the friends' kept.
+    const auto runButton = [&](const char* name, const QString& caption, int column) {
+        return addButton(this, name, caption, place(180 + column * 2790, 7530, 2670, 495), msSans(9.75, true));
+    };
+    Command4 = runButton("Command4", tr("Titta på året"), 0);
+    Command4->setToolTip(tr("Spelar det markerade spelet igen dag för dag."));
+    Command5 = runButton("Command5", tr("Spara spelbevis"), 1);
+    Command5->setToolTip(tr("Sparar det markerade spelets spelbevis som en fil att ge en vän."));
+    Command6 = runButton("Command6", tr("Öppna spelbevis"), 2);
+    Command6->setToolTip(tr("Prövar ett spelbevis från en vän: en fil, eller text som klistras in."));
+    Command7 = runButton("Command7", tr("Vänners spelbevis"), 3);
+    Command7->setToolTip(tr("Spelbevisen från vänner som har prövats och sparats."));
+    Command4->setEnabled(false);
+    Command5->setEnabled(false);
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (const std::optional<rules::Run> run = chosenRun()) emit watchChosen(*run);
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        if (const std::optional<rules::Run> run = chosenRun()) saveRunFile(*run);
+    });
+    connect(Command6, &QPushButton::clicked, this, &HighscoreWindow::openRunChosen);
+    connect(Command7, &QPushButton::clicked, this, &HighscoreWindow::friendsChosen);
     for (QListWidget* list : {List1, List2, List3, List4}) {
         list->setToolTip(tr("Plats, namn, förmögenhet (pengar och banker), langare, datum och spelkod."));
     }
@@ -114,6 +138,8 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
         if (static_cast<int>(i) != markedList_) list.setCurrentRow(-1);
     }
     Command3->setEnabled(chosenEntry().has_value());
+    Command4->setEnabled(chosenRun().has_value());
+    Command5->setEnabled(Command4->isEnabled());
     if (markedList_ >= 0 && markedRow_ >= 0) lists()[static_cast<std::size_t>(markedList_)]->setFocus();
 }
 
@@ -132,6 +158,19 @@ std::optional<player_files::HighScore> HighscoreWindow::chosenEntry() const
     return std::nullopt;
 }
 
+std::optional<rules::Run> HighscoreWindow::chosenRun() const
+{
+    for (std::size_t i = 0; i < lists().size(); ++i) {
+        const QList<QListWidgetItem*> chosen = lists()[i]->selectedItems();
+        if (chosen.isEmpty()) continue;
+        const int row = lists()[i]->row(chosen.first());
+        if (row < 0 || static_cast<std::size_t>(row) >= entries_[i].size()) return std::nullopt;
+        const int years = i < 4 ? player_files::highscores::kLengths[i] : rules::kWeekGameYears;
+        return player_files::runs::entryRun(years, entries_[i][static_cast<std::size_t>(row)]);
+    }
+    return std::nullopt;
+}
+
 // One entry chosen at a time, whichever list it stands in.
 void HighscoreWindow::choiceChanged(QListWidget* list)
 {
@@ -142,6 +181,8 @@ void HighscoreWindow::choiceChanged(QListWidget* list)
                 other->clearSelection();
             }
     Command3->setEnabled(chosenEntry().has_value());
+    Command4->setEnabled(chosenRun().has_value());
+    Command5->setEnabled(Command4->isEnabled());
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 
 #include "rules/game_code.h"
 #include "player_files/highscores.h"
+#include "rules/run.h"
 #include "ui/kit/controls.h"
 
 #include <array>
@@ -29,6 +30,8 @@ public:
     int markedRow() const { return markedRow_; }
     // The entry chosen in any of the lists, if one is.
     std::optional<player_files::HighScore> chosenEntry() const;
+    // The run kept for the entry chosen, when it has one.
+    std::optional<rules::Run> chosenRun() const;
 
     QLabel* Label1;         // title
     QLabel* Label2;         // heading "1 år"
@@ -44,12 +47,19 @@ public:
     QListWidget* List5;     // the games of the week
     QPushButton* Command3;  // "Spela samma år igen": the chosen entry's code
     QPushButton* Command2;  // "Statistik": the figures of every game played
+    QPushButton* Command4;  // "Titta på året": the chosen entry's run
+    QPushButton* Command5;  // "Spara spelbevis": the chosen entry's run as a file
+    QPushButton* Command6;  // "Öppna spelbevis": a friend's run, verified
+    QPushButton* Command7;  // "Vänners spelbevis": the friends' runs kept
 
 signals:
     // "Spela samma år igen" on an entry: its code, identity and name.
     void playAgainChosen(const player_files::HighScore& entry);
     // "Statistik".
     void statisticsChosen();
+    void watchChosen(const rules::Run& run);
+    void openRunChosen();
+    void friendsChosen();
 
 protected:
     void closeRequested() override { Hide(); }

@@ -4,7 +4,9 @@
 #include "rules/game_code.h"
 #include "rules/game_rules.h"
 #include "rules/identities.h"
+#include "rules/translation.h"
 #include "ui/kit/services.h"
+#include "ui/run_texts.h"
 
 #include <QDateTime>
 
@@ -62,6 +64,17 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     Label6->setWordWrap(true);
     Label6->setTextFormat(Qt::PlainText);
 
+    // The ghost to race, right of the code: the runs of the code on file.
+    Label7 = addLabel(this, "Label7", tr("Tävla mot:"), place(8640, 7140, 3240, 330), msSans(9.75, true),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(place(8640, 7500, 3240, 495));
+    Combo1->setFont(toQFont(msSans(9.75, true)));
+    Combo1->setAccessibleName(tr("Tävla mot"));
+    Combo1->setToolTip(tr("Ett spöke: ett tidigare spel med samma kod, ditt eget bästa eller en väns. Spelet visar efter varje dag hur långt före eller efter det ligger."));
+    Label7->setBuddy(Combo1);
+
     Command1->setToolTip(tr("Visa nästa person."));
     Command2->setToolTip(tr("Börja spela som personen som visas, så länge som valts (Esc: tillbaka till huvudmenyn)."));
     Command3->setAccessibleName(tr("1 år"));
@@ -83,6 +96,7 @@ IdentityScreen::IdentityScreen(rules::Game& game)
 
     showIdentity(1);
     showTheWeek();
+    showGhostChoices();
 }
 
 void IdentityScreen::showIdentity(int number)
@@ -99,6 +113,7 @@ void IdentityScreen::reset()
     showIdentity(1);
     Text1->clear();
     showTheWeek();
+    showGhostChoices();
 }
 
 void IdentityScreen::typeCode(const QString& code) { Text1->setText(code); }
@@ -145,10 +160,37 @@ void IdentityScreen::lengthPressed(QPushButton* button, int years)
 // A code that can be played sets the length it carries at once.
 void IdentityScreen::codeTyped(const QString& text)
 {
+    showGhostChoices();
     const rules::CodeReading reading = rules::readCode(text);
     if (reading.problem != rules::CodeProblem::None) return;
     for (auto [button, years] : {std::pair{Command3, 1}, {Command4, 2}, {Command5, 3}, {Command6, 5}})
         if (years == reading.code->years) chooseLength(button, years);
+}
+
+// The runs of the code in the box: none to race, the player's own best
+// (chosen at first) and the others, then the friends'.
+void IdentityScreen::showGhostChoices()
+{
+    const rules::CodeReading reading = rules::readCode(Text1->text());
+    ghosts_.clear();
+    if (reading.problem == rules::CodeProblem::None) ghosts_ = player_files::runs::ghostChoices(*reading.code);
+    const QSignalBlocker quiet(Combo1);
+    Combo1->clear();
+    Combo1->addItem(tr("Inget spöke"));
+    for (const player_files::runs::GhostChoice& choice : ghosts_) {
+        const QString name = rules::shown("Name", choice.run.name.isEmpty() ? rules::kNoName : choice.run.name);
+        const QString worth = groupedNumber(choice.run.end.worth);
+        Combo1->addItem(choice.own ? tr("Du själv (%1): %2 kr").arg(name, worth) : tr("%1, en vän: %2 kr").arg(name, worth));
+    }
+    Combo1->setCurrentIndex(!ghosts_.empty() && ghosts_.front().own ? 1 : 0);
+    Combo1->setEnabled(!ghosts_.empty());
+}
+
+std::optional<rules::Run> IdentityScreen::chosenGhost() const
+{
+    const int index = Combo1->currentIndex() - 1;
+    if (index < 0 || static_cast<std::size_t>(index) >= ghosts_.size()) return std::nullopt;
+    return ghosts_[static_cast<std::size_t>(index)].run;
 }
 
 void IdentityScreen::takeWeekCode()

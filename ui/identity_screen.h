@@ -3,7 +3,12 @@
 // a game length, may type a game's code (or take the game of the week) and
 // presses "Klar".
 
+#include "player_files/runs.h"
 #include "ui/kit/controls.h"
+
+#include <QComboBox>
+#include <optional>
+#include <vector>
 
 namespace rules {
 class Game;
@@ -21,6 +26,9 @@ public:
     void reset();
     // Types a code in the code box, as the player would.
     void typeCode(const QString& code);
+    // The run the game will race, chosen among the runs of the code typed:
+    // the player's best by default; nothing for none.
+    std::optional<rules::Run> chosenGhost() const;
 
     PictureBox* Image1;     // portrait of the identity on show
     QLabel* Label1;         // heading "Namn:"
@@ -37,6 +45,8 @@ public:
     QLineEdit* Text1;       // the game's code; empty for a new code of chance
     QPushButton* Command7;  // "Veckans spel": this week's code in the box
     QLabel* Label6;         // which week "Veckans spel" gives, and when the next begins
+    QLabel* Label7;         // heading "Tävla mot:"
+    QComboBox* Combo1;      // the ghost to race: none, or a run of the code
 
 signals:
     // "Klar": the game has begun with the identity on show.
@@ -55,8 +65,10 @@ private:
     void codeTyped(const QString& text);
     void takeWeekCode();
     void showTheWeek();
+    void showGhostChoices();
 
     rules::Game& game_;
+    std::vector<player_files::runs::GhostChoice> ghosts_;  // as Combo1 lists them, after "Inget spöke"
 };
 
 }  // namespace ui

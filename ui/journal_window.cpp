@@ -5,6 +5,7 @@
 #include "rules/journal.h"
 #include "ui/kit/services.h"
 #include "ui/kit/worth_chart.h"
+#include "ui/run_texts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -139,10 +140,14 @@ QVariant JournalRows::data(const QModelIndex& index, int role) const
     return row(index.row());
 }
 
-void JournalWindow::showJournal(const rules::Game& game)
+void JournalWindow::showJournal(const rules::Game& game, const player_files::runs::Ghost* ghost)
 {
     game_ = &game;
     chart->setDays(game.history.worth, game.day, game.year);
+    if (ghost)
+        chart->setGhost(ghost->worth, ghostTitle(ghost->name));
+    else
+        chart->setGhost({}, QString());
     chart->setAccessibleDescription(tr("%n dagar", nullptr, static_cast<int>(game.history.worth.size())));
     applyFilter();
 }

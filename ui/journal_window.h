@@ -6,6 +6,7 @@
 // shows the worth chart of the days so far above the list. The report can
 // be saved from it: the chart as a picture, the days as a table.
 
+#include "player_files/runs.h"
 #include "ui/kit/controls.h"
 
 #include <QAbstractListModel>
@@ -43,7 +44,8 @@ public:
     JournalWindow();
 
     // Fills the window from the game's journal, in the language shown now.
-    void showJournal(const rules::Game& game);
+    // The ghost the game races, if any, is drawn on the chart beside it.
+    void showJournal(const rules::Game& game, const player_files::runs::Ghost* ghost = nullptr);
     // The rows the filter lets through, as shown.
     QStringList shownRows() const;
 

@@ -25,7 +25,9 @@
 #include "ui/kit/warm_up.h"
 #include "ui/load_dialog.h"
 #include "ui/main_menu.h"
+#include "ui/run_windows.h"
 #include "ui/statistics_window.h"
+#include "ui/watch_window.h"
 
 #include <QApplication>
 #include <QDate>
@@ -128,6 +130,7 @@ EndScreen& Navigator::endScreen()
         connect(endScreen_, &EndScreen::highscoresChosen, this, &Navigator::showHighscores);
         connect(endScreen_, &EndScreen::mainMenuChosen, this, &Navigator::endToMainMenu);
         connect(endScreen_, &EndScreen::journalChosen, this, [this] { showJournal(endScreen_); });
+        connect(endScreen_, &EndScreen::watchChosen, this, [this](const rules::Run& run) { watchRun(run, endScreen_); });
         connect(endScreen_, &EndScreen::playAgainChosen, this,
                 [this] { playAgain(game_.code(), game_.identity, game_.playerName); });
     }
@@ -161,6 +164,19 @@ HighscoreWindow& Navigator::highscoreWindow()
             }
             playAgain(*reading.code, entry.identity, entry.name);
         });
+        connect(highscoreWindow_, &HighscoreWindow::watchChosen, this,
+                [this](const rules::Run& run) { watchRun(run, highscoreWindow_); });
+        connect(highscoreWindow_, &HighscoreWindow::openRunChosen, this, [this] {
+            OpenRunDialog& dialog = openRunDialog();
+            dialog.belongTo(highscoreWindow_);
+            dialog.clear();
+            dialog.Show();
+        });
+        connect(highscoreWindow_, &HighscoreWindow::friendsChosen, this, [this] {
+            FriendsWindow& window = friendsWindow();
+            window.showRuns();
+            window.Show();
+        });
         connect(highscoreWindow_, &HighscoreWindow::statisticsChosen, this, [this] {
             StatisticsWindow& window = statisticsWindow();
             window.showStatistics();
@@ -179,6 +195,66 @@ StatisticsWindow& Navigator::statisticsWindow()
         statisticsWindow_->hideWith(&highscoreWindow());
     }
     return *statisticsWindow_;
+}
+
+WatchWindow& Navigator::watchWindow()
+{
+    if (!watchWindow_) watchWindow_ = new WatchWindow;
+    return *watchWindow_;
+}
+
+OpenRunDialog& Navigator::openRunDialog()
+{
+    if (!openRunDialog_) {
+        openRunDialog_ = new OpenRunDialog;
+        connect(openRunDialog_, &OpenRunDialog::watchChosen, this,
+                [this](const rules::Run& run) { watchRun(run, openRunDialog_); });
+        connect(openRunDialog_, &OpenRunDialog::friendKept, this, [this] {
+            if (friendsWindow_ && friendsWindow_->isVisible()) friendsWindow_->showRuns();
+        });
+    }
+    return *openRunDialog_;
+}
+
+FriendsWindow& Navigator::friendsWindow()
+{
+    if (!friendsWindow_) {
+        friendsWindow_ = new FriendsWindow;
+        // It stands beside Topplista and goes with it.
+        friendsWindow_->belongTo(&highscoreWindow());
+        friendsWindow_->hideWith(&highscoreWindow());
+        connect(friendsWindow_, &FriendsWindow::watchChosen, this,
+                [this](const rules::Run& run) { watchRun(run, friendsWindow_); });
+        connect(friendsWindow_, &FriendsWindow::openChosen, this, [this] {
+            OpenRunDialog& dialog = openRunDialog();
+            dialog.belongTo(friendsWindow_);
+            dialog.clear();
+            dialog.Show();
+        });
+    }
+    return *friendsWindow_;
+}
+
+void Navigator::watchRun(const rules::Run& run, QWidget* from, int day)
+{
+    WatchWindow& window = watchWindow();
+    window.belongTo(from);
+    window.watch(run, day);
+    window.Show();
+}
+
+std::optional<rules::Run> Navigator::bestOwnRun(const rules::GameCode& code)
+{
+    for (player_files::runs::GhostChoice& choice : player_files::runs::ghostChoices(code))
+        if (choice.own) return std::move(choice.run);
+    return std::nullopt;
+}
+
+void Navigator::race(const std::optional<rules::Run>& run)
+{
+    ghost_.reset();
+    if (run) ghost_ = player_files::runs::ghostOf(*run);
+    gameScreen().setGhost(ghost());
 }
 
 HelpWindow& Navigator::helpWindow()
@@ -230,7 +306,7 @@ void Navigator::showEndScreen()
     const QDate today = QDate::currentDate();
     const player_files::GameEnding ending =
         offTheWindowThread([&game, today] { return player_files::endGame(game, today); });
-    end.showReport(game_, ending.entered);
+    end.showReport(game_, ending.entered, ghost());
     end.Show();
     gameScreen().Hide();
     // What Topplista told already (a refused folder, a busy lock) is told once.
@@ -310,6 +386,7 @@ bool Navigator::continueLastPlayed()
     const std::optional<player_files::saves::SavedGame> saved = player_files::readLastPlayed(player_files::saves::openSavesFolder(false));
     if (!saved) return false;
     player_files::loadSavedGame(game_, *saved);
+    race(bestOwnRun(game_.code()));
     tellAll(offTheWindowThread([this] { return player_files::progress::markLoaded(game_); }));
     return true;
 }
@@ -365,7 +442,7 @@ void Navigator::showJournal(QWidget* from)
     window.hide();
     window.belongTo(from);
     window.setWindowModality(Qt::WindowModal);
-    window.showJournal(game_);
+    window.showJournal(game_, ghost());
     window.Show();
     window.focusRows();
 }
@@ -378,6 +455,9 @@ void Navigator::showAbout()
 
 void Navigator::beginPlaying()
 {
+    // From the identity screen, the ghost chosen there; "Spela samma år
+    // igen" has chosen its own already.
+    if (identityScreen_ && identityScreen_->isVisible()) race(identityScreen_->chosenGhost());
     beforeNewGame_.reset();
     // A code the player has begun a game of before makes this one practice.
     tellAll(offTheWindowThread([this] { return player_files::progress::markBegun(game_); }));
@@ -422,6 +502,7 @@ void Navigator::endToMainMenu()
 
 void Navigator::gameLoaded()
 {
+    race(bestOwnRun(game_.code()));
     tellAll(offTheWindowThread([this] { return player_files::progress::markLoaded(game_); }));
     gameScreen().Show();
     loadDialog().Hide();
@@ -439,6 +520,7 @@ void Navigator::playAgain(rules::GameCode code, int identity, QString name)
     identityScreen().showIdentity(game_.identity);
     rules::beginGame(game_, name);
     rules::playCode(game_, code);
+    race(bestOwnRun(code));
     if (endScreen_) endScreen_->Hide();
     if (highscoreWindow_) highscoreWindow_->Hide();
     mainMenu().Hide();

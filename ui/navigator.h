@@ -6,6 +6,7 @@
 // (ui/game_display.h), which asks the navigator for them.
 
 #include "rules/game.h"
+#include "player_files/runs.h"
 #include "player_files/statistics.h"
 #include "ui/game_display.h"
 
@@ -28,7 +29,10 @@ class IdentityScreen;
 class JournalWindow;
 class LoadDialog;
 class MainMenu;
+class FriendsWindow;
+class OpenRunDialog;
 class StatisticsWindow;
+class WatchWindow;
 
 class Navigator : public QObject, public WindowOwner {
     Q_OBJECT
@@ -55,6 +59,10 @@ public:
     AboutBox& aboutBox();
     BankDialog& bankDialog() override;
     CustomerDialog& customerDialog();
+    // The run files' windows: a run watched, a friend's opened, the friends' kept.
+    WatchWindow& watchWindow();
+    OpenRunDialog& openRunDialog();
+    FriendsWindow& friendsWindow();
 
     // What the rules ask for beyond a line of text.
     void showNewIdentityScreen() override;
@@ -89,6 +97,13 @@ public:
     void playAgain(rules::GameCode code, int identity, QString name);
     // A code given on the command line: "Nytt spel" with the code typed in.
     void offerCode(const QString& code);
+    // "Titta på året": the run played again in the watch window, in front of
+    // the window it was asked for from, from its start or the day given.
+    void watchRun(const rules::Run& run, QWidget* from, int day = 0);
+    // The ghost the running game races, if any.
+    const player_files::runs::Ghost* ghost() const { return ghost_ ? &*ghost_ : nullptr; }
+    // Races the run (verified first), or nothing.
+    void race(const std::optional<rules::Run>& run);
 
 private:
     // Loads "Senast spelat" into play; false when it cannot be read.
@@ -118,6 +133,12 @@ private:
     AboutBox* aboutBox_ = nullptr;
     BankDialog* bankDialog_ = nullptr;
     CustomerDialog* customerDialog_ = nullptr;
+    WatchWindow* watchWindow_ = nullptr;
+    OpenRunDialog* openRunDialog_ = nullptr;
+    FriendsWindow* friendsWindow_ = nullptr;
+    std::optional<player_files::runs::Ghost> ghost_;
+    // The player's best run of the code on file, to race by default.
+    static std::optional<rules::Run> bestOwnRun(const rules::GameCode& code);
     bool toldLastPlayedRefused_ = false;
 };
 

@@ -89,19 +89,6 @@ void StatisticsWindow::showStatistics()
     Table1->setFocus();
 }
 
-void StatisticsWindow::hideWith(QWidget* owner)
-{
-    if (owner_) owner_->removeEventFilter(this);
-    owner_ = owner;
-    if (owner_) owner_->installEventFilter(this);
-}
-
-bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == owner_ && event->type() == QEvent::Hide) Hide();
-    return Form::eventFilter(watched, event);
-}
-
 void StatisticsWindow::fill(const player_files::statistics::Table& table)
 {
     const std::array<player_files::statistics::Figures, 4> all = player_files::statistics::figures(table);

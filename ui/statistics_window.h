@@ -18,9 +18,6 @@ public:
     // Reads the statistics and shows them; a broken file is set aside and
     // the player told.
     void showStatistics();
-    // The window goes when its owner goes (Topplista closed, a game begun
-    // from it).
-    void hideWith(QWidget* owner);
 
     QLabel* Label1;          // title
     QTableWidget* Table1;    // a column per game length, a row per figure
@@ -29,13 +26,11 @@ public:
 
 protected:
     void closeRequested() override { Hide(); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fill(const player_files::statistics::Table& table);
     void clearAll();
 
-    QWidget* owner_ = nullptr;
     player_files::statistics::Reader reader_;  // the file as far as it was read
     bool filled_ = false;                       // the table shows the figures of what was read
 };

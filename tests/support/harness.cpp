@@ -185,6 +185,13 @@ void GameTest::useRealDraws(bool real)
         }
         return onSaveFile(title, suggested);
     };
+    automation.openFileName = [this](const QString& title) {
+        if (!onOpenFile) {
+            ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();
+            return QString();
+        }
+        return onOpenFile(title);
+    };
     services::setAutomation(automation);
 }
 

@@ -91,6 +91,9 @@ protected:
     // Answers the file dialog that asks where to save (title, suggested
     // path); "" is Cancel. Unset, a file dialog fails the test.
     std::function<QString(const QString& title, const QString& suggested)> onSaveFile;
+    // Answers the file dialog that asks for a file to open; unset, such a
+    // dialog fails the test.
+    std::function<QString(const QString& title)> onOpenFile;
     bool programEnded = false;
     // The moment the game's clock reads; unset, the system's clock.
     std::optional<QDateTime> now;

@@ -25,6 +25,8 @@ using ui::currentGame;
 const QStringList& messagePatterns()
 {
     static const QStringList patterns = {
+        // run files
+        QStringLiteral("Spelbeviset kunde inte (sparas|tas bort).*"),
         // production
         QStringLiteral("Du har för lite pengar\\.\\.\\.\\."),
         QStringLiteral("Du har köpt en (Rostpannan|Pro Burner|Speedi Active|Big Mama)\\."),
@@ -151,12 +153,20 @@ public:
                                      text.endsWith(QStringLiteral(". Vill du ersätta det?"));
             // Statistik's "Nollställ".
             const bool clearStatistics = text == QStringLiteral("Vill du nollställa statistiken?");
-            if (!replaceSave && !clearStatistics) violation(QStringLiteral("unknown question: ") + text);
+            // "Ta bort" in the friends' runs.
+            const bool removeFriend = text.startsWith(QStringLiteral("Ta bort spelbeviset från "));
+            if (!replaceSave && !clearStatistics && !removeFriend) violation(QStringLiteral("unknown question: ") + text);
             return chance(0.5);
         };
         // "Spara bild" and "Spara tabell": into the scratch folder, or cancelled.
         automation.saveFileName = [this](const QString&, const QString& suggested) {
             return chance(0.5) ? QDir::current().filePath(QFileInfo(suggested).fileName()) : QString();
+        };
+        // "Öppna spelbevis": a file of the scratch folder (a run file saved
+        // from the end screen, or any other), or cancelled.
+        automation.openFileName = [this](const QString&) {
+            const QStringList files = QDir::current().entryList(QDir::Files);
+            return files.isEmpty() || chance(0.3) ? QString() : QDir::current().filePath(files[static_cast<int>(random_() % files.size())]);
         };
         services::setAutomation(automation);
     }

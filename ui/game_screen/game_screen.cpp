@@ -17,6 +17,7 @@
 #include "ui/game_screen/save_game.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/services.h"
+#include "ui/run_texts.h"
 
 #include <QFocusEvent>
 #include <algorithm>
@@ -147,6 +148,12 @@ GameScreen::GameScreen(rules::Game& game)
     // last days the warning as its description.
     daysLeftLabel->setToolTip(tr("Dagar kvar tills spelet är slut."));
     styleDaysLeft(false);
+    // The ghost's lead, under the dealers and left of the code; only while
+    // the game races one.
+    ghostLabel = addLabel(this, "Label39", QString(), place(2400, 8280, 2500, 240), msSans(8.25, true));
+    ghostLabel->setTextFormat(Qt::PlainText);
+    ghostLabel->setToolTip(tr("Spöket: ett tidigare spel med samma kod. Hur mycket det låg före eller efter dig efter lika många dagar."));
+    ghostLabel->hide();
     // The journal, above "nästa dag".
     journalButton = addButton(this, "Command27", tr("Dagbok"), place(10200, 4080, 1695, 615), msSans(13.5, true));
     codeLabel->setToolTip(tr("Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den."));
@@ -244,6 +251,41 @@ void GameScreen::showDay()
 {
     dayLabel->setText(tr("Du är på dag: ") + numberToText(game_.day));
     showDaysLeft();
+    showGhost();
+}
+
+void GameScreen::setGhost(const player_files::runs::Ghost* ghost)
+{
+    ghost_ = ghost;
+    ghostLabel->setVisible(ghost_ != nullptr);
+    showGhost();
+}
+
+// The ghost's worth after as many days as the game has played, against the
+// player's worth now.
+void GameScreen::showGhost()
+{
+    if (!ghost_) return;
+    const long long played = (static_cast<long long>(game_.year) - 2000) * 365 + (game_.day - 1);
+    const std::int64_t worth = rules::worthOf(game_);
+    const std::int64_t ghostWorth = ghost_->worthAfter(static_cast<std::size_t>(std::max(0LL, played))).value_or(worth);
+    const QString who = ghostTitle(ghost_->name);
+    const std::int64_t lead = ghostWorth - worth;
+    const QString amount = groupedNumber(lead < 0 ? -lead : lead);
+    QString text, said;
+    if (played <= 0 || lead == 0) {
+        text = tr("%1: lika").arg(who);
+        said = tr("Spöket ligger lika med dig.");
+    } else if (lead > 0) {
+        text = tr("%1: %2 kr före").arg(who, amount);
+        said = tr("Spöket ligger %1 kr före dig.").arg(amount);
+    } else {
+        text = tr("%1: %2 kr efter").arg(who, amount);
+        said = tr("Spöket ligger %1 kr efter dig.").arg(amount);
+    }
+    if (ghostLabel->text() == text) return;
+    ghostLabel->setText(text);
+    ghostLabel->setAccessibleDescription(said);
 }
 
 void GameScreen::showCode()

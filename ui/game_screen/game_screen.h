@@ -7,6 +7,7 @@
 // main menu, the end of the program, About, the help, a bank's dialog);
 // the navigator acts on it.
 
+#include "player_files/runs.h"
 #include "rules/goods.h"
 #include "ui/kit/controls.h"
 
@@ -48,6 +49,10 @@ public:
     void showCode();
     // Writes the days left ("Dagar kvar: 365"), bold and marked in the last days.
     void showDaysLeft();
+    // The run the game races, or none: after every day a line says how far
+    // ahead of the player or behind it the ghost is.
+    void setGhost(const player_files::runs::Ghost* ghost);
+    void showGhost();
 
     // The lines the rules ask for, each from the game as it stands.
     void showName();
@@ -117,6 +122,8 @@ private:
     QPushButton* helpButton;  // "?": the help
     QLabel* codeLabel;         // the game's code
     QLabel* daysLeftLabel = nullptr;  // the days left of the game's length
+    QLabel* ghostLabel = nullptr;  // how far the ghost is ahead or behind
+    const player_files::runs::Ghost* ghost_ = nullptr;
     QPushButton* journalButton;  // "Dagbok": the journal
     // Panel area
     PictureBox* panelPicture;  // the panel's picture (all panels)

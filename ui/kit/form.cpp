@@ -117,6 +117,19 @@ void Form::setBackground(const QPixmap& picture)
     update();
 }
 
+void Form::hideWith(QWidget* owner)
+{
+    if (hideWith_) hideWith_->removeEventFilter(this);
+    hideWith_ = owner;
+    if (hideWith_) hideWith_->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == hideWith_ && event->type() == QEvent::Hide) hide();
+    return QWidget::eventFilter(watched, event);
+}
+
 bool Form::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) Activate();

@@ -21,6 +21,8 @@ public:
     // The form stays in front of the owner's window, and goes to the
     // taskbar with it; which window is modal does not change.
     void belongTo(QWidget* owner);
+    // The form hides whenever the window given hides.
+    void hideWith(QWidget* owner);
     // The role a screen reader gives the window: a window, or a dialog.
     enum class Role { Window, Dialog };
     void setRole(Role role) { role_ = role; }
@@ -36,6 +38,7 @@ protected:
     // The close box; without one the window manager cannot close the form.
     virtual void closeRequested() {}
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // A control that is being disabled or hidden while it has the focus
@@ -49,6 +52,7 @@ private:
     bool centred_ = false;
     bool prepared_ = false;
     QPixmap background_;
+    QWidget* hideWith_ = nullptr;
 };
 
 }  // namespace ui

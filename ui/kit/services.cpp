@@ -89,6 +89,20 @@ QString saveFileName(const QString& title, const QString& suggested, const QStri
     return chosen;
 }
 
+QString openFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    if (automation().openFileName) return automation().openFileName(title);
+    QWidget* const owner = QApplication::activeWindow();
+    const QPointer<QWidget> focused = owner ? owner->focusWidget() : nullptr;
+    const QString chosen = QFileDialog::getOpenFileName(owner, title, folder, filter);
+    if (owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
+        if (focused) focused->setFocus(Qt::OtherFocusReason);
+    }
+    return chosen;
+}
+
 void prepareMessageBox()
 {
     if (automation().messageBox) return;

@@ -22,6 +22,8 @@ struct Automation {
     std::function<bool(const QString& text)> question;        // instead of a modal Ja/Nej box; true is Ja
     // Instead of the file dialog that asks where to save: the path, or "" for Cancel.
     std::function<QString(const QString& title, const QString& suggested)> saveFileName;
+    // Instead of the file dialog that asks for a file to open: the path, or "" for Cancel.
+    std::function<QString(const QString& title)> openFileName;
     // Instead of the system's clock, for the week the game of the week is of.
     std::function<QDateTime()> now;
 };
@@ -44,6 +46,9 @@ bool question(const QString& text);
 // folder and a file name); the filter is what the file holds ("PNG-bild
 // (*.png)"). The path chosen, or "" when the player cancels.
 QString saveFileName(const QString& title, const QString& suggested, const QString& filter);
+// The open-file dialog, titled `title`, opened in the folder; the path
+// chosen, or "" when the player cancels.
+QString openFileName(const QString& title, const QString& folder, const QString& filter);
 // Ends the program at once.
 void endProgram();
 // The moment it is now, as the system's clock (or the automation) has it.

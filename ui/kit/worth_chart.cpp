@@ -28,6 +28,13 @@ void WorthChart::setDays(const std::vector<std::int64_t>& worth, int lastDay, in
     update();
 }
 
+void WorthChart::setGhost(const std::vector<std::int64_t>& worth, const QString& label)
+{
+    ghost_ = worth;
+    ghostLabel_ = label;
+    update();
+}
+
 QColor WorthChart::paper() { return QColor(250, 250, 245); }
 
 WorthChart::Line WorthChart::line(LineKind kind)
@@ -42,6 +49,7 @@ WorthChart::Line WorthChart::line(LineKind kind)
     case LineKind::Top: return {QString(), QColor(0x76, 0x76, 0x76), Qt::DotLine, 1};
     case LineKind::Floor: return {QString(), QColor(0x33, 0x33, 0x33), Qt::DashDotLine, 1};
     case LineKind::Zero: return {QString(), QColor(0x33, 0x33, 0x33), Qt::DashDotDotLine, 1};
+    case LineKind::Ghost: return {tr("Spöket"), QColor(0xd5, 0x5e, 0x00), Qt::DashLine, 2};
     }
     return {};
 }
@@ -75,9 +83,17 @@ void WorthChart::paintEvent(QPaintEvent*)
         return;
     }
 
+    // The ghost as far as the days shown go.
+    const std::size_t ghostDays = std::min(ghost_.size(), worth_.size());
     const auto [low, high] = std::minmax_element(worth_.begin(), worth_.end());
-    const std::int64_t bottom = std::min<std::int64_t>(0, *low);
-    const std::int64_t top = std::max<std::int64_t>(*high, bottom + 1);
+    std::int64_t least = *low, most = *high;
+    if (ghostDays > 0) {
+        const auto [ghostLow, ghostHigh] = std::minmax_element(ghost_.begin(), ghost_.begin() + static_cast<std::ptrdiff_t>(ghostDays));
+        least = std::min(least, *ghostLow);
+        most = std::max(most, *ghostHigh);
+    }
+    const std::int64_t bottom = std::min<std::int64_t>(0, least);
+    const std::int64_t top = std::max<std::int64_t>(most, bottom + 1);
     const QString topText = QString::number(top) + tr(" kr");
     const QString bottomText = QString::number(bottom) + tr(" kr");
     const QString zeroText = QStringLiteral("0") + tr(" kr");
@@ -102,8 +118,11 @@ void WorthChart::paintEvent(QPaintEvent*)
         const int sample = 26;
         int x = width() - 8;
         const int middle = 2 + legendRow / 2;
-        for (LineKind kind : {LineKind::Year, LineKind::Worth}) {
-            const Line named = line(kind);
+        std::vector<LineKind> legend{LineKind::Year, LineKind::Worth};
+        if (ghostDays > 0) legend.insert(legend.begin(), LineKind::Ghost);
+        for (LineKind kind : legend) {
+            Line named = line(kind);
+            if (kind == LineKind::Ghost && !ghostLabel_.isEmpty()) named.label = ghostLabel_;
             const int textWidth = metrics.horizontalAdvance(named.label);
             x -= textWidth;
             painter.setPen(ink);
@@ -140,6 +159,15 @@ void WorthChart::paintEvent(QPaintEvent*)
         const int w = metrics.horizontalAdvance(year);
         const int textLeft = std::clamp(int(x) - w / 2, plot.left() - 2, width() - w - 5);
         painter.drawText(QPoint(textLeft, plot.bottom() + metrics.ascent() + 3), year);
+    }
+
+    // The ghost under the worth, so the player's own line stays whole.
+    if (ghostDays > 0) {
+        QPainterPath ghostPath;
+        ghostPath.moveTo(xOf(0), yOf(ghost_[0]));
+        for (std::size_t i = 1; i < ghostDays; ++i) ghostPath.lineTo(xOf(i), yOf(ghost_[i]));
+        painter.setPen(penOf(line(LineKind::Ghost)));
+        painter.drawPath(ghostPath);
     }
 
     // The worth, day by day.

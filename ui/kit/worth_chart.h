@@ -29,6 +29,12 @@ public:
         int year;
     };
     const std::vector<YearMark>& yearMarks() const { return marks_; }
+    // A second line to race: another year's worth of each day, from the
+    // same first day, drawn dashed and named by the label on the chart
+    // ("Spöket (Vindel)"); as far as the days shown go. Empty for none.
+    void setGhost(const std::vector<std::int64_t>& worth, const QString& label);
+    const std::vector<std::int64_t>& ghost() const { return ghost_; }
+    const QString& ghostLabel() const { return ghostLabel_; }
 
     // The kinds of line the chart draws, each with its pen and the label
     // that names it on the chart: the worth, a year's beginning, the top of
@@ -39,7 +45,7 @@ public:
         Qt::PenStyle dash;
         double width;
     };
-    enum class LineKind { Worth, Year, Top, Floor, Zero };
+    enum class LineKind { Worth, Year, Top, Floor, Zero, Ghost };
     static Line line(LineKind kind);
     static QColor paper();
 
@@ -49,6 +55,8 @@ protected:
 private:
     std::vector<std::int64_t> worth_;
     std::vector<YearMark> marks_;
+    std::vector<std::int64_t> ghost_;
+    QString ghostLabel_;
 };
 
 }  // namespace ui

@@ -1,0 +1,64 @@
+#include "ui/run_texts.h"
+
+#include "rules/bank_rules.h"
+#include "rules/game.h"
+#include "rules/game_code.h"
+#include "rules/identities.h"
+#include "rules/translation.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace ui {
+
+QString ghostTitle(const QString& name)
+{
+    return QCoreApplication::translate("RunTexts", "Spöket (%1)").arg(rules::shown("Name", name.isEmpty() ? rules::kNoName : name));
+}
+
+QString groupedNumber(long long value)
+{
+    const bool negative = value < 0;
+    QString digits = QString::number(value).remove(u'-');
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x00a0));
+    return negative ? QStringLiteral("-") + digits : digits;
+}
+
+std::vector<std::int64_t> twelfths(const std::vector<std::int64_t>& worth)
+{
+    std::vector<std::int64_t> points;
+    const std::size_t days = worth.size();
+    const std::size_t count = std::min<std::size_t>(12, days);
+    for (std::size_t k = 1; k <= count; ++k) points.push_back(worth[(k * days + count - 1) / count - 1]);
+    return points;
+}
+
+QString sparkline(const std::vector<std::int64_t>& figures)
+{
+    static const char16_t kHeights[] = u"▁▂▃▄▅▆▇█";
+    QString line;
+    if (figures.empty()) return line;
+    const auto [low, high] = std::minmax_element(figures.begin(), figures.end());
+    const double span = static_cast<double>(*high - *low);
+    for (const std::int64_t figure : figures) {
+        const int height = span > 0 ? static_cast<int>((static_cast<double>(figure - *low) / span) * 7.0 + 0.5) : 3;
+        line += QChar(kHeights[std::clamp(height, 0, 7)]);
+    }
+    return line;
+}
+
+QString resultLine(const rules::Game& game, int place)
+{
+    const auto translate = [](const char* text) { return QCoreApplication::translate("RunTexts", text); };
+    const int years = game.gameYears;
+    QStringList parts{QStringLiteral("Drankbaronen"), rules::codeText(game.code()),
+                      QCoreApplication::translate("RunTexts", "%n år", nullptr, years),
+                      groupedNumber(rules::worthOf(game)) + translate(" kr"),
+                      place > 0 ? translate("plats %1 i Topplista").arg(place) : translate("utanför Topplista")};
+    QString marks = game.rewound ? translate("spolat tillbaka") : translate("rakt igenom");
+    if (game.practice) marks += translate(", övning");
+    parts << marks << sparkline(twelfths(game.history.worth));
+    return parts.join(QStringLiteral(" · "));
+}
+
+}  // namespace ui
