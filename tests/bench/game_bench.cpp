@@ -5,6 +5,11 @@
 #include "rules/game_rules.h"
 #include "ui/game_screen/game_screen.h"
 #include "ui/navigator.h"
+#include "ui/watch_window.h"
+#include "player_files/runs.h"
+#include "rules/run_play.h"
+
+#include <QPixmap>
 
 #include <QPushButton>
 #include "ui/program.h"
@@ -35,6 +40,10 @@ void prepareGame()
 
 void FiveYearGame(benchmark::State& state)
 {
+    // With a ghost, the game screen's line of its lead is written every day.
+    player_files::runs::Ghost ghost{QStringLiteral("Vindel"), std::vector<std::int64_t>(5 * 365)};
+    for (std::size_t day = 0; day < ghost.worth.size(); ++day) ghost.worth[day] = 300000 + 17 * static_cast<std::int64_t>(day);
+    ui::navigator().gameScreen().setGhost(state.range(0) ? &ghost : nullptr);
     for (auto _ : state) {
         currentGame().day = 1;
         currentGame().year = 2000;
@@ -46,7 +55,34 @@ void FiveYearGame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 5 * 365);
     state.SetLabel("items = day advances");
 }
-BENCHMARK(FiveYearGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiveYearGame)->ArgName("ghost")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The watch window at 100 days a second: one day played and the window
+// painted, late in a five-year run, where the chart is longest.
+void WatchWindowDay(benchmark::State& state)
+{
+    rules::RunPlay play;
+    play.customer = rules::Answer::Give;
+    play.begin(std::nullopt, 1, QStringLiteral("Vindel"));
+    for (int day = 0; day < 5 * 365 && !play.ended(); ++day) play.play({rules::Verb::Day, 1, QString()});
+    const rules::Run run = rules::runOf(play.game());
+    ui::WatchWindow window;
+    window.show();
+    const int lateDay = 4 * 365;
+    window.jumpToDay(lateDay);
+    QPixmap canvas(window.size());
+    for (auto _ : state) {
+        if (window.daysPlayed() >= 5 * 365 - 1) {
+            state.PauseTiming();
+            window.jumpToDay(lateDay);
+            state.ResumeTiming();
+        }
+        window.stepDay();
+        window.render(&canvas);
+    }
+    state.SetLabel("a day played and painted");
+}
+BENCHMARK(WatchWindowDay)->Unit(benchmark::kMillisecond);
 
 // One click on a panel button, alternating between two panels so every
 // click really switches.
