@@ -207,25 +207,25 @@ QString textCell(const QString& text)
     return !text.isEmpty() && kFormulaStarts.contains(text.front()) ? u'\'' + text : text;
 }
 
-QString csvField(QString text)
+QString csvField(QString text, char16_t separator)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r')) return text;
+    if (!text.contains(QChar(separator)) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r')) return text;
     return u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 }  // namespace
 
-QByteArray journalCsv(const Journal& journal)
+QByteArray journalCsv(const Journal& journal, char16_t separator, bool byteOrderMark)
 {
     QStringList header;
     for (const char* column : {QT_TRANSLATE_NOOP("Journal", "År"), QT_TRANSLATE_NOOP("Journal", "Dag"),
                                QT_TRANSLATE_NOOP("Journal", "Veckodag"), QT_TRANSLATE_NOOP("Journal", "Förmögenhet"),
                                QT_TRANSLATE_NOOP("Journal", "Pengar"), QT_TRANSLATE_NOOP("Journal", "Sprit"),
                                QT_TRANSLATE_NOOP("Journal", "Mäsk"), QT_TRANSLATE_NOOP("Journal", "Langare")})
-        header << csvField(QCoreApplication::translate("Journal", column));
-    for (const Bank& bank : banks()) header << csvField(shown("Bank", QString::fromUtf16(bank.name)));
-    header << csvField(QCoreApplication::translate("Journal", "Händelser"));
-    QString out = header.join(u',') + QStringLiteral("\r\n");
+        header << csvField(QCoreApplication::translate("Journal", column), separator);
+    for (const Bank& bank : banks()) header << csvField(shown("Bank", QString::fromUtf16(bank.name)), separator);
+    header << csvField(QCoreApplication::translate("Journal", "Händelser"), separator);
+    QString out = (byteOrderMark ? QStringLiteral("\uFEFF") : QString()) + header.join(QChar(separator)) + QStringLiteral("\r\n");
 
     std::size_t next = 0;  // the first entry not yet written
     for (const DayRecord& d : journal.days) {
@@ -243,8 +243,8 @@ QByteArray journalCsv(const Journal& journal)
                         QString::number(d.mash), QString::number(d.dealers), QString::number(d.neutralBalance),
                         QString::number(d.smulleBalance), QString::number(d.mafiaBalance),
                         textCell(events.join(QStringLiteral(" | ")))};
-        for (QString& field : row) field = csvField(field);
-        out += row.join(u',') + QStringLiteral("\r\n");
+        for (QString& field : row) field = csvField(field, separator);
+        out += row.join(QChar(separator)) + QStringLiteral("\r\n");
     }
     return out.toUtf8();
 }

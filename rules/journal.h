@@ -149,8 +149,10 @@ void noteDay(Game& game, std::int16_t year, std::int16_t day, const QString& wee
 
 // The report's table: a header line, then one line per day kept: year,
 // day, weekday, worth, money, liquor, mash, dealers, each bank's balance,
-// and what happened that day, in the player's language. Comma-separated,
-// UTF-8, a text with a comma, a quote or a line end quoted.
-QByteArray journalCsv(const Journal& journal);
+// and what happened that day, in the player's language. UTF-8, the fields
+// apart by the separator (a comma, or a semicolon where a comma is the
+// decimal separator), a text with the separator, a quote or a line end
+// quoted; with a byte-order mark first when asked for.
+QByteArray journalCsv(const Journal& journal, char16_t separator = u',', bool byteOrderMark = false);
 
 }  // namespace rules

@@ -172,8 +172,10 @@ TEST_F(Dagbok, DaysLeftLineOfAOneYearGame)
     EXPECT_TRUE(window()->shownRows().last().endsWith(QStringLiteral("Spelet är slut. Förmögenhet: 7000 kr.")));
 }
 
-// The report as files: the days as a CSV table with its columns, the chart
-// as a PNG picture, each where the player picks.
+// The report as files: the days as a CSV table with its columns, read as a
+// Swedish spreadsheet reads it (a byte-order mark, semicolons, since the
+// comma is the decimal separator), the chart as a PNG picture with a title,
+// each where the player picks, and a status line that says it worked.
 TEST_F(Dagbok, SavesTheDaysAsATableAndTheChartAsAPicture)
 {
     QStringList suggested;
@@ -191,22 +193,34 @@ TEST_F(Dagbok, SavesTheDaysAsATableAndTheChartAsAPicture)
     click("Dagbok", "Command3");
     QFile csv(target);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);  // the header and two days
-    EXPECT_EQ(lines[0], QStringLiteral("År,Dag,Veckodag,Förmögenhet,Pengar,Sprit,Mäsk,Langare,NeutralBanken,"
-                                       "SmulleBanken,Buffelns Maffia Bank,Händelser"));
+    EXPECT_EQ(lines[0], QStringLiteral("År;Dag;Veckodag;Förmögenhet;Pengar;Sprit;Mäsk;Langare;NeutralBanken;"
+                                       "SmulleBanken;Buffelns Maffia Bank;Händelser"));
     // The first day's events begin with the game's start.
-    EXPECT_EQ(lines[1], QStringLiteral("2000,1,Måndag,8500,8500,30,0,0,0,0,0,Ett nytt spel på 5 år börjar. | "
+    EXPECT_EQ(lines[1], QStringLiteral("2000;1;Måndag;8500;8500;30;0;0;0;0;0;Ett nytt spel på 5 år börjar. | "
                                        "Grattis!! Du har sålt 10 Liter."));
-    EXPECT_EQ(lines[2], QStringLiteral("2000,2,Tisdag,8500,8500,0,0,0,0,0,0,Oj!!! Polisen tar all din sprit."));
+    EXPECT_EQ(lines[2], QStringLiteral("2000;2;Tisdag;8500;8500;0;0;0;0;0;0;Oj!!! Polisen tar all din sprit."));
     ASSERT_EQ(suggested.size(), 1);
     EXPECT_TRUE(suggested[0].endsWith(QStringLiteral(".csv")));
+    EXPECT_TRUE(visible("Dagbok", "Status"));
+    EXPECT_EQ(caption("Dagbok", "Status"), QStringLiteral("Tabellen är sparad: ") + target);
+    EXPECT_NE(QApplication::focusWidget(), control<QWidget>("Dagbok", "Status"));
+    EXPECT_EQ(control<QWidget>("Dagbok", "Status")->focusPolicy(), Qt::NoFocus);
 
     target = gameFolder() + QStringLiteral("/diagram.png");
     click("Dagbok", "Command2");
     QImage picture(target);
-    EXPECT_FALSE(picture.isNull());
-    EXPECT_GE(picture.width(), 600);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), 1200);
+    // The title band over the chart has ink in it.
+    bool inked = false;
+    for (int x = 16; x < 600 && !inked; ++x)
+        for (int y = 8; y < 48 && !inked; ++y) inked = qGray(picture.pixel(x, y)) < 100;
+    EXPECT_TRUE(inked);
     EXPECT_TRUE(suggested[1].endsWith(QStringLiteral(".png")));
+    EXPECT_EQ(caption("Dagbok", "Status"), QStringLiteral("Bilden är sparad: ") + target);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 }

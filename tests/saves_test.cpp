@@ -264,6 +264,9 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     EXPECT_EQ(currentGame().weekday, QStringLiteral("Måndag"));
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(currentGame().day, 1);  // a save takes no day
+    // A status line says it worked, with no box to close.
+    EXPECT_TRUE(visible("Form2", "Status"));
+    EXPECT_EQ(caption("Form2", "Status"), QStringLiteral("Spelet är sparat som \"test\"."));
 }
 
 TEST_F(Saving, SavingAgainReplacesTheFile)
@@ -298,6 +301,7 @@ TEST_F(Saving, CancelWritesNothingAndAMissingFolderIsMadeWhenNeeded)
     answers({QString()});
     click("Form2", "Command25");
     EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(visible("Form2", "Status"));  // nothing saved, nothing said
     EXPECT_FALSE(QDir(gameFolder()).exists(QStringLiteral("sparade spel")));
     EXPECT_FALSE(QDir(playerFolder()).exists(QStringLiteral("sparade spel")));
     // A name of blanks is a name.

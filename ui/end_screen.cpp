@@ -6,6 +6,7 @@
 #include "rules/translation.h"
 #include "ui/journal_window.h"
 #include "ui/kit/services.h"
+#include "ui/kit/status_line.h"
 #include "ui/kit/units.h"
 #include "ui/kit/worth_chart.h"
 #include "ui/run_texts.h"
@@ -82,10 +83,10 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     Command7 = addButton(this, "Command7", tr("Spara tabell"), place(3630, 7410, 3150, 450), msSans(9.75, true));
     Command7->setToolTip(tr("Sparar dagarna som en CSV-tabell."));
     connect(Command6, &QPushButton::clicked, this, [this] {
-        if (game_) saveChartPicture(*game_);
+        if (game_) saveChartPicture(*game_, Status);
     });
     connect(Command7, &QPushButton::clicked, this, [this] {
-        if (game_) saveDayTable(*game_);
+        if (game_) saveDayTable(*game_, Status);
     });
 
     // The year's run, at the right: watched, saved, copied; and the result
@@ -110,12 +111,19 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
         if (game_) emit watchChosen(rules::runOf(*game_));
     });
     connect(Command9, &QPushButton::clicked, this, [this] {
-        if (game_) saveRunFile(rules::runOf(*game_));
+        if (game_) saveRunFile(rules::runOf(*game_), Status);
     });
     connect(Command10, &QPushButton::clicked, this, [this] {
-        if (game_) copyRunFile(rules::runOf(*game_));
+        if (game_) copyRunFile(rules::runOf(*game_), Status);
     });
-    connect(Command11, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(resultText()); });
+    connect(Command11, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(resultText());
+        Status->say(tr("Resultatet är kopierat."));
+    });
+    Status = new StatusLine(this);
+    Status->setGeometry(place(7200, 5100, 3180, 900));
+    Status->setFont(toQFont(msSans(8.25, true)));
+    Status->setWordWrap(true);
 
     // Each heading stands on the baseline of its figure.
     for (auto [heading, value] : {std::pair{Label2, Label4}, {Label3, Label5}, {Label6, Label7},

@@ -14,6 +14,8 @@ class Game;
 
 namespace ui {
 
+class StatusLine;
+
 class WorthChart;
 
 class EndScreen : public Form {
@@ -61,6 +63,7 @@ public:
     QPushButton* Command10; // "Kopiera spelbevis": the run file's text to the clipboard
     QPushButton* Command11; // "Kopiera resultat": the result line to the clipboard
     QLabel* Label19;        // the result line, with the sparkline of the year
+    StatusLine* Status;     // what was saved or copied, for a few seconds
 
 signals:
     void quitChosen();

@@ -5,6 +5,7 @@
 #include "rules/translation.h"
 #include "player_files/runs.h"
 #include "ui/kit/services.h"
+#include "ui/kit/status_line.h"
 #include "ui/run_windows.h"
 
 #include <QDate>
@@ -66,8 +67,12 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
         if (const std::optional<rules::Run> run = chosenRun()) emit watchChosen(*run);
     });
     connect(Command5, &QPushButton::clicked, this, [this] {
-        if (const std::optional<rules::Run> run = chosenRun()) saveRunFile(*run);
+        if (const std::optional<rules::Run> run = chosenRun()) saveRunFile(*run, Status);
     });
+    Status = new StatusLine(this);
+    Status->setGeometry(place(7680, 6060, 3540, 660));
+    Status->setFont(toQFont(msSans(8.25, true)));
+    Status->setWordWrap(true);
     connect(Command6, &QPushButton::clicked, this, &HighscoreWindow::openRunChosen);
     connect(Command7, &QPushButton::clicked, this, &HighscoreWindow::friendsChosen);
     for (QListWidget* list : {List1, List2, List3, List4}) {

@@ -16,6 +16,8 @@
 
 namespace ui {
 
+class StatusLine;
+
 class HighscoreWindow : public Form {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ public:
     QPushButton* Command5;  // "Spara spelbevis": the chosen entry's run as a file
     QPushButton* Command6;  // "Öppna spelbevis": a friend's run, verified
     QPushButton* Command7;  // "Vänners spelbevis": the friends' runs kept
+    StatusLine* Status;     // "Spelbeviset är sparat ...", for a few seconds
 
 signals:
     // "Spela samma år igen" on an entry: its code, identity and name.

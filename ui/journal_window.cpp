@@ -3,13 +3,18 @@
 #include "rules/game.h"
 #include "rules/game_code.h"
 #include "rules/journal.h"
+#include "rules/identities.h"
+#include "rules/translation.h"
 #include "ui/kit/services.h"
+#include "ui/kit/status_line.h"
+#include "ui/language.h"
 #include "ui/kit/worth_chart.h"
 #include "ui/run_texts.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -85,15 +90,20 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
     saveTableButton->setToolTip(tr("Sparar dagarna som en CSV-tabell: år, dag, veckodag, förmögenhet, pengar, sprit, mäsk, langare, bankerna och händelserna."));
     closeButton = addButton(this, "Command1", tr("Stäng"), place(8205, 7860, 2415, 555), arial(11.25, true));
     closeButton->setToolTip(tr("Stänger dagboken (Esc)."));
+    // Between the save buttons and "Stäng": what was saved, and where.
+    statusLine = new StatusLine(this);
+    statusLine->setGeometry(place(5280, 7860, 2820, 555));
+    statusLine->setFont(toQFont(msSans(8.25, true)));
+    statusLine->setWordWrap(true);
 
     connect(kindBox, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
     connect(wordBox, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
     connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
     connect(savePictureButton, &QPushButton::clicked, this, [this] {
-        if (game_) saveChartPicture(*game_);
+        if (game_) saveChartPicture(*game_, statusLine);
     });
     connect(saveTableButton, &QPushButton::clicked, this, [this] {
-        if (game_) saveDayTable(*game_);
+        if (game_) saveDayTable(*game_, statusLine);
     });
     setTabOrder(kindBox, wordBox);
     setTabOrder(wordBox, rowsView);
@@ -177,34 +187,58 @@ QStringList JournalWindow::shownRows() const
     return rows;
 }
 
-void saveChartPicture(const rules::Game& game)
+void saveChartPicture(const rules::Game& game, StatusLine* status)
 {
     const QString path = services::saveFileName(JournalWindow::tr("Spara bild"),
                                                 suggestedPath(QStandardPaths::PicturesLocation, game, "png"),
                                                 JournalWindow::tr("PNG-bild (*.png)"));
     if (path.isEmpty()) return;
-    // The chart drawn on its own, large enough to read.
+    // The chart drawn on its own at twice its size on screen, its labels
+    // readable at 1200 pixels, under a title that says whose game it was.
     WorthChart chart(nullptr);
-    chart.resize(1200, 480);
+    chart.resize(600, 240);
     chart.setDays(game.history.worth, game.day, game.year);
-    QImage picture(chart.size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    chart.render(&picture);
+    const int titleHeight = 56;
+    QImage picture(1200, 480 + titleHeight, QImage::Format_RGB32);
+    picture.fill(WorthChart::paper());
+    {
+        QPainter painter(&picture);
+        QFont titleFont = toQFont(msSans(15, true));
+        titleFont.setPixelSize(26);
+        painter.setFont(titleFont);
+        painter.setPen(QColor(30, 30, 30));
+        const QString title = QStringLiteral("Drankbaronen · ") + rules::shown("Name", game.playerName) + QStringLiteral(" (") +
+                              QString::fromUtf16(rules::identityRow(game.identity).name) + QStringLiteral(") · ") +
+                              JournalWindow::tr("Spelkod %1").arg(rules::codeText(game.code())) + QStringLiteral(" · ") +
+                              JournalWindow::tr("%n år", nullptr, game.gameYears);
+        painter.drawText(QRect(16, 0, 1200 - 32, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter.translate(0, titleHeight);
+        painter.scale(2.0, 2.0);
+        chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG") || !writeWhole(path, bytes))
         services::messageBox(JournalWindow::tr("Bilden kunde inte sparas i ") + QDir::toNativeSeparators(path));
+    else if (status)
+        status->say(JournalWindow::tr("Bilden är sparad: %1").arg(QDir::toNativeSeparators(path)));
 }
 
-void saveDayTable(const rules::Game& game)
+void saveDayTable(const rules::Game& game, StatusLine* status)
 {
     const QString path = services::saveFileName(JournalWindow::tr("Spara tabell"),
                                                 suggestedPath(QStandardPaths::DocumentsLocation, game, "csv"),
                                                 JournalWindow::tr("CSV-tabell (*.csv)"));
     if (path.isEmpty()) return;
-    if (!writeWhole(path, rules::journalCsv(game.journal)))
+    // As the player's spreadsheet reads it in the game's language: where the
+    // decimal separator is a comma, fields are separated by semicolons, and
+    // a byte-order mark says the text is UTF-8.
+    const bool decimalComma = QLocale(currentLanguage()).decimalPoint() == QStringLiteral(",");
+    if (!writeWhole(path, rules::journalCsv(game.journal, decimalComma ? u';' : u',', decimalComma)))
         services::messageBox(JournalWindow::tr("Tabellen kunde inte sparas i ") + QDir::toNativeSeparators(path));
+    else if (status)
+        status->say(JournalWindow::tr("Tabellen är sparad: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace ui

@@ -20,6 +20,7 @@ struct Journal;
 
 namespace ui {
 
+class StatusLine;
 class WorthChart;
 
 // The journal's rows that the filter lets through, each told only when the
@@ -63,6 +64,7 @@ private:
     QPushButton* savePictureButton;  // "Spara bild": the chart as a PNG picture
     QPushButton* saveTableButton;  // "Spara tabell": the days as a CSV file
     QPushButton* closeButton;        // "Stäng"
+    StatusLine* statusLine;          // "Bilden är sparad ...", for a few seconds
     QLabel* noRowsNote;              // "no event passes the filter", over the empty list
 
     void applyFilter();
@@ -75,7 +77,8 @@ private:
 // picture, the days as a CSV table, where the player picks in a file
 // dialog (the Pictures and Documents folders to begin with). The player is
 // told when the file cannot be written.
-void saveChartPicture(const rules::Game& game);
-void saveDayTable(const rules::Game& game);
+// Each says on the status line given that the file was saved, and where.
+void saveChartPicture(const rules::Game& game, StatusLine* status);
+void saveDayTable(const rules::Game& game, StatusLine* status);
 
 }  // namespace ui

@@ -63,8 +63,19 @@ void installToolkitLanguage(const QString& language)
 
 }  // namespace
 
+namespace {
+QString& installed()
+{
+    static QString language = QStringLiteral("sv");
+    return language;
+}
+}  // namespace
+
+QString currentLanguage() { return installed(); }
+
 bool installLanguage(const QString& language)
 {
+    installed() = language == QStringLiteral("en") ? language : QStringLiteral("sv");
     installToolkitLanguage(language);
     static QTranslator* english = nullptr;
     if (english) {

@@ -21,5 +21,7 @@ QString languageFor(const QProcessEnvironment& environment, const QString& optio
 // the Swedish source texts. Needs the application object; call it before
 // the first window is built. False when the translation cannot be loaded.
 bool installLanguage(const QString& language);
+// The language installed last: "sv" or "en".
+QString currentLanguage();
 
 }  // namespace ui

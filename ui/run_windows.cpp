@@ -5,6 +5,7 @@
 #include "rules/identities.h"
 #include "rules/translation.h"
 #include "ui/kit/services.h"
+#include "ui/kit/status_line.h"
 #include "ui/run_texts.h"
 
 #include <QClipboard>
@@ -40,7 +41,7 @@ QString runRow(const rules::Run& run)
 
 }  // namespace
 
-bool saveRunFile(const rules::Run& run)
+bool saveRunFile(const rules::Run& run, StatusLine* status)
 {
     const QString name = QStringLiteral("Drankbaronen-") + rules::codeText(run.code) + player_files::run_files::kSuffix;
     QString path = services::saveFileName(OpenRunDialog::tr("Spara spelbevis"), QDir(documentsFolder()).filePath(name), runFilter());
@@ -48,14 +49,18 @@ bool saveRunFile(const rules::Run& run)
     if (!path.endsWith(player_files::run_files::kSuffix)) path += player_files::run_files::kSuffix;
     const QByteArray bytes = player_files::run_files::write(run);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        if (status) status->say(OpenRunDialog::tr("Spelbeviset är sparat: %1").arg(QDir::toNativeSeparators(path)));
+        return true;
+    }
     services::messageBox(OpenRunDialog::tr("Spelbeviset kunde inte sparas som %1.").arg(QDir::toNativeSeparators(path)));
     return false;
 }
 
-void copyRunFile(const rules::Run& run)
+void copyRunFile(const rules::Run& run, StatusLine* status)
 {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(player_files::run_files::write(run)));
+    if (status) status->say(OpenRunDialog::tr("Spelbeviset är kopierat: klistra in det i ett meddelande."));
 }
 
 // ---- Öppna spelbevis -------------------------------------------------------------
@@ -186,12 +191,15 @@ FriendsWindow::FriendsWindow() : Form("Vänner", tr("Vänners spelbevis"), 9000,
     removeButton = addButton(this, "Command3", tr("Ta bort"), place(3660, 5040, 1620, 495), buttons);
     openButton = addButton(this, "Command4", tr("Öppna spelbevis"), place(5400, 5040, 1620, 495), buttons);
     closeButton = addButton(this, "Command5", tr("Stäng"), place(7140, 5040, 1680, 495), buttons);
+    statusLine = new StatusLine(this);
+    statusLine->setGeometry(place(180, 5640, 8640, 300));
+    statusLine->setFont(toQFont(msSans(8.25, true)));
     connect(runList, &QListWidget::itemSelectionChanged, this, &FriendsWindow::choiceChanged);
     connect(watchButton, &QPushButton::clicked, this, [this] {
         if (const player_files::runs::FriendRun* run = chosen()) emit watchChosen(run->run);
     });
     connect(saveButton, &QPushButton::clicked, this, [this] {
-        if (const player_files::runs::FriendRun* run = chosen()) saveRunFile(run->run);
+        if (const player_files::runs::FriendRun* run = chosen()) saveRunFile(run->run, statusLine);
     });
     connect(removeButton, &QPushButton::clicked, this, [this] {
         const player_files::runs::FriendRun* run = chosen();

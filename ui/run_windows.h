@@ -13,11 +13,13 @@
 
 namespace ui {
 
-// Saves a run as a run file where the player picks; false when it was not
-// written (told) or the player cancelled.
-bool saveRunFile(const rules::Run& run);
-// Puts the run file's text on the clipboard.
-void copyRunFile(const rules::Run& run);
+class StatusLine;
+
+// Saves a run as a run file where the player picks, and says so on the
+// status line; false when it was not written (told) or the player cancelled.
+bool saveRunFile(const rules::Run& run, StatusLine* status);
+// Puts the run file's text on the clipboard, and says so.
+void copyRunFile(const rules::Run& run, StatusLine* status);
 
 class OpenRunDialog : public Form {
     Q_OBJECT
@@ -81,6 +83,7 @@ private:
     QPushButton* removeButton;
     QPushButton* openButton;
     QPushButton* closeButton;
+    StatusLine* statusLine;
     std::vector<player_files::runs::FriendRun> runs_;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/game_screen/save_game.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/services.h"
+#include "ui/kit/status_line.h"
 #include "ui/run_texts.h"
 
 #include <QFocusEvent>
@@ -154,6 +155,11 @@ GameScreen::GameScreen(rules::Game& game)
     ghostLabel->setTextFormat(Qt::PlainText);
     ghostLabel->setToolTip(tr("Spöket: ett tidigare spel med samma kod. Hur mycket det låg före eller efter dig efter lika många dagar."));
     ghostLabel->hide();
+    // What worked, said for a few seconds above the date, where no panel
+    // has a control.
+    statusLine = new StatusLine(this);
+    statusLine->setGeometry(place(4800, 4380, 5280, 300));
+    statusLine->setFont(toQFont(msSans(9.75, true)));
     // The journal, above "nästa dag".
     journalButton = addButton(this, "Command27", tr("Dagbok"), place(10200, 4080, 1695, 615), msSans(13.5, true));
     codeLabel->setToolTip(tr("Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den."));
@@ -475,7 +481,11 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void GameScreen::saveGame() { ui::saveGame(game_); }
+void GameScreen::saveGame()
+{
+    const QString saved = ui::saveGame(game_);
+    if (!saved.isEmpty()) statusLine->say(tr("Spelet är sparat som \"%1\".").arg(saved));
+}
 
 // ---- The lines the rules ask for -------------------------------------------
 

@@ -23,6 +23,8 @@ struct StillModel;
 
 namespace ui {
 
+class StatusLine;
+
 class GameScreen : public Form {
     Q_OBJECT
 public:
@@ -123,6 +125,7 @@ private:
     QLabel* codeLabel;         // the game's code
     QLabel* daysLeftLabel = nullptr;  // the days left of the game's length
     QLabel* ghostLabel = nullptr;  // how far the ghost is ahead or behind
+    StatusLine* statusLine = nullptr;  // "Spelet är sparat ...", for a few seconds
     const player_files::runs::Ghost* ghost_ = nullptr;
     QPushButton* journalButton;  // "Dagbok": the journal
     // Panel area

@@ -26,7 +26,7 @@ bool isPlainFileName(const QString& name)
 // "Spara spel": asks for a name and writes the game into the saved-game
 // folder. The current folder is never changed: the file is written in the
 // folder opened and checked before the name was asked for.
-void saveGame(rules::Game& game)
+QString saveGame(rules::Game& game)
 {
     // A saved-game folder that is there as anything but the player's own
     // folder fails the save before a name is asked for, and the player is
@@ -36,15 +36,15 @@ void saveGame(rules::Game& game)
     if (!refused.isEmpty()) {
         services::messageBox(rules::shown("SaveGame", kFailed));
         services::messageBox(refused);
-        return;
+        return QString();
     }
     const QString name =
         services::inputBox(QCoreApplication::translate("SaveGame", "Skriv in i vilket filnamn spelet ska sparas i."));
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) return QString();
     // The game's own working files have names no save may take.
     if (!isPlainFileName(name) || player_files::files::isWorkingFile(name)) {
         services::messageBox(rules::shown("SaveGame", kFailed));
-        return;
+        return QString();
     }
     if (!folder.isOpen()) {
         folder = player_files::saves::openSavesFolder(true);
@@ -52,7 +52,7 @@ void saveGame(rules::Game& game)
         if (!folder.isOpen()) {
             services::messageBox(rules::shown("SaveGame", kFailed));
             if (!notMade.isEmpty()) services::messageBox(notMade);
-            return;
+            return QString();
         }
     }
     switch (folder.entryKind(name)) {
@@ -62,13 +62,13 @@ void saveGame(rules::Game& game)
         // An earlier save of that name is replaced only when the player says so.
         if (!services::question(QCoreApplication::translate("SaveGame", "Det finns redan ett sparat spel som heter ") + name +
                                 QCoreApplication::translate("SaveGame", ". Vill du ersätta det?")))
-            return;
+            return QString();
         break;
     case player_files::files::Entry::Other:
         // A link, a folder, a pipe or a device under that name: never
         // written to, never through.
         services::messageBox(rules::shown("SaveGame", kFailed));
-        return;
+        return QString();
     }
     // The save is in the journal it writes; a save that fails is not, but
     // its message is.
@@ -77,12 +77,13 @@ void saveGame(rules::Game& game)
         game.journal.entries.pop_back();
         rules::note(game, rules::JournalEvent::SaveFailed);
         services::messageBox(rules::shown("SaveGame", kFailed));
-        return;
+        return QString();
     }
     // How far the game has come, so that loading an earlier save of it is
     // seen as a rewind.
     for (const QString& sentence : offTheWindowThread([&game] { return player_files::progress::reached(game); }))
         services::messageBox(sentence);
+    return name;
 }
 
 }  // namespace ui
