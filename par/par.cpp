@@ -105,42 +105,70 @@ double mondayMost(const DayLuck& luck, double w)
     return grown;
 }
 
+// An upper bound on the worth of any play, worked out day by day, each day
+// the lesser of two bounds on the worth as it begins:
+//   - without the ceilings: every krona in the best bank from the day it
+//     comes, the sales as good as the day's luck allows with as many dealers
+//     as earlier sales could have found and liquor never lacking, no sale
+//     before the first batch could have been distilled and the cheapest
+//     still paid for before the first sale; each balance rounded up by half
+//     a krona every Monday. A krona at the end is worth 1/growth(day) as
+//     the day begins, so the most the start and the sales so far can be
+//     worth at the end bounds the worth on every day;
+//   - with them: yesterday's bound made the most of by the night's banks,
+//     and the most any sale could have brought that day added.
 std::int64_t boundOf(const Luck& luck, int days, const Options& options)
 {
     const Outlook outlook(luck, days, options);
-    // Without the ceilings: the start's money and the sales, each krona in
-    // the best bank from the day it comes.
-    const double start = 7000 * outlook.growth(0);
-    double free = start;
-    // A play that sells has bought a still by the day before its first sale.
+    const bool sells = options.largestStill > 0;
+    const bool firstRules = luck.code.rulesVersion < rules::kNoDrawsForNothing;
     const double still = rules::stillModels().front().price;
-    if (options.largestStill > 0)
-        for (int day = kFirstSale - 1; day + 1 < days; ++day)
-            free = std::max(free, start - still * outlook.growth(day) + outlook.sales(day + 1, 0));
-    // Each balance rounds to the nearest krona on a Monday's night: half a
-    // krona each at most.
-    for (int i = 0; i < days; ++i)
-        if (luck.day[static_cast<std::size_t>(i)].mondayNext && options.banks) free += 1.5 * outlook.growth(i + 1);
-
-    // With them: day by day, the most any sale can bring (as many dealers as
-    // the days before could have found) and the most each Monday can make of
-    // it.
+    const double start = 7000 * outlook.growth(0);
+    // The most the start and the sales can be worth at the end, by the
+    // dealers had: a play that has sold, by its dealers; one that has not.
+    constexpr double kNone = -1e300;
+    std::vector<double> sold(1, kNone);
+    std::vector<double> next;
+    double slack = 0;  // the Mondays' rounding so far, at the end's worth
     double capped = 7000;
-    int dealers = luck.code.rulesVersion < rules::kNoDrawsForNothing ? 1 : 0;
-    for (int i = 0; i < days; ++i) {
+    for (int i = 0; i <= days; ++i) {
+        double free = start;
+        for (const double value : sold) free = std::max(free, value);
+        capped = std::min(capped, (free + slack) / outlook.growth(i));
+        if (i == days) break;
         const DayLuck& d = luck.day[static_cast<std::size_t>(i)];
-        double sale = 0;
-        if (options.largestStill > 0 && i >= kFirstSale) {
-            if (!d.raid()) sale = kStreetPrice * double(d.streetLiters);
-            if (!d.dealFails(dealers)) sale = std::max(sale, double(kDealerPrice) * kLitersPerDealer * dealers);
+        const double later = outlook.growth(i + 1);
+        const double street = d.raid() ? -1 : kStreetPrice * double(d.streetLiters);
+        const auto dealerSale = [&](std::size_t n) {
+            return n == 0 || d.dealFails(static_cast<long long>(n)) ? -1.0 : double(kDealerPrice) * kLitersPerDealer * double(n);
+        };
+        next.assign(std::min<std::size_t>(sold.size() + 1, 32768), kNone);
+        const auto reach = [&](std::size_t n, double value) {
+            n = std::min(n, next.size() - 1);
+            next[n] = std::max(next[n], value);
+        };
+        double mostSale = 0;
+        if (sells && i >= kFirstSale) {
+            // The first sale: the still paid for by the day before.
+            if (street >= 0) reach(d.streetFindsDealer() || firstRules, start - still * outlook.growth(i - 1) + street * later);
+            for (std::size_t n = 0; n < sold.size(); ++n) {
+                if (sold[n] == kNone) continue;
+                reach(n, sold[n]);
+                if (street >= 0) reach(n + (d.streetFindsDealer() || (firstRules && n == 0)), sold[n] + street * later);
+                if (dealerSale(n) >= 0) reach(n + d.dealerFindsDealer(), sold[n] + dealerSale(n) * later);
+                mostSale = std::max({mostSale, street, dealerSale(n)});
+            }
+            mostSale = std::max(mostSale, street);
+            sold.swap(next);
         }
-        if (d.streetFindsDealer() || d.dealerFindsDealer()) dealers = std::min(dealers + 1, 32767);
-        if (d.mondayNext && options.banks) capped = mondayMost(d, capped);
-        capped = std::min(capped + sale, double(rules::kMostWorth));
+        if (d.mondayNext && options.banks) {
+            capped = mondayMost(d, capped);
+            slack += 1.5 * later;
+        }
+        capped = std::min(capped + mostSale, double(rules::kMostWorth));
     }
-    const double best = std::min(free, capped);
-    if (!(best < double(rules::kMostWorth))) return rules::kMostWorth;
-    return static_cast<std::int64_t>(std::ceil(best));
+    if (!(capped < double(rules::kMostWorth))) return rules::kMostWorth;
+    return static_cast<std::int64_t>(std::ceil(capped));
 }
 
 // ---- The search ------------------------------------------------------------

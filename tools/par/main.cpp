@@ -18,6 +18,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -77,8 +78,9 @@ int main(int argc, char* argv[])
     for (std::size_t day = 0; day < result.worth.size(); ++day)
         std::printf("day %zu: %lld\n", day + 1, static_cast<long long>(result.worth[day]));
     std::printf("code: %s (%d years)\n", qPrintable(codeText), rules::codeYears(code.years));
-    std::printf("bound: %lld; par is %.1f %% of it\n", static_cast<long long>(result.bound),
-                result.bound > 0 ? 100.0 * double(result.par) / double(result.bound) : 0.0);
+    // The share rounded down, so that only par at its bound shows 100.
+    const double share = result.bound > 0 ? std::floor(10000.0 * double(result.par) / double(result.bound)) / 100 : 0;
+    std::printf("bound: %lld; par is %.2f %% of it\n", static_cast<long long>(result.bound), share);
     if (result.ceilingDay > 0)
         std::printf("ceiling: a balance at the top of its field from day %d\n", result.ceilingDay);
     if (result.mostWorthDay > 0)
