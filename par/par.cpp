@@ -90,8 +90,9 @@ constexpr int kFirstSale = rules::recipe::kFermentDays + 1;
 
 // The most a Monday's night can make of the worth w, however it is placed:
 // each place filled best first with no more than grows to its ceiling (the
-// rest of what would grow past it is lost), and each balance rounded up by
-// half a krona.
+// rest of what would grow past it is lost), and a krona more in each bank
+// (a balance rounds by half a krona at most, and Buffeln leaves a balance
+// of one krona).
 double mondayMost(const DayLuck& luck, double w)
 {
     double grown = 0;
@@ -99,7 +100,7 @@ double mondayMost(const DayLuck& luck, double w)
         const double factor = luck.ahead[place];
         const double room = factor > 1 ? kCeiling / factor : kCeiling;
         const double put = std::min(w, room);
-        grown += put * factor + (place == 0 ? 0 : 0.5);
+        grown += put * factor + (place == 0 ? 0 : 1);
         w -= put;
     }
     return grown;
