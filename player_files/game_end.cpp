@@ -1,5 +1,6 @@
 #include "player_files/game_end.h"
 
+#include "player_files/pars.h"
 #include "player_files/progress.h"
 #include "player_files/saved_game.h"
 #include "rules/game.h"
@@ -22,6 +23,8 @@ GameEnding endGame(const rules::Game& game, const QDate& date)
     progress::reached(game);
     ending.entered = highscores::enterEndedGame(game, date);
     forgetLastPlayed(game);
+    // Par's year of the code may now be watched and raced.
+    pars::markEnded(game.code());
     if (!ending.entered.alreadyEnded)
         ending.counted = statistics::count(statistics::summaryOf(game, statistics::GameSummary::Outcome::Ended));
     return ending;

@@ -1,6 +1,7 @@
 #include "player_files/runs.h"
 
 #include "player_files/checked_folder.h"
+#include "player_files/pars.h"
 #include "rules/game.h"
 #include "rules/game_code.h"
 #include "rules/numeric.h"
@@ -351,12 +352,12 @@ std::vector<GhostChoice> ghostChoices(const rules::GameCode& code)
     for (std::size_t i = 0; i < stored.size(); ++i)
         for (const HighScore& entry : stored[i])
             if (entry.code == text)
-                if (std::optional<Run> run = entryRun(highscores::kLengths[i], entry)) choices.push_back({true, std::move(*run)});
+                if (std::optional<Run> run = entryRun(highscores::kLengths[i], entry)) choices.push_back({true, false, std::move(*run)});
     if (code.years == rules::kWeekGameYears) {
         for (const highscores::WeekList& week : highscores::peekWeeks())
             for (const HighScore& entry : week.entries)
                 if (entry.code == text)
-                    if (std::optional<Run> run = entryRun(rules::kWeekGameYears, entry)) choices.push_back({true, std::move(*run)});
+                    if (std::optional<Run> run = entryRun(rules::kWeekGameYears, entry)) choices.push_back({true, false, std::move(*run)});
     }
     // An entry in both lists keeps one run.
     std::sort(choices.begin(), choices.end(), [](const GhostChoice& a, const GhostChoice& b) { return a.run.end.worth > b.run.end.worth; });
@@ -364,7 +365,9 @@ std::vector<GhostChoice> ghostChoices(const rules::GameCode& code)
                               [](const GhostChoice& a, const GhostChoice& b) { return a.run == b.run; }),
                   choices.end());
     for (FriendRun& friendRun : friendRuns())
-        if (friendRun.run.code == code) choices.push_back({false, std::move(friendRun.run)});
+        if (friendRun.run.code == code) choices.push_back({false, false, std::move(friendRun.run)});
+    if (pars::endedBefore(code))
+        if (std::optional<Run> parRun = pars::readAny(code)) choices.push_back({false, true, std::move(*parRun)});
     return choices;
 }
 

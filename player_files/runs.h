@@ -137,10 +137,12 @@ std::optional<Ghost> ghostOf(const rules::Run& run);
 // of the code) or a friend's.
 struct GhostChoice {
     bool own = false;
+    bool par = false;  // par's run, once the player has played the code to its end
     rules::Run run;
 };
 // The runs of a code on file, the player's own best first, then the
-// friends' by worth.
+// friends' by worth, then par's when the player has played the code to its
+// end (never before, so it spoils no first try).
 std::vector<GhostChoice> ghostChoices(const rules::GameCode& code);
 
 // ---- Watching a run ---------------------------------------------------------

@@ -206,3 +206,47 @@ TEST_F(RunScreens, TheWatchWindowStepsPlaysAndJumps)
     EXPECT_EQ(control<ui::WorthChart>("Titta", "Chart")->days(), currentGame().history.worth);
     EXPECT_FALSE(enabled("Titta", "Command2"));
 }
+
+// Par is searched for in the background while the year is played, shown
+// on the end screen with the share reached, kept in the player's files, and
+// the coach says where the year fell behind it. Par's year can be raced
+// only once the code has been played to its end.
+TEST_F(RunScreens, TheEndScreenShowsParAndTheCoach)
+{
+    start();
+    click("Form1", "Command3");
+    type("Form3", "Text1", code());
+    EXPECT_EQ(items("Form3", "Combo1").size(), 1);  // no par before the code has been played
+    click("Form3", "Command2");
+    playToTheEnd();
+    for (int wait = 0; wait < 500 && !caption("slutet", "Label20").startsWith(QStringLiteral("Par för året: ")); ++wait)
+        QTest::qWait(20);
+    const QString parLine = caption("slutet", "Label20");
+    EXPECT_TRUE(parLine.startsWith(QStringLiteral("Par för året: ")) && parLine.contains(QStringLiteral(" kr. Du nådde ")) &&
+                parLine.endsWith(QStringLiteral(" %.")))
+        << parLine.toStdString();
+    EXPECT_TRUE(QFile::exists(playerFolder() + QStringLiteral("/par/") + code() + QStringLiteral("-") +
+                              QString::number(currentGame().identity) + QStringLiteral(".drankbaron")));
+
+    ASSERT_TRUE(enabled("slutet", "Command12"));
+    click("slutet", "Command12");
+    ASSERT_TRUE(visible("Coach", "Label2"));
+    EXPECT_TRUE(caption("Coach", "Label2").startsWith(QStringLiteral("dag "))) << caption("Coach", "Label2").toStdString();
+    EXPECT_TRUE(caption("Coach", "Label2").contains(QStringLiteral("Du tappade ")));
+    // Into par's year at the stretch's first day.
+    const QString firstDay = caption("Coach", "Label2").section(u' ', 1, 1).section(u'–', 0, 0).remove(u':');
+    click("Coach", "Command1");
+    ASSERT_TRUE(visible("Titta", "Label2"));
+    EXPECT_TRUE(caption("Titta", "Label2").startsWith(QStringLiteral("År 2000, dag ") + firstDay + QStringLiteral(",")))
+        << caption("Titta", "Label2").toStdString() << " / " << firstDay.toStdString();
+    click("Titta", "Command4");
+    click("Coach", "Command4");
+
+    // The code played to its end: par's year is offered to race.
+    click("slutet", "Command3");
+    click("Form1", "Command3");
+    type("Form3", "Text1", code());
+    const QStringList ghosts = items("Form3", "Combo1");
+    ASSERT_EQ(ghosts.size(), 3);
+    EXPECT_TRUE(ghosts[2].startsWith(QStringLiteral("Par: "))) << ghosts[2].toStdString();
+}

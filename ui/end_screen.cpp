@@ -120,6 +120,15 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
         QGuiApplication::clipboard()->setText(resultText());
         Status->say(tr("Resultatet är kopierat."));
     });
+    // Par: the best year the search found for the code, and the coach.
+    Label20 = addLabel(this, "Label20", QString(), place(7200, 6120, 3180, 900), msSans(9.75, true), Qt::AlignLeft | Qt::AlignTop);
+    Label20->setWordWrap(true);
+    Label20->setTextFormat(Qt::PlainText);
+    Label20->setToolTip(tr("Par: det bästa år en sökning hittar för spelkoden, med hela årets tur känd."));
+    Command12 = addButton(this, "Command12", tr("Vad kostade mest?"), place(7200, 7080, 3180, 495), msSans(9.75, true));
+    Command12->setToolTip(tr("Visar de tre sträckor av året där du tappade mest mot par, och vad par gjorde då."));
+    Command12->setEnabled(false);
+    connect(Command12, &QPushButton::clicked, this, &EndScreen::coachChosen);
     Status = new StatusLine(this);
     Status->setGeometry(place(7200, 5100, 3180, 900));
     Status->setFont(toQFont(msSans(8.25, true)));
@@ -226,6 +235,17 @@ void EndScreen::showPlace(const rules::Game& game, const player_files::highscore
     if (entered.week && entered.weekPlace > 0)
         Label12->setText(Label12->text() + tr(" Plats ") + QString::number(entered.weekPlace) +
                          tr(" i veckans spel."));
+}
+
+void EndScreen::showPar(const std::optional<rules::Run>& par, bool searching)
+{
+    Command12->setEnabled(par.has_value() && game_);
+    if (!par || !game_) {
+        Label20->setText(searching ? tr("Par för året räknas ut ...") : QString());
+        return;
+    }
+    const std::int64_t worth = rules::worthOf(*game_);
+    Label20->setText(tr("Par för året: %1 kr. Du nådde %2.").arg(groupedNumber(par->end.worth), shareOfPar(worth, par->end.worth)));
 }
 
 QString EndScreen::resultText() const { return game_ ? resultLine(*game_, place_) : QString(); }

@@ -8,6 +8,8 @@
 #include "player_files/runs.h"
 #include "ui/kit/controls.h"
 
+#include <optional>
+
 namespace rules {
 class Game;
 }
@@ -29,6 +31,9 @@ public:
     // The ghost the game raced, if it raced one, is drawn on the chart.
     void showReport(const rules::Game& game, const player_files::highscores::EnteredGame& entered,
                     const player_files::runs::Ghost* ghost = nullptr);
+    // Par for the game's code: the line "Par för året: N kr. Du nådde P %.",
+    // or that it is being worked out; "Vad kostade mest?" once it is known.
+    void showPar(const std::optional<rules::Run>& par, bool searching);
     // The line "Kopiera resultat" copies.
     QString resultText() const;
 
@@ -64,6 +69,8 @@ public:
     QPushButton* Command11; // "Kopiera resultat": the result line to the clipboard
     QLabel* Label19;        // the result line, with the sparkline of the year
     StatusLine* Status;     // what was saved or copied, for a few seconds
+    QLabel* Label20;        // par for the year, and the share of it reached
+    QPushButton* Command12; // "Vad kostade mest?": where the year fell behind par
 
 signals:
     void quitChosen();
@@ -76,6 +83,7 @@ signals:
     void journalChosen();
     // "Titta på året": the game's run from its start.
     void watchChosen(const rules::Run& run);
+    void coachChosen();
 
 private:
     void showFigures(const rules::Game& game);

@@ -3,10 +3,14 @@
 #include "player_files/highscores.h"
 #include "rules/identities.h"
 #include "rules/translation.h"
+#include "player_files/pars.h"
 #include "player_files/runs.h"
 #include "ui/kit/services.h"
 #include "ui/kit/status_line.h"
+#include "ui/run_texts.h"
 #include "ui/run_windows.h"
+
+#include <QHash>
 
 #include <QDate>
 
@@ -100,6 +104,21 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
     const rules::IsoWeek shownWeek = week ? *week : rules::weekAt(services::now());
     Label6->setText(tr("Veckans spel, vecka ") + QString::number(shownWeek.week) + QStringLiteral(" ") +
                     QString::number(shownWeek.year));
+    // Par of each code with a par on file, looked up once a code.
+    QHash<QString, std::int64_t> pars;
+    const auto parOf = [&pars](const QString& codeText) -> std::int64_t {
+        if (pars.contains(codeText)) return pars.value(codeText);
+        std::int64_t found = 0;
+        const rules::CodeReading reading = rules::readCode(codeText);
+        if (reading.code && rules::codeText(*reading.code) == codeText)
+            if (const std::optional<rules::Run> run = player_files::pars::readAny(*reading.code)) found = run->end.worth;
+        pars.insert(codeText, found);
+        return found;
+    };
+    // The week's par, once the week is over: then it spoils nothing.
+    if (shownWeek < rules::weekAt(services::now()))
+        if (const std::int64_t weekPar = parOf(rules::codeText(rules::weekCode(shownWeek))); weekPar > 0)
+            Label6->setText(Label6->text() + tr(" · par %1 kr").arg(groupedNumber(weekPar)));
 
     markedList_ = place > 0 ? static_cast<int>(player_files::highscores::listOf(gameYears)) : -1;
     markedRow_ = place > 0 ? place - 1 : -1;
@@ -127,6 +146,9 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
             // How it was played, when not straight through at the first try.
             if (entry.rewound) text += tr("  (spolat tillbaka)");
             if (entry.practice) text += tr("  (övning)");
+            // Beside an entry of a code with a par on file, its share of it.
+            if (const std::int64_t entryPar = entry.code.isEmpty() ? 0 : parOf(entry.code); entryPar > 0)
+                text += tr("  %1 av par").arg(shareOfPar(entry.worth, entryPar));
             auto* item = new QListWidgetItem(text, &list);
             const bool marked = (static_cast<int>(i) == markedList_ && row == markedRow_) ||
                                 (weekList && weekPlace > 0 && row == weekPlace - 1);

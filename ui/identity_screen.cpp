@@ -180,17 +180,20 @@ void IdentityScreen::showGhostChoices()
     for (const player_files::runs::GhostChoice& choice : ghosts_) {
         const QString name = rules::shown("Name", choice.run.name.isEmpty() ? rules::kNoName : choice.run.name);
         const QString worth = groupedNumber(choice.run.end.worth);
-        Combo1->addItem(choice.own ? tr("Du själv (%1): %2 kr").arg(name, worth) : tr("%1, en vän: %2 kr").arg(name, worth));
+        if (choice.par)
+            Combo1->addItem(tr("Par: %1 kr").arg(worth));
+        else
+            Combo1->addItem(choice.own ? tr("Du själv (%1): %2 kr").arg(name, worth) : tr("%1, en vän: %2 kr").arg(name, worth));
     }
     Combo1->setCurrentIndex(!ghosts_.empty() && ghosts_.front().own ? 1 : 0);
     Combo1->setEnabled(!ghosts_.empty());
 }
 
-std::optional<rules::Run> IdentityScreen::chosenGhost() const
+std::optional<player_files::runs::GhostChoice> IdentityScreen::chosenGhost() const
 {
     const int index = Combo1->currentIndex() - 1;
     if (index < 0 || static_cast<std::size_t>(index) >= ghosts_.size()) return std::nullopt;
-    return ghosts_[static_cast<std::size_t>(index)].run;
+    return ghosts_[static_cast<std::size_t>(index)];
 }
 
 void IdentityScreen::takeWeekCode()

@@ -28,7 +28,7 @@ public:
     void typeCode(const QString& code);
     // The run the game will race, chosen among the runs of the code typed:
     // the player's best by default; nothing for none.
-    std::optional<rules::Run> chosenGhost() const;
+    std::optional<player_files::runs::GhostChoice> chosenGhost() const;
 
     PictureBox* Image1;     // portrait of the identity on show
     QLabel* Label1;         // heading "Namn:"

@@ -25,6 +25,7 @@
 #include "ui/kit/warm_up.h"
 #include "ui/load_dialog.h"
 #include "ui/main_menu.h"
+#include "ui/coach_window.h"
 #include "ui/run_windows.h"
 #include "ui/statistics_window.h"
 #include "ui/watch_window.h"
@@ -38,6 +39,11 @@
 namespace ui {
 Navigator::Navigator() : display_(*this)
 {
+    // Par found while the end screen shows: it says so at once.
+    connect(&parKeeper_, &ParKeeper::found, this, [this](const rules::GameCode& code, int identity) {
+        if (endScreen_ && endScreen_->isVisible() && code == game_.code() && identity == game_.identity)
+            endScreen_->showPar(parKeeper_.known(code, identity), false);
+    });
     game_.setDisplay(&display_);
     // A scripted draw, when a test or a tool sets one, decides every roll.
     game_.random.setScript([]() -> std::optional<double> {
@@ -130,6 +136,14 @@ EndScreen& Navigator::endScreen()
         connect(endScreen_, &EndScreen::highscoresChosen, this, &Navigator::showHighscores);
         connect(endScreen_, &EndScreen::mainMenuChosen, this, &Navigator::endToMainMenu);
         connect(endScreen_, &EndScreen::journalChosen, this, [this] { showJournal(endScreen_); });
+        connect(endScreen_, &EndScreen::coachChosen, this, [this] {
+            const std::optional<rules::Run> par = parKeeper_.known(game_.code(), game_.identity);
+            if (!par) return;
+            CoachWindow& window = coachWindow();
+            window.belongTo(endScreen_);
+            window.coach(rules::runOf(game_), *par);
+            window.Show();
+        });
         connect(endScreen_, &EndScreen::watchChosen, this, [this](const rules::Run& run) { watchRun(run, endScreen_); });
         connect(endScreen_, &EndScreen::playAgainChosen, this,
                 [this] { playAgain(game_.code(), game_.identity, game_.playerName); });
@@ -250,11 +264,27 @@ std::optional<rules::Run> Navigator::bestOwnRun(const rules::GameCode& code)
     return std::nullopt;
 }
 
-void Navigator::race(const std::optional<rules::Run>& run)
+void Navigator::race(const std::optional<rules::Run>& run, bool isPar)
 {
     ghost_.reset();
     if (run) ghost_ = player_files::runs::ghostOf(*run);
+    if (ghost_ && isPar) ghost_->name = tr("par");
     gameScreen().setGhost(ghost());
+}
+
+void Navigator::wantPar()
+{
+    if (game_.inProgress || (endScreen_ && endScreen_->isVisible())) parKeeper_.want(game_.code(), game_.identity);
+}
+
+CoachWindow& Navigator::coachWindow()
+{
+    if (!coachWindow_) {
+        coachWindow_ = new CoachWindow;
+        connect(coachWindow_, &CoachWindow::watchChosen, this,
+                [this](const rules::Run& run, int day) { watchRun(run, coachWindow_, day); });
+    }
+    return *coachWindow_;
 }
 
 HelpWindow& Navigator::helpWindow()
@@ -307,6 +337,8 @@ void Navigator::showEndScreen()
     const player_files::GameEnding ending =
         offTheWindowThread([&game, today] { return player_files::endGame(game, today); });
     end.showReport(game_, ending.entered, ghost());
+    parKeeper_.want(game_.code(), game_.identity);
+    end.showPar(parKeeper_.known(game_.code(), game_.identity), parKeeper_.searching());
     end.Show();
     gameScreen().Hide();
     // What Topplista told already (a refused folder, a busy lock) is told once.
@@ -387,6 +419,7 @@ bool Navigator::continueLastPlayed()
     if (!saved) return false;
     player_files::loadSavedGame(game_, *saved);
     race(bestOwnRun(game_.code()));
+    wantPar();
     tellAll(offTheWindowThread([this] { return player_files::progress::markLoaded(game_); }));
     return true;
 }
@@ -457,10 +490,14 @@ void Navigator::beginPlaying()
 {
     // From the identity screen, the ghost chosen there; "Spela samma år
     // igen" has chosen its own already.
-    if (identityScreen_ && identityScreen_->isVisible()) race(identityScreen_->chosenGhost());
+    if (identityScreen_ && identityScreen_->isVisible()) {
+        const std::optional<player_files::runs::GhostChoice> chosen = identityScreen_->chosenGhost();
+        race(chosen ? std::optional<rules::Run>(chosen->run) : std::nullopt, chosen && chosen->par);
+    }
     beforeNewGame_.reset();
     // A code the player has begun a game of before makes this one practice.
     tellAll(offTheWindowThread([this] { return player_files::progress::markBegun(game_); }));
+    wantPar();
     gameScreen().showPortrait(QString::fromLatin1(rules::identityRow(game_.identity).portrait));
     identityScreen().Hide();
     gameScreen().Show();
@@ -503,6 +540,7 @@ void Navigator::endToMainMenu()
 void Navigator::gameLoaded()
 {
     race(bestOwnRun(game_.code()));
+    wantPar();
     tellAll(offTheWindowThread([this] { return player_files::progress::markLoaded(game_); }));
     gameScreen().Show();
     loadDialog().Hide();

@@ -9,6 +9,7 @@
 #include "player_files/runs.h"
 #include "player_files/statistics.h"
 #include "ui/game_display.h"
+#include "ui/par_keeper.h"
 
 #include <QHash>
 #include <QObject>
@@ -19,6 +20,7 @@ class QLabel;
 namespace ui {
 
 class AboutBox;
+class CoachWindow;
 class BankDialog;
 class CustomerDialog;
 class EndScreen;
@@ -63,6 +65,7 @@ public:
     WatchWindow& watchWindow();
     OpenRunDialog& openRunDialog();
     FriendsWindow& friendsWindow();
+    CoachWindow& coachWindow();
 
     // What the rules ask for beyond a line of text.
     void showNewIdentityScreen() override;
@@ -102,8 +105,8 @@ public:
     void watchRun(const rules::Run& run, QWidget* from, int day = 0);
     // The ghost the running game races, if any.
     const player_files::runs::Ghost* ghost() const { return ghost_ ? &*ghost_ : nullptr; }
-    // Races the run (verified first), or nothing.
-    void race(const std::optional<rules::Run>& run);
+    // Races the run (verified first), or nothing; par's is named so.
+    void race(const std::optional<rules::Run>& run, bool isPar = false);
 
 private:
     // Loads "Senast spelat" into play; false when it cannot be read.
@@ -136,7 +139,11 @@ private:
     WatchWindow* watchWindow_ = nullptr;
     OpenRunDialog* openRunDialog_ = nullptr;
     FriendsWindow* friendsWindow_ = nullptr;
+    CoachWindow* coachWindow_ = nullptr;
     std::optional<player_files::runs::Ghost> ghost_;
+    ParKeeper parKeeper_;
+    // Par for the game being played is wanted: on the end screen, once known.
+    void wantPar();
     // The player's best run of the code on file, to race by default.
     static std::optional<rules::Run> bestOwnRun(const rules::GameCode& code);
     bool toldLastPlayedRefused_ = false;

@@ -6,7 +6,10 @@
 #include "rules/identities.h"
 #include "rules/translation.h"
 
+#include "ui/language.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 namespace ui {
@@ -59,6 +62,14 @@ QString resultLine(const rules::Game& game, int place)
     if (game.practice) marks += translate(", övning");
     parts << marks << sparkline(twelfths(game.history.worth));
     return parts.join(QStringLiteral(" · "));
+}
+
+QString shareOfPar(std::int64_t worth, std::int64_t par)
+{
+    if (par <= 0) return QString();
+    const double share = 100.0 * static_cast<double>(worth) / static_cast<double>(par);
+    const bool small = share > -1.0 && share < 1.0 && share != 0.0;
+    return QLocale(currentLanguage()).toString(share, 'f', small ? 2 : 0) + QStringLiteral(" %");
 }
 
 }  // namespace ui

@@ -29,4 +29,8 @@ QString sparkline(const std::vector<std::int64_t>& figures);
 // and the sparkline of its twelfths.
 QString resultLine(const rules::Game& game, int place);
 
+// A worth as a share of par, in percent as the game's language writes it:
+// whole percents, or two decimals under one ("62 %", "0,04 %").
+QString shareOfPar(std::int64_t worth, std::int64_t par);
+
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include <QComboBox>
+
 #include "ui/program.h"
 #include "ui/kit/services.h"
 
@@ -112,6 +114,8 @@ QStringList GameTest::items(const char* formName, const char* name)
     QStringList texts;
     if (auto* list = control<QListWidget>(formName, name))
         for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    else if (auto* box = control<QComboBox>(formName, name))
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
     return texts;
 }
 

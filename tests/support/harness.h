@@ -55,6 +55,7 @@ protected:
     static void type(const char* formName, const char* name, const QString& text);
     static bool visible(const char* formName, const char* name);
     static bool enabled(const char* formName, const char* name);
+    // The rows of a list box, or the items of a combo box.
     static QStringList items(const char* formName, const char* name);
     static void processEvents();
 
