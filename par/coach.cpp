@@ -65,13 +65,20 @@ QString doings(const Days& days, int first, int last, int namedBankAtStart)
         if (withdrawals[b] > 0) said << QCoreApplication::translate("Coach", "tog ut pengar ur %1").arg(QString::fromLatin1(kBankNames[b]));
         if (deposits[b] > 0) said << QCoreApplication::translate("Coach", "satte in pengar i %1").arg(QString::fromLatin1(kBankNames[b]));
     }
+    // "en gång", "3 gånger".
+    const auto times = [](int n) {
+        return n == 1 ? QCoreApplication::translate("Coach", "en gång")
+                      : QCoreApplication::translate("Coach", "%1 gånger").arg(n);
+    };
     if (stills > 0) said << QCoreApplication::translate("Coach", "köpte en brännare");
-    if (distils > 0) said << QCoreApplication::translate("Coach", "brände %n gånger", nullptr, distils);
-    if (streets > 0) said << QCoreApplication::translate("Coach", "sålde på stan %n gånger", nullptr, streets);
-    if (dealers > 0) said << QCoreApplication::translate("Coach", "sålde till langarna %n gånger", nullptr, dealers);
-    if (doubles > 0) said << QCoreApplication::translate("Coach", "spelade Dubbel Chansen %n gånger", nullptr, doubles);
-    if (mashes > 0) said << QCoreApplication::translate("Coach", "satte %n satser på jäsning", nullptr, mashes);
-    if (buys > 0) said << QCoreApplication::translate("Coach", "handlade %n gånger", nullptr, buys);
+    if (distils > 0) said << QCoreApplication::translate("Coach", "brände") + u' ' + times(distils);
+    if (streets > 0) said << QCoreApplication::translate("Coach", "sålde på stan") + u' ' + times(streets);
+    if (dealers > 0) said << QCoreApplication::translate("Coach", "sålde till langarna") + u' ' + times(dealers);
+    if (doubles > 0) said << QCoreApplication::translate("Coach", "spelade Dubbel Chansen") + u' ' + times(doubles);
+    if (mashes > 0)
+        said << (mashes == 1 ? QCoreApplication::translate("Coach", "satte en sats på jäsning")
+                             : QCoreApplication::translate("Coach", "satte %1 satser på jäsning").arg(mashes));
+    if (buys > 0) said << QCoreApplication::translate("Coach", "handlade") + u' ' + times(buys);
     if (said.isEmpty()) said << QCoreApplication::translate("Coach", "väntade");
     return said.join(QStringLiteral(", "));
 }

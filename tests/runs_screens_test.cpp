@@ -156,7 +156,11 @@ TEST_F(RunScreens, TheSameCodePlayedAgainRacesTheFirstYearAsAGhost)
     type("Form3", "Text1", code());
     auto* choice = control<QComboBox>("Form3", "Combo1");
     ASSERT_NE(choice, nullptr);
-    ASSERT_EQ(choice->count(), 2);
+    // None, the first year (chosen), and par's once its search has ended.
+    const QStringList ghosts = items("Form3", "Combo1");
+    ASSERT_GE(ghosts.size(), 2);
+    EXPECT_TRUE(ghosts[1].startsWith(QStringLiteral("Du själv (") + name + QStringLiteral("): "))) << ghosts[1].toStdString();
+    if (ghosts.size() == 3) EXPECT_TRUE(ghosts[2].startsWith(QStringLiteral("Par: ")));
     EXPECT_EQ(choice->currentIndex(), 1);
     choice->setCurrentIndex(0);
     click("Form3", "Command2");

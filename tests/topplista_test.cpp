@@ -149,7 +149,15 @@ public:
         click("Form2", "Command10");
     }
 
-    QStringList shown(const char* list) { return items("Topplista", list); }
+    // The entries a list shows; an empty list's note is none.
+    QStringList shown(const char* list)
+    {
+        QStringList entries;
+        if (auto* box = control<QListWidget>("Topplista", list))
+            for (int row = 0; row < box->count(); ++row)
+                if (box->item(row)->flags() != Qt::NoItemFlags) entries << box->item(row)->text();
+        return entries;
+    }
 };
 
 TEST_F(Topplist, AnEndedGameEntersAndTheListShowsItMarked)
@@ -263,5 +271,10 @@ TEST_F(Topplist, DeathEntersNothing)
     ASSERT_TRUE(form("Form1")->isVisible());
     EXPECT_FALSE(QFile::exists(listFile()));
     click("Form1", "Command6");
-    for (const char* list : {"List1", "List2", "List3", "List4"}) EXPECT_TRUE(shown(list).isEmpty());
+    // Each list is empty and says so, in a row that cannot be chosen.
+    for (const char* list : {"List1", "List2", "List3", "List4"}) {
+        EXPECT_TRUE(shown(list).isEmpty());
+        EXPECT_EQ(items("Topplista", list), QStringList{QStringLiteral("Inga spel ännu.")});
+    }
+    EXPECT_FALSE(enabled("Topplista", "Command3"));
 }

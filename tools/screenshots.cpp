@@ -26,6 +26,8 @@
 #include "ui/kit/services.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QThread>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -339,7 +341,15 @@ int main(int argc, char* argv[])
             if (shown("fara11")) click("fara11", "Command1");
         }
         if (shown("slutet")) {
+            // Par, searched while the year was played, and the coach.
+            for (int wait = 0; wait < 300 && !form("slutet")->findChild<QLabel*>(QStringLiteral("Label20"))->text().startsWith(QStringLiteral("Par")); ++wait)
+                QThread::msleep(20), settle();
+            for (int wait = 0; wait < 500 && form("slutet")->findChild<QLabel*>(QStringLiteral("Label20"))->text().contains(QStringLiteral("...")); ++wait)
+                QThread::msleep(20), settle();
             shoot("slutet", "end-screen-ghost", false);
+            click("slutet", "Command12");
+            shoot("Coach", "coach", false);
+            click("Coach", "Command4");
             click("slutet", "Command8");
             if (auto* months = form("Titta")->findChild<QComboBox*>(QStringLiteral("Combo2"))) months->setCurrentIndex(6);
             click("Titta", "Command3");

@@ -213,7 +213,13 @@ QList<std::pair<QString, QString>> helpSections()
                         "Ett spel med en kod som har ett spelbevis tävlar mot ett spöke: ditt bästa spel med "
                         "koden, eller en väns som du väljer under Tävla mot när du väljer person. Efter varje "
                         "dag står det under langarna hur långt före eller efter spöket är, och dagbokens och "
-                        "slutskärmens diagram ritar spöket som en streckad linje.")});
+                        "slutskärmens diagram ritar spöket som en streckad linje.\n"
+                        "Par är det bästa år en sökning hittar för spelkoden, med hela årets tur känd. Det räknas "
+                        "ut medan du spelar, utan att du behöver vänta, och slutskärmen visar hur stor del av par "
+                        "du nådde; Topplista visar det bredvid spelen. Vad kostade mest? på slutskärmen visar de "
+                        "tre sträckor där du tappade mest mot par, vad par och du gjorde då, och Titta spelar "
+                        "par:s år därifrån. Par:s år går att tävla mot och titta på först när du har spelat koden "
+                        "till slutet.")});
 
     QStringList panels;
     const char* const panelNames[] = {"Köpa brännare", "Affär", "Mäsk", "Bränna", "Sälja sprit", "Bank"};

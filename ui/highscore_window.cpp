@@ -83,10 +83,20 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
         list->setToolTip(tr("Plats, namn, förmögenhet (pengar och banker), langare, datum och spelkod."));
     }
     for (QListWidget* list : lists()) {
+        // A row longer than the list goes on in a second line, so the code
+        // at its end is never behind a scroll bar.
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideNone);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { choiceChanged(list); });
     }
     connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    // Tab goes through the lists first, then what can be done with an entry,
+    // then the rest.
+    QWidget* const order[] = {List1, List2, List3, List4, List5, Command3, Command4, Command5,
+                              Command6, Command7, Command2, Command1};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     connect(Command2, &QPushButton::clicked, this, &HighscoreWindow::statisticsChosen);
     connect(Command3, &QPushButton::clicked, this, [this] {
         if (const std::optional<player_files::HighScore> entry = chosenEntry()) emit playAgainChosen(*entry);
@@ -161,6 +171,11 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
             }
             if (static_cast<int>(i) == markedList_ && row == markedRow_) list.setCurrentItem(item);
             ++row;
+        }
+        // An empty list says so, in a row that cannot be chosen.
+        if (entries_[i].empty()) {
+            auto* none = new QListWidgetItem(tr("Inga spel ännu."), &list);
+            none->setFlags(Qt::NoItemFlags);
         }
         if (static_cast<int>(i) != markedList_) list.setCurrentRow(-1);
     }

@@ -68,8 +68,11 @@ QString shareOfPar(std::int64_t worth, std::int64_t par)
 {
     if (par <= 0) return QString();
     const double share = 100.0 * static_cast<double>(worth) / static_cast<double>(par);
+    const QLocale locale(currentLanguage());
+    if (share > 0.0 && share < 0.01)
+        return QCoreApplication::translate("RunTexts", "under %1").arg(locale.toString(0.01, 'f', 2) + QStringLiteral(" %"));
     const bool small = share > -1.0 && share < 1.0 && share != 0.0;
-    return QLocale(currentLanguage()).toString(share, 'f', small ? 2 : 0) + QStringLiteral(" %");
+    return locale.toString(share, 'f', small ? 2 : 0) + QStringLiteral(" %");
 }
 
 }  // namespace ui
