@@ -160,7 +160,9 @@ TEST_F(RunScreens, TheSameCodePlayedAgainRacesTheFirstYearAsAGhost)
     const QStringList ghosts = items("Form3", "Combo1");
     ASSERT_GE(ghosts.size(), 2);
     EXPECT_TRUE(ghosts[1].startsWith(QStringLiteral("Du själv (") + name + QStringLiteral("): "))) << ghosts[1].toStdString();
-    if (ghosts.size() == 3) EXPECT_TRUE(ghosts[2].startsWith(QStringLiteral("Par: ")));
+    if (ghosts.size() == 3) {
+        EXPECT_TRUE(ghosts[2].startsWith(QStringLiteral("Par: ")));
+    }
     EXPECT_EQ(choice->currentIndex(), 1);
     choice->setCurrentIndex(0);
     click("Form3", "Command2");
