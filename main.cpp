@@ -59,5 +59,12 @@ int main(int argc, char* argv[])
     fonts.finish();  // before the main menu's first paint
     // A code on the command line: its game from the identity screen.
     if (!options.code.isEmpty()) ui::offerCode(options.code);
+    // A code that cannot be played: the identity screen with it typed in,
+    // and why, on the terminal too.
+    if (!options.codeProblem.isEmpty()) {
+        std::fputs((QStringLiteral("drankbaronen: ") + options.codeProblem + u'\n').toLocal8Bit().constData(), stderr);
+        ui::offerCode(options.badCode);
+        services::messageBox(options.codeProblem);
+    }
     return application.exec();
 }

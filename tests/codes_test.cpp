@@ -475,28 +475,40 @@ TEST_F(Codes, TheNewControlsAreNamedForScreenReaders)
 TEST(CommandLineCode, AGoodCodeIsKeptAndABadOneRefused)
 {
     const QString code = rules::codeText(kSaturdayTwoYears);
+    // A code that cannot be played is no error: the game starts on the
+    // identity screen with it and says why (a long one by its beginning).
     struct Case {
         QStringList arguments;
         QString code;
         const char* errorHas;
+        const char* problemHas;
     };
+    const QString longCode(5000, u'Q');
     const Case cases[] = {
-        {{QStringLiteral("--kod"), code}, code, nullptr},
-        {{QStringLiteral("--kod=") + code.toLower().remove(u'-')}, code, nullptr},
-        {{QStringLiteral("-kod"), code, QStringLiteral("--lang"), QStringLiteral("en")}, code, nullptr},
-        {{QStringLiteral("--kod"), code.left(10) + (code.back() == u'2' ? u'3' : u'2')}, QString(), "Spelkoden stämmer inte"},
-        {{QStringLiteral("--kod"), QStringLiteral("hej")}, QString(), "spelkoden hej: "},
-        {{QStringLiteral("--kod")}, QString(), "--kod behöver en spelkod"},
-        {{QStringLiteral("--lang")}, QString(), "--lang behöver ett värde"},
+        {{QStringLiteral("--kod"), code}, code, nullptr, nullptr},
+        {{QStringLiteral("--kod=") + code.toLower().remove(u'-')}, code, nullptr, nullptr},
+        {{QStringLiteral("-kod"), code, QStringLiteral("--lang"), QStringLiteral("en")}, code, nullptr, nullptr},
+        {{QStringLiteral("--kod"), code.left(10) + (code.back() == u'2' ? u'3' : u'2')}, QString(), nullptr, "Spelkoden stämmer inte"},
+        {{QStringLiteral("--kod"), QStringLiteral("hej")}, QString(), nullptr, "spelkoden hej: "},
+        {{QStringLiteral("--kod"), longCode}, QString(), nullptr, "spelkoden QQQQQQQQQQQQQQQQQQQQ…: "},
+        {{QStringLiteral("--kod")}, QString(), "--kod behöver en spelkod", nullptr},
+        {{QStringLiteral("--lang")}, QString(), "--lang behöver ett värde", nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        SCOPED_TRACE(c.arguments.join(u' ').left(80).toStdString());
         const ui::CommandLine read = ui::readCommandLine(QStringList{QStringLiteral("drankbaronen")} + c.arguments);
         EXPECT_EQ(read.code, c.code);
         if (c.errorHas)
             EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.errorHas))) << read.error.toStdString();
         else
             EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+        if (c.problemHas) {
+            EXPECT_TRUE(read.codeProblem.contains(QString::fromUtf8(c.problemHas))) << read.codeProblem.toStdString();
+            EXPECT_LE(read.codeProblem.size(), 200);
+            EXPECT_LE(read.badCode.size(), 20);
+        } else {
+            EXPECT_TRUE(read.codeProblem.isEmpty());
+        }
     }
     // --help names the option.
     EXPECT_TRUE(ui::readCommandLine({QStringLiteral("drankbaronen"), QStringLiteral("--help")}).answer.contains(QStringLiteral("--kod <spelkod>")));
@@ -513,4 +525,29 @@ TEST_F(Codes, TheCodeOnTheGameScreenIsReadable)
     ASSERT_NE(code, nullptr);
     EXPECT_GE(QFontInfo(code->font()).pixelSize(), 12);
     EXPECT_GE(code->height(), QFontMetrics(code->font()).height());
+}
+
+// A length button that does not fit the code typed takes the code out and
+// says so; a code that stops being one gives back the length the player
+// chose, not the one the code had set.
+TEST_F(Codes, TheLengthAndTheCodeTypedStayInStep)
+{
+    const QString oneYear = rules::codeText(rules::weekCode({2026, 10}));
+    start();
+    click("Form1", "Command3");
+    click("Form3", "Command4");  // 2 år
+    type("Form3", "Text1", oneYear);
+    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("1år"));
+    type("Form3", "Text1", oneYear + QStringLiteral("X"));
+    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("2år"));
+    EXPECT_EQ(currentGame().gameYears, 2);
+
+    type("Form3", "Text1", oneYear);
+    click("Form3", "Command6");  // 5 år
+    EXPECT_TRUE(caption("Form3", "Text1").isEmpty());
+    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
+    EXPECT_TRUE(visible("Form3", "Status"));
+    EXPECT_EQ(caption("Form3", "Status"),
+              QStringLiteral("Spelkoden ") + oneYear + QStringLiteral(" gäller 1 år och togs bort: ett nytt år med en ny kod."));
+    EXPECT_TRUE(messages.isEmpty());
 }

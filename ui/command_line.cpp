@@ -89,9 +89,13 @@ CommandLine readCommandLine(const QStringList& arguments)
         const rules::CodeReading reading = rules::readCode(parser.value(code));
         if (reading.problem == rules::CodeProblem::None)
             result.code = rules::codeText(*reading.code);
-        else
-            result.error = refusal(QCoreApplication::translate("CommandLine", "spelkoden %1: %2")
-                                       .arg(parser.value(code), rules::codeProblemText(reading)));
+        else {
+            // Shown by its beginning: a long one is no code anyway.
+            const QString given = parser.value(code);
+            const QString shown = given.size() > 24 ? given.left(20) + QStringLiteral("…") : given;
+            result.badCode = given.left(20);
+            result.codeProblem = QCoreApplication::translate("CommandLine", "spelkoden %1: %2").arg(shown, rules::codeProblemText(reading));
+        }
     }
     return result;
 }

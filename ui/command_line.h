@@ -17,6 +17,12 @@ struct CommandLine {
     QString error;     // an unknown option or a wrong value: the text for the terminal
     QString language;  // --lang: "sv" or "en"; empty when not given
     QString code;      // --kod: a code that can be played, as the game writes it; empty when not given
+    // --kod with a code that cannot be played: the game still starts, on the
+    // identity screen with what was given typed in (at most the box's
+    // length) and the sentence that says why; both empty otherwise. A long
+    // code is shown by its beginning.
+    QString badCode;
+    QString codeProblem;
 };
 
 // Reads the arguments (the program's name first). Before the application

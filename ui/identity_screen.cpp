@@ -6,6 +6,7 @@
 #include "rules/identities.h"
 #include "rules/translation.h"
 #include "ui/kit/services.h"
+#include "ui/kit/status_line.h"
 #include "ui/run_texts.h"
 
 #include <QDateTime>
@@ -75,6 +76,15 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     Combo1->setToolTip(tr("Ett spöke: ett tidigare spel med samma kod, ditt eget bästa eller en väns. Spelet visar efter varje dag hur långt före eller efter det ligger."));
     Label7->setBuddy(Combo1);
 
+    // Beside the week, under the ghost: what a length button did to a code typed.
+    statusLine = new StatusLine(this);
+    statusLine->setGeometry(place(8640, 8100, 3240, 800));
+    statusLine->setWordWrap(true);
+    statusLine->setFont(toQFont(msSans(9.75, true)));
+    QPalette light = statusLine->palette();
+    light.setColor(QPalette::WindowText, QColor(0xff, 0xe0, 0x80));
+    statusLine->setPalette(light);
+
     Command1->setToolTip(tr("Visa nästa person."));
     Command2->setToolTip(tr("Börja spela som personen som visas, så länge som valts (Esc: tillbaka till huvudmenyn)."));
     Command3->setAccessibleName(tr("1 år"));
@@ -109,6 +119,7 @@ void IdentityScreen::showIdentity(int number)
 void IdentityScreen::reset()
 {
     Label4->setText(tr("5år"));
+    chosenYears_ = 5;
     // The identity on show matches identity 1.
     showIdentity(1);
     Text1->clear();
@@ -152,8 +163,13 @@ void IdentityScreen::chooseLength(QPushButton* button, int years)
 // length leaves the box and the game becomes a new one of chance.
 void IdentityScreen::lengthPressed(QPushButton* button, int years)
 {
+    chosenYears_ = years;
     const rules::CodeReading reading = rules::readCode(Text1->text());
-    if (reading.code && reading.code->years != years) Text1->clear();
+    if (reading.code && reading.code->years != years) {
+        const QString code = Text1->text();
+        Text1->clear();
+        statusLine->say(tr("Spelkoden %1 gäller %n år och togs bort: ett nytt år med en ny kod.", nullptr, reading.code->years).arg(code));
+    }
     chooseLength(button, years);
 }
 
@@ -162,9 +178,11 @@ void IdentityScreen::codeTyped(const QString& text)
 {
     showGhostChoices();
     const rules::CodeReading reading = rules::readCode(text);
-    if (reading.problem != rules::CodeProblem::None) return;
-    for (auto [button, years] : {std::pair{Command3, 1}, {Command4, 2}, {Command5, 3}, {Command6, 5}})
-        if (years == reading.code->years) chooseLength(button, years);
+    // A code that can be played sets its length; anything else leaves the
+    // length the player chose.
+    const int years = reading.problem == rules::CodeProblem::None ? reading.code->years : chosenYears_;
+    for (auto [button, length] : {std::pair{Command3, 1}, {Command4, 2}, {Command5, 3}, {Command6, 5}})
+        if (length == years) chooseLength(button, length);
 }
 
 // The runs of the code in the box: none to race, the player's own best

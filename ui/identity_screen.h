@@ -16,6 +16,8 @@ class Game;
 
 namespace ui {
 
+class StatusLine;
+
 class IdentityScreen : public Form {
     Q_OBJECT
 public:
@@ -68,7 +70,11 @@ private:
     void showGhostChoices();
 
     rules::Game& game_;
-    std::vector<player_files::runs::GhostChoice> ghosts_;  // as Combo1 lists them, after "Inget spöke"
+    std::vector<player_files::runs::GhostChoice> ghosts_;
+    // The length the player chose with a button; a code sets its own while
+    // it stands in the box, and this one comes back when it goes.
+    int chosenYears_ = 5;
+    StatusLine* statusLine = nullptr;  // "Spelkoden togs bort ...", for a few seconds  // as Combo1 lists them, after "Inget spöke"
 };
 
 }  // namespace ui
