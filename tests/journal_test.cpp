@@ -160,8 +160,8 @@ TEST_F(Dagbok, DaysLeftLineOfAOneYearGame)
         ASSERT_EQ(line->font().bold(), left <= 30);
     }
     EXPECT_EQ(line->text(), QStringLiteral("! Dagar kvar: 1"));
-    // A screen reader reads the line as it stands, the warning with it.
-    EXPECT_TRUE(line->accessibleName().isEmpty());
+    // A screen reader reads the line without its "!", the warning with it.
+    EXPECT_EQ(line->accessibleName(), QStringLiteral("Dagar kvar: 1"));
     EXPECT_EQ(line->accessibleDescription(), QStringLiteral("Spelet närmar sig slutet."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();  // no new message box
     click("Form2", "Command10");

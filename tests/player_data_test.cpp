@@ -157,7 +157,8 @@ TEST_P(HostileFolders, AreNeverListedLoadedSavedToOrEnteredAndThePlayerIsTold)
     // Topplista shows nothing of theirs.
     messages.clear();
     click("Form1", "Command6");
-    for (const char* list : {"List1", "List2", "List3", "List4"}) EXPECT_TRUE(items("Topplista", list).isEmpty());
+    for (const char* list : {"List1", "List2", "List3", "List4"})
+        EXPECT_EQ(items("Topplista", list), QStringList{QStringLiteral("Inga spel ännu.")});
     EXPECT_EQ(messages, c.listToo ? QStringList{told} : QStringList());
     click("Topplista", "Command1");
 

@@ -219,6 +219,7 @@ TEST_F(RunScreens, TheWatchWindowStepsPlaysAndJumps)
 // only once the code has been played to its end.
 TEST_F(RunScreens, TheEndScreenShowsParAndTheCoach)
 {
+    searchPar();
     start();
     click("Form1", "Command3");
     type("Form3", "Text1", code());

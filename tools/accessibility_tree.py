@@ -1,13 +1,19 @@
 #!/usr/bin/python3
 """Lists what the desktop's screen-reader interface (AT-SPI) says of every
-window and control of a running game: role, name and description. Start the
-game with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 first; needs python3-pyatspi."""
+window and control of a running game that is on show: role, name and
+description. Hidden windows and the controls of closed panels are left out,
+as a screen reader leaves them out (--all lists them too). Start the game
+with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 first; needs python3-pyatspi."""
 import pyatspi, sys
 desktop = pyatspi.Registry.getDesktop(0)
+everything = '--all' in sys.argv[1:]
 def walk(node, depth=0):
     try:
         role = node.getRoleName(); name = node.name; desc = node.description
+        showing = node.getState().contains(pyatspi.STATE_SHOWING)
     except Exception as e:
+        return
+    if depth > 0 and not showing and not everything:
         return
     if depth > 0:
         print('  ' * depth + f'{role}: "{name}"' + (f' — {desc}' if desc else ''))

@@ -44,6 +44,7 @@ IdentityScreen::IdentityScreen(rules::Game& game)
     QPalette green = Label4->palette();
     green.setColor(QPalette::WindowText, QColor(0x00, 0xc0, 0x00));
     Label4->setPalette(green);
+    Label4->setAccessibleName(tr("Vald längd: %n år", nullptr, 5));
     // The code, below the length it sets: empty for a new game of chance.
     Label5 = addLabel(this, "Label5", tr("Spelkod:"), place(2880, 7500, 1215, 495), msSans(12, true),
                       Qt::AlignLeft | Qt::AlignVCenter);
@@ -119,6 +120,7 @@ void IdentityScreen::showIdentity(int number)
 void IdentityScreen::reset()
 {
     Label4->setText(tr("5år"));
+    Label4->setAccessibleName(tr("Vald längd: %n år", nullptr, 5));
     chosenYears_ = 5;
     // The identity on show matches identity 1.
     showIdentity(1);
@@ -156,6 +158,8 @@ void IdentityScreen::begin()
 void IdentityScreen::chooseLength(QPushButton* button, int years)
 {
     Label4->setText(button->text());
+    // Which length is chosen, said as a screen reader should say it.
+    Label4->setAccessibleName(tr("Vald längd: %n år", nullptr, years));
     rules::chooseGameYears(game_, years);
 }
 

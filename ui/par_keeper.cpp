@@ -11,6 +11,16 @@
 
 namespace ui {
 
+namespace {
+bool& searchingOn()
+{
+    static bool on = true;
+    return on;
+}
+}  // namespace
+
+void ParKeeper::setSearching(bool on) { searchingOn() = on; }
+
 ParKeeper::ParKeeper() = default;
 
 ParKeeper::~ParKeeper() { stop(); }
@@ -41,6 +51,7 @@ void ParKeeper::want(const rules::GameCode& code, int identity)
         emit found(code, identity);
         return;
     }
+    if (!searchingOn()) return;
     searching_ = true;
     QPointer<ParKeeper> self(this);
     search_ = std::jthread([self, code, identity](std::stop_token stop) {

@@ -30,6 +30,9 @@ public:
     bool searching() const { return searching_; }
     // Stops a search that is running, and waits for its thread.
     void stop();
+    // Whether a par not kept is searched for (on by default). Tests that do
+    // not look at par turn it off, so nothing runs beside them.
+    static void setSearching(bool on);
 
 signals:
     void found(const rules::GameCode& code, int identity);

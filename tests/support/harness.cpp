@@ -21,6 +21,8 @@ void GameTest::SetUp()
     // The player's own data folder, inside the scratch folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("data"))));
     ASSERT_TRUE(QDir::setCurrent(root.filePath(QStringLiteral("bin"))));
+    // No par search beside a test unless it asks for one (searchPar()).
+    ui::ParKeeper::setSearching(false);
 
     useRealDraws(false);
 }

@@ -4,6 +4,7 @@
 // input boxes and random draws through the automation services.
 
 #include "rules/game.h"
+#include "ui/par_keeper.h"
 #include "ui/program.h"
 
 #include <QDateTime>
@@ -67,6 +68,9 @@ protected:
     void useRealDraws(bool real);
     std::optional<double> defaultDraw;
     int drawsTaken = 0;
+
+    // Par searched for in the background when a game begins, as in the game.
+    static void searchPar() { ui::ParKeeper::setSearching(true); }
 
     // Answers for the input box, in order; "" is Cancel.
     void answers(std::initializer_list<QString> values);

@@ -145,8 +145,8 @@ GameScreen::GameScreen(rules::Game& game)
     // would hide the code.
     // The days left, at the head of the stocks beside the money.
     daysLeftLabel = addLabel(this, "Label31", QString(), place(5400, 6750, 2055, 330), msSans(12));
-    // A screen reader reads the line itself ("Dagar kvar: 12"), and in the
-    // last days the warning as its description.
+    // A screen reader reads the line without its mark ("Dagar kvar: 12"),
+    // and in the last days the warning as its description.
     daysLeftLabel->setToolTip(tr("Dagar kvar tills spelet är slut."));
     styleDaysLeft(false);
     // The ghost's lead, under the dealers and left of the code; only while
@@ -309,6 +309,8 @@ void GameScreen::showDaysLeft()
     const QString text = (last ? QStringLiteral("! ") : QString()) + tr("Dagar kvar: ") + numberToText(left);
     if (daysLeftLabel->text() == text) return;
     daysLeftLabel->setText(text);
+    // Read without the mark, which the description says in words.
+    daysLeftLabel->setAccessibleName(tr("Dagar kvar: ") + numberToText(left));
     // The look changes twice a game at most (the bold says which it has):
     // a new font or palette every day would restyle the line every day.
     if (daysLeftLabel->font().bold() == last) return;
@@ -373,6 +375,8 @@ void GameScreen::openPanel(Panel panel, const QString& title, const QString& pic
     panelTitle->setText(title);
     // A title written with spaced letters is read as the words it spells.
     panelTitle->setAccessibleName(plainTitle(title));
+    // The picture is named by its panel, for a reader that cannot see it.
+    panelPicture->setAccessibleName(tr("Bild: %1").arg(plainTitle(title)));
     panelTitle->show();
     openPanel_ = panel;
     const QList<QWidget*> own = panelControls(panel);
@@ -411,8 +415,12 @@ void GameScreen::showHoldings()
     show(yeastStockLabel, tr("Jäst: ") + numberToText(game_.yeast) + tr(" paket"));
     show(cabbageStockLabel, tr("Kål: ") + numberToText(game_.cabbage) + tr(" kg"));
     QLabel* const balances[] = {neutralBalanceLabel, smulleBalanceLabel, mafiaBalanceLabel};
-    for (std::size_t bank = 0; bank < rules::banks().size(); ++bank)
+    QPushButton* const bankButtons[] = {neutralBankButton, smulleBankButton, mafiaBankButton};
+    for (std::size_t bank = 0; bank < rules::banks().size(); ++bank) {
         show(balances[bank], tr("Saldo: ") + numberToText(rules::banks()[bank].balanceOf(game_)) + tr(" kr"));
+        // A screen reader tells each bank's balance with its button.
+        bankButtons[bank]->setAccessibleDescription(balances[bank]->text());
+    }
 }
 
 void GameScreen::focusWhereItBelongs()
@@ -516,6 +524,8 @@ void GameScreen::showPortrait(const QString& picture)
         portrait->clearPicture();
     else
         portrait->LoadPicture(picture);
+    // Named by the identity whose portrait it is.
+    portrait->setAccessibleName(picture.isEmpty() ? QString() : tr("Porträtt av %1").arg(QString::fromUtf16(rules::identityRow(game_.identity).name)));
 }
 
 QString GameScreen::portraitPath() const { return portrait->picturePath(); }
