@@ -10,10 +10,11 @@ class AboutBox : public Form {
 public:
     AboutBox();
 
-    QLabel* Label1;          // title
-    QLabel* Label2;          // credit line
-    QLabel* Label3;          // the plot
-    QPushButton* Command1;   // "Tillbaka"
+private:
+    QLabel* titleLabel;  // title
+    QLabel* creditLabel;  // credit line
+    QLabel* plotLabel;  // the plot
+    QPushButton* backButton;  // "Tillbaka"
 };
 
 }  // namespace ui

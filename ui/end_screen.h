@@ -37,40 +37,6 @@ public:
     // The line "Kopiera resultat" copies.
     QString resultText() const;
 
-    QLabel* Label1;         // the player's name
-    QLabel* Label2;         // heading "Pengar:"
-    QLabel* Label4;         // money in hand
-    QLabel* Label3;         // heading "Langare:"
-    QLabel* Label5;         // dealers
-    QPushButton* Command1;  // "Avsluta"
-    QPushButton* Command3;  // "Huvudmeny"
-    QLabel* Label6;         // heading "Totalt:"
-    QLabel* Label7;         // total worth: money in hand and the three balances
-    QLabel* Label13;        // money in hand, under the total
-    QLabel* Label14;        // NeutralBanken's balance
-    QLabel* Label15;        // SmulleBanken's balance
-    QLabel* Label16;        // Buffelns Maffia Bank's balance
-    QLabel* Label8;         // heading "Bränt:"
-    QLabel* Label9;         // liters of liquor made
-    QLabel* Label10;        // heading "Sålt:"
-    QLabel* Label11;        // liters of liquor sold
-    WorthChart* Chart;     // the worth of every day, the years marked
-    QLabel* Label12;        // the place reached in Topplista
-    QPushButton* Command2;  // "Topplista"
-    QLabel* Label17;        // the game's code
-    QLabel* Label18;          // how the year was played: straight or rewound, first try or practice
-    QPushButton* Command5;  // "Spela samma år igen"
-    QPushButton* Command4;  // "Dagbok": the game's journal
-    QPushButton* Command6;  // "Spara bild": the chart as a PNG picture
-    QPushButton* Command7;  // "Spara tabell": the days as a CSV file
-    QPushButton* Command8;  // "Titta på året": the run played again
-    QPushButton* Command9;  // "Spara spelbevis": the run as a run file
-    QPushButton* Command10; // "Kopiera spelbevis": the run file's text to the clipboard
-    QPushButton* Command11; // "Kopiera resultat": the result line to the clipboard
-    QLabel* Label19;        // the result line, with the sparkline of the year
-    StatusLine* Status;     // what was saved or copied, for a few seconds
-    QLabel* Label20;        // par for the year, and the share of it reached
-    QPushButton* Command12; // "Vad kostade mest?": where the year fell behind par
 
 signals:
     void quitChosen();
@@ -86,6 +52,41 @@ signals:
     void coachChosen();
 
 private:
+    QLabel* nameLabel;  // the player's name
+    QLabel* moneyHeading;  // heading "Pengar:"
+    QLabel* moneyLabel;  // money in hand
+    QLabel* dealersHeading;  // heading "Langare:"
+    QLabel* dealersLabel;  // dealers
+    QPushButton* quitButton;  // "Avsluta"
+    QPushButton* mainMenuButton;  // "Huvudmeny"
+    QLabel* totalHeading;  // heading "Totalt:"
+    QLabel* totalLabel;  // total worth: money in hand and the three balances
+    QLabel* inHandLabel;  // money in hand, under the total
+    QLabel* neutralLabel;  // NeutralBanken's balance
+    QLabel* smulleLabel;  // SmulleBanken's balance
+    QLabel* mafiaLabel;  // Buffelns Maffia Bank's balance
+    QLabel* madeHeading;  // heading "Bränt:"
+    QLabel* madeLabel;  // liters of liquor made
+    QLabel* soldHeading;  // heading "Sålt:"
+    QLabel* soldLabel;  // liters of liquor sold
+    WorthChart* chart;  // the worth of every day, the years marked
+    QLabel* placeLabel;  // the place reached in Topplista
+    QPushButton* highscoresButton;  // "Topplista"
+    QLabel* codeLabel;  // the game's code
+    QLabel* playedLabel;  // how the year was played: straight or rewound, first try or practice
+    QPushButton* playAgainButton;  // "Spela samma år igen"
+    QPushButton* journalButton;  // "Dagbok": the game's journal
+    QPushButton* savePictureButton;  // "Spara bild": the chart as a PNG picture
+    QPushButton* saveTableButton;  // "Spara tabell": the days as a CSV file
+    QPushButton* watchButton;  // "Titta på året": the run played again
+    QPushButton* saveRunButton;  // "Spara spelbevis": the run as a run file
+    QPushButton* copyRunButton;  // "Kopiera spelbevis": the run file's text to the clipboard
+    QPushButton* copyResultButton;  // "Kopiera resultat": the result line to the clipboard
+    QLabel* resultLabel;  // the result line, with the sparkline of the year
+    StatusLine* statusLine;  // what was saved or copied, for a few seconds
+    QLabel* parLabel;  // par for the year, and the share of it reached
+    QPushButton* coachButton;  // "Vad kostade mest?": where the year fell behind par
+
     void showFigures(const rules::Game& game);
     void showChart(const rules::Game& game);
     void showHowItWasPlayed(const rules::Game& game);

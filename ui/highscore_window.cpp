@@ -23,63 +23,63 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     const Font heading = msSans(13.5, true);
     const Font rows = msSans(8.25, true);
-    Label1 = addLabel(this, "Label1", tr("Topplista"), place(0, 120, 11400, 735), arial(27.75, true), centre);
-    Label2 = addLabel(this, "Label2", tr("1 år"), place(180, 960, 3540, 375), heading);
-    List1 = addListBox(this, "List1", place(180, 1380, 3540, 2700), rows);
-    Label3 = addLabel(this, "Label3", tr("2 år"), place(3930, 960, 3540, 375), heading);
-    List2 = addListBox(this, "List2", place(3930, 1380, 3540, 2700), rows);
-    Label4 = addLabel(this, "Label4", tr("3 år"), place(7680, 960, 3540, 375), heading);
-    List3 = addListBox(this, "List3", place(7680, 1380, 3540, 2700), rows);
-    Label5 = addLabel(this, "Label5", tr("5 år"), place(180, 4260, 3540, 375), heading);
-    List4 = addListBox(this, "List4", place(180, 4680, 3540, 2700), rows);
-    Command1 = addButton(this, "Command1", tr("Stäng"), place(8362, 6765, 2175, 615), arial(12, true));
-    Command1->setToolTip(tr("Stänger Topplista (Esc)."));
-    List1->setAccessibleName(tr("Topplista för 1 år"));
-    List2->setAccessibleName(tr("Topplista för 2 år"));
-    List3->setAccessibleName(tr("Topplista för 3 år"));
-    List4->setAccessibleName(tr("Topplista för 5 år"));
+    titleLabel = addLabel(this, "Label1", tr("Topplista"), place(0, 120, 11400, 735), arial(27.75, true), centre);
+    oneYearHeading = addLabel(this, "Label2", tr("1 år"), place(180, 960, 3540, 375), heading);
+    oneYearList = addListBox(this, "List1", place(180, 1380, 3540, 2700), rows);
+    twoYearHeading = addLabel(this, "Label3", tr("2 år"), place(3930, 960, 3540, 375), heading);
+    twoYearList = addListBox(this, "List2", place(3930, 1380, 3540, 2700), rows);
+    threeYearHeading = addLabel(this, "Label4", tr("3 år"), place(7680, 960, 3540, 375), heading);
+    threeYearList = addListBox(this, "List3", place(7680, 1380, 3540, 2700), rows);
+    fiveYearHeading = addLabel(this, "Label5", tr("5 år"), place(180, 4260, 3540, 375), heading);
+    fiveYearList = addListBox(this, "List4", place(180, 4680, 3540, 2700), rows);
+    closeButton = addButton(this, "Command1", tr("Stäng"), place(8362, 6765, 2175, 615), arial(12, true));
+    closeButton->setToolTip(tr("Stänger Topplista (Esc)."));
+    oneYearList->setAccessibleName(tr("Topplista för 1 år"));
+    twoYearList->setAccessibleName(tr("Topplista för 2 år"));
+    threeYearList->setAccessibleName(tr("Topplista för 3 år"));
+    fiveYearList->setAccessibleName(tr("Topplista för 5 år"));
     setRole(Role::Dialog);
-    Label6 = addLabel(this, "Label6", tr("Veckans spel"), place(3930, 4260, 3540, 375), heading);
-    List5 = addListBox(this, "List5", place(3930, 4680, 3540, 2700), rows);
-    List5->setAccessibleName(tr("Veckans spel"));
-    List5->setToolTip(tr("Veckans spel: samma år för alla den här veckan. Plats, namn, förmögenhet, langare och datum."));
-    Command3 = addButton(this, "Command3", tr("Spela samma år igen"), place(7680, 4680, 3540, 615), arial(12, true));
-    Command3->setAccessibleName(tr("Spela samma år igen"));
-    Command3->setAccessibleDescription(
+    weekHeading = addLabel(this, "Label6", tr("Veckans spel"), place(3930, 4260, 3540, 375), heading);
+    weekList = addListBox(this, "List5", place(3930, 4680, 3540, 2700), rows);
+    weekList->setAccessibleName(tr("Veckans spel"));
+    weekList->setToolTip(tr("Veckans spel: samma år för alla den här veckan. Plats, namn, förmögenhet, langare och datum."));
+    playAgainButton = addButton(this, "Command3", tr("Spela samma år igen"), place(7680, 4680, 3540, 615), arial(12, true));
+    playAgainButton->setAccessibleName(tr("Spela samma år igen"));
+    playAgainButton->setAccessibleDescription(
         tr("Spelar det markerade spelet igen: samma spelkod, längd, person och namn."));
-    Command3->setToolTip(tr("Spelar det markerade spelet igen: samma spelkod, längd, person och namn."));
-    Command3->setEnabled(false);
-    Command2 = addButton(this, "Command2", tr("Statistik"), place(7680, 5400, 3540, 615), arial(12, true));
-    Command2->setAccessibleName(tr("Statistik"));
-    Command2->setAccessibleDescription(tr("Visar statistik över alla spel du har spelat, för varje spellängd."));
-    Command2->setToolTip(tr("Visar statistik över alla spel du har spelat, för varje spellängd."));
+    playAgainButton->setToolTip(tr("Spelar det markerade spelet igen: samma spelkod, längd, person och namn."));
+    playAgainButton->setEnabled(false);
+    statisticsButton = addButton(this, "Command2", tr("Statistik"), place(7680, 5400, 3540, 615), arial(12, true));
+    statisticsButton->setAccessibleName(tr("Statistik"));
+    statisticsButton->setAccessibleDescription(tr("Visar statistik över alla spel du har spelat, för varje spellängd."));
+    statisticsButton->setToolTip(tr("Visar statistik över alla spel du har spelat, för varje spellängd."));
     // The runs: an entry's watched or saved, a friend's opened, the friends' kept.
     const auto runButton = [&](const char* name, const QString& caption, int column) {
         return addButton(this, name, caption, place(180 + column * 2790, 7530, 2670, 495), msSans(9.75, true));
     };
-    Command4 = runButton("Command4", tr("Titta på året"), 0);
-    Command4->setToolTip(tr("Spelar det markerade spelet igen dag för dag."));
-    Command5 = runButton("Command5", tr("Spara spelbevis"), 1);
-    Command5->setToolTip(tr("Sparar det markerade spelets spelbevis som en fil att ge en vän."));
-    Command6 = runButton("Command6", tr("Öppna spelbevis"), 2);
-    Command6->setToolTip(tr("Prövar ett spelbevis från en vän: en fil, eller text som klistras in."));
-    Command7 = runButton("Command7", tr("Vänners spelbevis"), 3);
-    Command7->setToolTip(tr("Spelbevisen från vänner som har prövats och sparats."));
-    Command4->setEnabled(false);
-    Command5->setEnabled(false);
-    connect(Command4, &QPushButton::clicked, this, [this] {
+    watchButton = runButton("Command4", tr("Titta på året"), 0);
+    watchButton->setToolTip(tr("Spelar det markerade spelet igen dag för dag."));
+    saveRunButton = runButton("Command5", tr("Spara spelbevis"), 1);
+    saveRunButton->setToolTip(tr("Sparar det markerade spelets spelbevis som en fil att ge en vän."));
+    openRunButton = runButton("Command6", tr("Öppna spelbevis"), 2);
+    openRunButton->setToolTip(tr("Prövar ett spelbevis från en vän: en fil, eller text som klistras in."));
+    friendsButton = runButton("Command7", tr("Vänners spelbevis"), 3);
+    friendsButton->setToolTip(tr("Spelbevisen från vänner som har prövats och sparats."));
+    watchButton->setEnabled(false);
+    saveRunButton->setEnabled(false);
+    connect(watchButton, &QPushButton::clicked, this, [this] {
         if (const std::optional<rules::Run> run = chosenRun()) emit watchChosen(*run);
     });
-    connect(Command5, &QPushButton::clicked, this, [this] {
-        if (const std::optional<rules::Run> run = chosenRun()) saveRunFile(*run, Status);
+    connect(saveRunButton, &QPushButton::clicked, this, [this] {
+        if (const std::optional<rules::Run> run = chosenRun()) saveRunFile(*run, statusLine);
     });
-    Status = new StatusLine(this);
-    Status->setGeometry(place(7680, 6060, 3540, 660));
-    Status->setFont(toQFont(msSans(8.25, true)));
-    Status->setWordWrap(true);
-    connect(Command6, &QPushButton::clicked, this, &HighscoreWindow::openRunChosen);
-    connect(Command7, &QPushButton::clicked, this, &HighscoreWindow::friendsChosen);
-    for (QListWidget* list : {List1, List2, List3, List4}) {
+    statusLine = new StatusLine(this);
+    statusLine->setGeometry(place(7680, 6060, 3540, 660));
+    statusLine->setFont(toQFont(msSans(8.25, true)));
+    statusLine->setWordWrap(true);
+    connect(openRunButton, &QPushButton::clicked, this, &HighscoreWindow::openRunChosen);
+    connect(friendsButton, &QPushButton::clicked, this, &HighscoreWindow::friendsChosen);
+    for (QListWidget* list : {oneYearList, twoYearList, threeYearList, fiveYearList}) {
         list->setToolTip(tr("Plats, namn, förmögenhet (pengar och banker), langare, datum och spelkod."));
     }
     for (QListWidget* list : lists()) {
@@ -91,14 +91,14 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { choiceChanged(list); });
     }
-    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
     // Tab goes through the lists first, then what can be done with an entry,
     // then the rest.
-    QWidget* const order[] = {List1, List2, List3, List4, List5, Command3, Command4, Command5,
-                              Command6, Command7, Command2, Command1};
+    QWidget* const order[] = {oneYearList, twoYearList, threeYearList, fiveYearList, weekList, playAgainButton, watchButton, saveRunButton,
+                              openRunButton, friendsButton, statisticsButton, closeButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-    connect(Command2, &QPushButton::clicked, this, &HighscoreWindow::statisticsChosen);
-    connect(Command3, &QPushButton::clicked, this, [this] {
+    connect(statisticsButton, &QPushButton::clicked, this, &HighscoreWindow::statisticsChosen);
+    connect(playAgainButton, &QPushButton::clicked, this, [this] {
         if (const std::optional<player_files::HighScore> entry = chosenEntry()) emit playAgainChosen(*entry);
     });
 }
@@ -112,7 +112,7 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
     for (const QString& sentence : weeks.told)
         if (!stored.told.contains(sentence)) services::messageBox(sentence);
     const rules::IsoWeek shownWeek = week ? *week : rules::weekAt(services::now());
-    Label6->setText(tr("Veckans spel, vecka ") + QString::number(shownWeek.week) + QStringLiteral(" ") +
+    weekHeading->setText(tr("Veckans spel, vecka ") + QString::number(shownWeek.week) + QStringLiteral(" ") +
                     QString::number(shownWeek.year));
     // Par of each code with a par on file, looked up once a code.
     QHash<QString, std::int64_t> pars;
@@ -128,7 +128,7 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
     // The week's par, once the week is over: then it spoils nothing.
     if (shownWeek < rules::weekAt(services::now()))
         if (const std::int64_t weekPar = parOf(rules::codeText(rules::weekCode(shownWeek))); weekPar > 0)
-            Label6->setText(Label6->text() + tr(" · par %1 kr").arg(groupedNumber(weekPar)));
+            weekHeading->setText(weekHeading->text() + tr(" · par %1 kr").arg(groupedNumber(weekPar)));
 
     markedList_ = place > 0 ? static_cast<int>(player_files::highscores::listOf(gameYears)) : -1;
     markedRow_ = place > 0 ? place - 1 : -1;
@@ -179,9 +179,9 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
         }
         if (static_cast<int>(i) != markedList_) list.setCurrentRow(-1);
     }
-    Command3->setEnabled(chosenEntry().has_value());
-    Command4->setEnabled(chosenRun().has_value());
-    Command5->setEnabled(Command4->isEnabled());
+    playAgainButton->setEnabled(chosenEntry().has_value());
+    watchButton->setEnabled(chosenRun().has_value());
+    saveRunButton->setEnabled(watchButton->isEnabled());
     if (markedList_ >= 0 && markedRow_ >= 0) lists()[static_cast<std::size_t>(markedList_)]->setFocus();
 }
 
@@ -222,9 +222,9 @@ void HighscoreWindow::choiceChanged(QListWidget* list)
                 const QSignalBlocker quiet(other);
                 other->clearSelection();
             }
-    Command3->setEnabled(chosenEntry().has_value());
-    Command4->setEnabled(chosenRun().has_value());
-    Command5->setEnabled(Command4->isEnabled());
+    playAgainButton->setEnabled(chosenEntry().has_value());
+    watchButton->setEnabled(chosenRun().has_value());
+    saveRunButton->setEnabled(watchButton->isEnabled());
 }
 
 }  // namespace ui

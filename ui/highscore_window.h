@@ -35,25 +35,6 @@ public:
     // The run kept for the entry chosen, when it has one.
     std::optional<rules::Run> chosenRun() const;
 
-    QLabel* Label1;         // title
-    QLabel* Label2;         // heading "1 år"
-    QListWidget* List1;     // one-year games
-    QLabel* Label3;         // heading "2 år"
-    QListWidget* List2;     // two-year games
-    QLabel* Label4;         // heading "3 år"
-    QListWidget* List3;     // three-year games
-    QLabel* Label5;         // heading "5 år"
-    QListWidget* List4;     // five-year games
-    QPushButton* Command1;  // "Stäng"
-    QLabel* Label6;         // heading of the week's games
-    QListWidget* List5;     // the games of the week
-    QPushButton* Command3;  // "Spela samma år igen": the chosen entry's code
-    QPushButton* Command2;  // "Statistik": the figures of every game played
-    QPushButton* Command4;  // "Titta på året": the chosen entry's run
-    QPushButton* Command5;  // "Spara spelbevis": the chosen entry's run as a file
-    QPushButton* Command6;  // "Öppna spelbevis": a friend's run, verified
-    QPushButton* Command7;  // "Vänners spelbevis": the friends' runs kept
-    StatusLine* Status;     // "Spelbeviset är sparat ...", for a few seconds
 
 signals:
     // "Spela samma år igen" on an entry: its code, identity and name.
@@ -68,7 +49,26 @@ protected:
     void closeRequested() override { Hide(); }
 
 private:
-    std::array<QListWidget*, 5> lists() const { return {List1, List2, List3, List4, List5}; }
+    QLabel* titleLabel;  // title
+    QLabel* oneYearHeading;  // heading "1 år"
+    QListWidget* oneYearList;  // one-year games
+    QLabel* twoYearHeading;  // heading "2 år"
+    QListWidget* twoYearList;  // two-year games
+    QLabel* threeYearHeading;  // heading "3 år"
+    QListWidget* threeYearList;  // three-year games
+    QLabel* fiveYearHeading;  // heading "5 år"
+    QListWidget* fiveYearList;  // five-year games
+    QPushButton* closeButton;  // "Stäng"
+    QLabel* weekHeading;  // heading of the week's games
+    QListWidget* weekList;  // the games of the week
+    QPushButton* playAgainButton;  // "Spela samma år igen": the chosen entry's code
+    QPushButton* statisticsButton;  // "Statistik": the figures of every game played
+    QPushButton* watchButton;  // "Titta på året": the chosen entry's run
+    QPushButton* saveRunButton;  // "Spara spelbevis": the chosen entry's run as a file
+    QPushButton* openRunButton;  // "Öppna spelbevis": a friend's run, verified
+    QPushButton* friendsButton;  // "Vänners spelbevis": the friends' runs kept
+    StatusLine* statusLine;  // "Spelbeviset är sparat ...", for a few seconds
+    std::array<QListWidget*, 5> lists() const { return {oneYearList, twoYearList, threeYearList, fiveYearList, weekList}; }
     void choiceChanged(QListWidget* list);
 
     int markedList_ = -1;

@@ -32,23 +32,6 @@ public:
     // the player's best by default; nothing for none.
     std::optional<player_files::runs::GhostChoice> chosenGhost() const;
 
-    PictureBox* Image1;     // portrait of the identity on show
-    QLabel* Label1;         // heading "Namn:"
-    QLabel* Label2;         // name of the identity on show
-    QPushButton* Command1;  // "Nästa"
-    QPushButton* Command2;  // "Klar"
-    QLabel* Label3;         // heading of the length
-    QPushButton* Command3;  // 1 year
-    QPushButton* Command4;  // 2 years
-    QPushButton* Command5;  // 3 years
-    QPushButton* Command6;  // 5 years
-    QLabel* Label4;         // the length chosen
-    QLabel* Label5;         // heading "Spelkod:"
-    QLineEdit* Text1;       // the game's code; empty for a new code of chance
-    QPushButton* Command7;  // "Veckans spel": this week's code in the box
-    QLabel* Label6;         // which week "Veckans spel" gives, and when the next begins
-    QLabel* Label7;         // heading "Tävla mot:"
-    QComboBox* Combo1;      // the ghost to race: none, or a run of the code
 
 signals:
     // "Klar": the game has begun with the identity on show.
@@ -60,6 +43,23 @@ protected:
     void closeRequested() override { emit cancelled(); }
 
 private:
+    PictureBox* portrait;  // portrait of the identity on show
+    QLabel* nameHeading;  // heading "Namn:"
+    QLabel* nameLabel;  // name of the identity on show
+    QPushButton* nextButton;  // "Nästa"
+    QPushButton* doneButton;  // "Klar"
+    QLabel* lengthHeading;  // heading of the length
+    QPushButton* oneYearButton;  // 1 year
+    QPushButton* twoYearButton;  // 2 years
+    QPushButton* threeYearButton;  // 3 years
+    QPushButton* fiveYearButton;  // 5 years
+    QLabel* lengthLabel;  // the length chosen
+    QLabel* codeHeading;  // heading "Spelkod:"
+    QLineEdit* codeBox;  // the game's code; empty for a new code of chance
+    QPushButton* weekButton;  // "Veckans spel": this week's code in the box
+    QLabel* weekLabel;  // which week "Veckans spel" gives, and when the next begins
+    QLabel* ghostHeading;  // heading "Tävla mot:"
+    QComboBox* ghostBox;  // the ghost to race: none, or a run of the code
     void nextIdentity();
     void begin();
     void chooseLength(QPushButton* button, int years);
@@ -74,7 +74,7 @@ private:
     // The length the player chose with a button; a code sets its own while
     // it stands in the box, and this one comes back when it goes.
     int chosenYears_ = 5;
-    StatusLine* statusLine = nullptr;  // "Spelkoden togs bort ...", for a few seconds  // as Combo1 lists them, after "Inget spöke"
+    StatusLine* statusLine = nullptr;  // "Spelkoden togs bort ...", for a few seconds  // as ghostBox lists them, after "Inget spöke"
 };
 
 }  // namespace ui

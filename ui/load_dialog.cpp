@@ -76,27 +76,27 @@ private:
 
 LoadDialog::LoadDialog(rules::Game& game) : Form("Ladda", tr("Ladda spel"), 5055, 5205, TitleBar::CloseBox), game_(game)
 {
-    File1 = addListBox(this, "File1", place(600, 360, 3855, 3600), msSans(9.75));
-    Text1 = addTextBox(this, "Text1", place(600, 4050, 3855, 285), msSans(9.75));
-    Command1 = addButton(this, "Command1", tr("Ladda Spel"), place(600, 4440, 1815, 615), arial(12, true));
-    Command2 = addButton(this, "Command2", tr("Avsluta"), place(2640, 4440, 1815, 615), arial(12, true));
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    File1->setAccessibleName(tr("Sparade spel"));
-    File1->setItemDelegate(new SavedGameRows(File1));
-    Text1->setAccessibleName(tr("Valt spel"));
+    fileList = addListBox(this, "File1", place(600, 360, 3855, 3600), msSans(9.75));
+    chosenBox = addTextBox(this, "Text1", place(600, 4050, 3855, 285), msSans(9.75));
+    loadButton = addButton(this, "Command1", tr("Ladda Spel"), place(600, 4440, 1815, 615), arial(12, true));
+    quitButton = addButton(this, "Command2", tr("Avsluta"), place(2640, 4440, 1815, 615), arial(12, true));
+    fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileList->setAccessibleName(tr("Sparade spel"));
+    fileList->setItemDelegate(new SavedGameRows(fileList));
+    chosenBox->setAccessibleName(tr("Valt spel"));
     // It shows the game picked in the list; "Ladda Spel" loads that one, so
     // typing there would be ignored.
-    Text1->setReadOnly(true);
+    chosenBox->setReadOnly(true);
     setRole(Role::Dialog);
 
-    connect(File1, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPicked);
-    connect(Command1, &QPushButton::clicked, this, &LoadDialog::loadPicked);
-    connect(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(fileList, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPicked);
+    connect(loadButton, &QPushButton::clicked, this, &LoadDialog::loadPicked);
+    connect(quitButton, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 void LoadDialog::refreshList()
 {
-    const QList<QListWidgetItem*> picked = File1->selectedItems();
+    const QList<QListWidgetItem*> picked = fileList->selectedItems();
     const QString keep = picked.isEmpty() ? QString() : picked.first()->text();
     // The folder in use now: the game folder's own saves may have been made
     // or given up since the last showing. The files are read from the
@@ -106,17 +106,17 @@ void LoadDialog::refreshList()
     // files and none of the game's working files; a missing folder lists
     // nothing.
     const QStringList names = folder_.plainFiles();
-    QSignalBlocker quiet(File1);
-    File1->clear();
-    File1->addItems(names);
-    for (int row = 0; row < File1->count(); ++row) {
-        QListWidgetItem* item = File1->item(row);
+    QSignalBlocker quiet(fileList);
+    fileList->clear();
+    fileList->addItems(names);
+    for (int row = 0; row < fileList->count(); ++row) {
+        QListWidgetItem* item = fileList->item(row);
         const QString details = detailsOf(item->text());
         item->setData(kDetailsRole, details);
         if (!details.isEmpty()) item->setData(Qt::AccessibleTextRole, item->text() + QStringLiteral(", ") + details);
     }
     const int row = keep.isEmpty() ? -1 : static_cast<int>(names.indexOf(keep));
-    if (row >= 0) File1->setCurrentRow(row);
+    if (row >= 0) fileList->setCurrentRow(row);
     const QString refused = player_files::saves::refusalText(folder_);
     if (!refused.isEmpty()) services::messageBox(refused);
 }
@@ -138,15 +138,15 @@ QString LoadDialog::detailsOf(const QString& name) const
 
 void LoadDialog::showPicked()
 {
-    const QList<QListWidgetItem*> picked = File1->selectedItems();
-    if (!picked.isEmpty()) Text1->setText(picked.first()->text());
+    const QList<QListWidgetItem*> picked = fileList->selectedItems();
+    if (!picked.isEmpty()) chosenBox->setText(picked.first()->text());
 }
 
 // "Ladda Spel": reads the whole file first, so a file that cannot be
 // loaded leaves the game as it was.
 void LoadDialog::loadPicked()
 {
-    const QList<QListWidgetItem*> picked = File1->selectedItems();
+    const QList<QListWidgetItem*> picked = fileList->selectedItems();
     if (picked.isEmpty()) return;
 
     const std::optional<QByteArray> bytes =

@@ -20,10 +20,6 @@ public:
     // player is told why.
     void refreshList();
 
-    QListWidget* File1;     // the files of the saved-game folder
-    QLineEdit* Text1;       // the name of the file last picked
-    QPushButton* Command1;  // "Ladda Spel"
-    QPushButton* Command2;  // "Avsluta"
 
 signals:
     // The picked game is now the game in play.
@@ -33,6 +29,10 @@ protected:
     void closeRequested() override { Hide(); }  // the close box hides the dialog, as "Avsluta"
 
 private:
+    QListWidget* fileList;  // the files of the saved-game folder
+    QLineEdit* chosenBox;  // the name of the file last picked
+    QPushButton* loadButton;  // "Ladda Spel"
+    QPushButton* quitButton;  // "Avsluta"
     void showPicked();
     QString detailsOf(const QString& name) const;
     void loadPicked();

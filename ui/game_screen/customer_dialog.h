@@ -16,16 +16,17 @@ class CustomerDialog : public Form {
 public:
     explicit CustomerDialog(rules::Game& game);
 
-    PictureBox* Image1;     // the customer with the knife
-    QLabel* Label1;         // the demand
-    QPushButton* Command1;  // "Ge bort pengarna."
-    QPushButton* Command2;  // "Springa!!!"
-
 protected:
     // No button acts on Space or Enter until the player picks one with Tab
     // or the arrow keys; Escape does nothing: the player must choose.
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    PictureBox* customerPicture;  // the customer with the knife
+    QLabel* demandLabel;  // the demand
+    QPushButton* giveButton;  // "Ge bort pengarna."
+    QPushButton* runButton;  // "Springa!!!"
 };
 
 }  // namespace ui
