@@ -20,7 +20,9 @@ namespace ui {
 class AboutBox;
 class BankDialog;
 class CustomerDialog;
+class DayNews;
 class EndScreen;
+class FirstWeek;
 class GameScreen;
 class HelpWindow;
 class HighscoreWindow;
@@ -28,6 +30,7 @@ class IdentityScreen;
 class JournalWindow;
 class LoadDialog;
 class MainMenu;
+class SettingsWindow;
 class StatisticsWindow;
 
 class Navigator : public QObject, public WindowOwner {
@@ -53,6 +56,7 @@ public:
     HelpWindow& helpWindow();
     JournalWindow& journalWindow();
     AboutBox& aboutBox();
+    SettingsWindow& settingsWindow();
     BankDialog& bankDialog() override;
     CustomerDialog& customerDialog();
 
@@ -74,6 +78,13 @@ public:
     // The help, in front of the window it was asked for from.
     void showHelp(QWidget* from);
     void showAbout();
+    // Inställningar, in front of the window it was asked for from, which
+    // waits until it is closed.
+    void showSettings(QWidget* from);
+    // The size of the game in per cent (0 follows the desktop) and its
+    // language ("" the system's), applied to every window at once and kept.
+    void chooseSize(int percent);
+    void chooseLanguage(const QString& language);
     // The Dagbok of the running game, in front of the window it was asked
     // for from, which waits until it is closed.
     void showJournal(QWidget* from);
@@ -91,6 +102,8 @@ public:
     void offerCode(const QString& code);
 
 private:
+    // The design scale for the size chosen, as large as the screen holds.
+    double scaleFor(int percent) const;
     // Loads "Senast spelat" into play; false when it cannot be read.
     bool continueLastPlayed();
     // Each sentence told in a message box of its own.
@@ -116,8 +129,16 @@ private:
     HelpWindow* helpWindow_ = nullptr;
     JournalWindow* journalWindow_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
+    SettingsWindow* settingsWindow_ = nullptr;
+    // The largest scale "automatic" gives: the design's, or smaller when
+    // set so before the start.
+    double automaticScale_ = 1.0;
     BankDialog* bankDialog_ = nullptr;
     CustomerDialog* customerDialog_ = nullptr;
+    // On the game screen: the first week's tips, and the day told to a
+    // screen reader.
+    FirstWeek* firstWeek_ = nullptr;
+    DayNews* dayNews_ = nullptr;
     bool toldLastPlayedRefused_ = false;
 };
 
