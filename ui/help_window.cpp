@@ -9,6 +9,7 @@
 #include "rules/recipe.h"
 #include "rules/still_models.h"
 #include "rules/translation.h"
+#include "ui/first_week.h"
 #include "ui/game_screen/keys.h"
 
 #include <QCoreApplication>
@@ -216,6 +217,25 @@ QList<std::pair<QString, QString>> helpSections()
                             "kommer bara med ") +
              key(keyOf(Command::NextDay)) +
              HelpWindow::tr(" eller med mellanslag på nästa dag när du själv har flyttat dit.")});
+
+    sections.append(
+        {HelpWindow::tr("Inställningar"),
+         HelpWindow::tr("Inställningar i huvudmenyn (eller ") + key(keyOf(Command::Settings)) +
+             HelpWindow::tr(" var du än är) väljer spelets storlek (automatisk, som skrivbordet ger, eller 100, 125, 150 "
+                            "eller 200 %, så stort skärmen rymmer), språket (systemets, svenska eller engelska) och "
+                            "tangenterna för varje kommando: tryck på tangenten som står där och sedan på den nya. En "
+                            "tangent som ett annat kommando redan har, eller en som skriver ett tecken, godtas inte. "
+                            "Standardtangenter ger alla kommandon sina vanliga tangenter igen. Allt gäller med en gång "
+                            "och sparas till nästa gång du spelar.")});
+
+    // The first week's tips, as the game screen shows them.
+    QStringList tips;
+    for (const auto& [heading, text] : tipTexts()) tips << heading + QStringLiteral(": ") + text;
+    sections.append({HelpWindow::tr("Tips första veckan"),
+                     HelpWindow::tr("Första gången du spelar, eller när du kryssar i Visa tips första veckan där du "
+                                    "väljer person, kommer korta tips på spelskärmen när de behövs. Visa inga fler tips "
+                                    "stänger av dem. Här är alla:\n") +
+                         tips.join(u'\n')});
     return sections;
 }
 
