@@ -99,6 +99,7 @@ void offerTips(Form& identityScreen)
     box->setObjectName(QString::fromLatin1(kTipsBox));
     setDesignedPlace(box, place(5400, 5580, 3015, 495));
     setDesignedFont(box, msSans(9.75, true));
+    scaleIndicator(box);
     box->setToolTip(FirstWeek::tr("Korta tips på spelskärmen de första dagarna: vad du ska köpa, när du ska bränna och sälja."));
     box->setAccessibleDescription(box->toolTip());
 }
@@ -184,7 +185,7 @@ void FirstWeek::check()
 void FirstWeek::show(int tip)
 {
     const auto [heading, text] = textOf(tip);
-    text_->setText(heading + QStringLiteral(": ") + text);
+    text_->setText(heading + u'\n' + text);
     panel_->setAccessibleDescription(text_->text());
     panel_->raise();
     panel_->show();

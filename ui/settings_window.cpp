@@ -18,6 +18,7 @@ QRadioButton* addOption(QWidget* form, const char* name, const QString& caption,
     option->setObjectName(QString::fromLatin1(name));
     setDesignedPlace(option, where);
     setDesignedFont(option, msSans(9.75, true));
+    scaleIndicator(option);
     return option;
 }
 
@@ -70,8 +71,8 @@ SettingsWindow::SettingsWindow() : Form("Installningar", tr("Inställningar"), 7
         const int top = 2550 + row * 390;
         const QByteArray labelName = "Label" + QByteArray::number(5 + row);
         const QByteArray keyName = "Command" + QByteArray::number(3 + row);
-        QLabel* label = addLabel(this, labelName.constData(), commandText(command), place(240, top + 30, 3480, 330),
-                                 msSans(9.75, true));
+        QLabel* label = addLabel(this, labelName.constData(), commandText(command), place(240, top, 3480, 360),
+                                 msSans(9.75, true), Qt::AlignLeft | Qt::AlignVCenter);
         auto* chooser = new KeyChooser(tr("Tryck en tangent"), this);
         chooser->setObjectName(QString::fromLatin1(keyName));
         setDesignedPlace(chooser, place(3840, top, 3120, 360));

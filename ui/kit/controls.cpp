@@ -1,6 +1,33 @@
 #include "ui/kit/controls.h"
 
+#include <QProxyStyle>
+#include <cmath>
+
 namespace ui {
+
+namespace {
+
+// The application's style, with the boxes and circles of check boxes and
+// option buttons at the design scale.
+class ScaledIndicators : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int metricNow = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return std::max(1, static_cast<int>(std::lround(metricNow * designScale())));
+        default:
+            return metricNow;
+        }
+    }
+};
+
+}  // namespace
+
 
 QLabel* addLabel(QWidget* form, const char* name, const QString& caption, const Place& where,
                  const Font& font, Qt::Alignment align)
@@ -63,6 +90,12 @@ void setDesignedFont(QWidget* control, const Font& font)
     control->setFont(shown);
     control->setProperty(kDesignedFontPixels, font.points * 96.0 / 72.0);
     control->setProperty(kShownFontPixels, shown.pixelSize());
+}
+
+void scaleIndicator(QAbstractButton* button)
+{
+    static ScaledIndicators* const style = new ScaledIndicators;
+    button->setStyle(style);
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "ui/kit/text_fitting.h"
 #include "ui/kit/units.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,5 +31,9 @@ PictureBox* addPicture(QWidget* form, const char* name, const Place& where);
 // rescaleForms() (ui/kit/form.h) draws it as the design would at any scale.
 void setDesignedPlace(QWidget* control, const Place& where);
 void setDesignedFont(QWidget* control, const Font& font);
+
+// A check box or an option button whose box or circle is drawn at the
+// design scale, as its caption is.
+void scaleIndicator(QAbstractButton* button);
 
 }  // namespace ui
