@@ -180,7 +180,10 @@ TEST_F(Settings, ABrokenOrHostileFileIsRefusedWithAMessage)
                       {QStringLiteral("--gtest_filter=Settings.ABrokenOrHostileFileIsRefusedWithAMessage")});
             ASSERT_TRUE(run.waitForFinished(120000));
             const QString output = QString::fromLocal8Bit(run.readAllStandardOutput() + run.readAllStandardError());
-            EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+            // A case that needs root skips without it.
+            EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test")) ||
+                        output.contains(QStringLiteral("[  SKIPPED ] 1 test")))
+                << output.toStdString();
         }
         return;
     }
