@@ -179,6 +179,65 @@ More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Hjälpen</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Nästa dag</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>Köpa brännare</source>
+        <translation>Buy a still</translation>
+    </message>
+    <message>
+        <source>Affär</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>Mäsk</source>
+        <translation>Mash</translation>
+    </message>
+    <message>
+        <source>Bränna</source>
+        <translation>Distil</translation>
+    </message>
+    <message>
+        <source>Sälja sprit</source>
+        <translation>Sell booze</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Spara spel</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Dagbok</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Inställningar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Välj en tangent i taget.</source>
+        <translation>Choose one key at a time.</translation>
+    </message>
+    <message>
+        <source>%1 kan inte bli ett kommandos tangent: välj en funktionstangent (F1, F2 ...) eller en tangent med Ctrl.</source>
+        <translation>%1 cannot be a command&apos;s key: choose a function key (F1, F2 ...) or a key with Ctrl.</translation>
+    </message>
+    <message>
+        <source>%1 är redan tangenten för %2. Välj en annan tangent.</source>
+        <translation>%1 is already the key for %2. Choose another key.</translation>
+    </message>
+</context>
+<context>
     <name>Day</name>
     <message>
         <source>Du har otur Buffeln bestämmer sig för att ta alla pengarna du har i hans bank.</source>
@@ -356,6 +415,10 @@ More in the manual page: man 6 drankbaronen
     <message>
         <source>Stänger rutan (Esc).</source>
         <translation>Closes the window (Esc).</translation>
+    </message>
+    <message>
+        <source>Spelets storlek, språk och tangenter; även Alt+I.</source>
+        <translation>The game&apos;s size, language and keys; also Alt+I.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +859,45 @@ More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source> Spelet använder standardinställningarna.</source>
+        <translation> The game uses the default settings.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 ägs av en annan användare och läses inte.</source>
+        <translation>The settings file %1 belongs to another user and is not read.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 är ingen vanlig fil och läses inte.</source>
+        <translation>The settings file %1 is not a regular file and is not read.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 gick inte att läsa.</source>
+        <translation>The settings file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 var trasig och har lagts undan som %2.</source>
+        <translation>The settings file %1 was broken and has been put aside as %2.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 var trasig och gick inte att lägga undan.</source>
+        <translation>The settings file %1 was broken and could not be put aside.</translation>
+    </message>
+    <message>
+        <source> Inställningarna sparades inte.</source>
+        <translation> The settings were not saved.</translation>
+    </message>
+    <message>
+        <source>Inställningarna gick inte att spara i %1.</source>
+        <translation>The settings could not be saved in %1.</translation>
+    </message>
+    <message>
+        <source>Tangenterna i inställningarna gick inte att använda. Spelet använder standardinställningarna.</source>
+        <translation>The keys in the settings could not be used. The game uses the default settings.</translation>
+    </message>
+</context>
+<context>
     <name>Trade</name>
     <message>
         <source> Du har fixat en ny langare.</source>
@@ -976,6 +1078,57 @@ More in the manual page: man 6 drankbaronen
     <message>
         <source>Spring din väg: oftast kommer du undan, men inte alltid.</source>
         <translation>Run for it: you usually get away, but not always.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DayNews</name>
+    <message>
+        <source>Det senaste dagen förde med sig.</source>
+        <translation>What the last day brought.</translation>
+    </message>
+    <message>
+        <source>Dag %1 år %2, %3.</source>
+        <translation>Day %1 of %2, %3.</translation>
+    </message>
+    <message>
+        <source>Pengar: %1 kr.</source>
+        <translation>Money: %1 kr.</translation>
+    </message>
+    <message>
+        <source>Sprit: %1 liter.</source>
+        <translation>Booze: %1 liters.</translation>
+    </message>
+    <message>
+        <source>Mäsk: %1 liter.</source>
+        <translation>Mash: %1 liters.</translation>
+    </message>
+    <message>
+        <source>Langare: %1.</source>
+        <translation>Dealers: %1.</translation>
+    </message>
+    <message>
+        <source>Socker: %1 hg.</source>
+        <translation>Sugar: %1 hg.</translation>
+    </message>
+    <message>
+        <source>Jäst: %1 paket.</source>
+        <translation>Yeast: %1 packs.</translation>
+    </message>
+    <message>
+        <source>Kål: %1 kg.</source>
+        <translation>Cabbage: %1 kg.</translation>
+    </message>
+    <message>
+        <source>NeutralBanken: %1 kr.</source>
+        <translation>NeutralBank: %1 kr.</translation>
+    </message>
+    <message>
+        <source>SmulleBanken: %1 kr.</source>
+        <translation>SmulleBank: %1 kr.</translation>
+    </message>
+    <message>
+        <source>Buffelns Maffia Bank: %1 kr.</source>
+        <translation>Buffalo&apos;s Mafia Bank: %1 kr.</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1319,93 @@ More in the manual page: man 6 drankbaronen
             <numerusform>%n day: from %1 kr on the first day to %2 kr on the last, highest %3 kr, lowest %4 kr.</numerusform>
             <numerusform>%n days: from %1 kr on the first day to %2 kr on the last, highest %3 kr, lowest %4 kr.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::FirstWeek</name>
+    <message>
+        <source>Köp en brännare</source>
+        <translation>Buy a still</translation>
+    </message>
+    <message>
+        <source>Börja med en brännare: tryck på Köpa brännare (%1), bläddra med Nästa och köp med Köp. Rostpannan räcker gott i början.</source>
+        <translation>Start with a still: press Buy a still (%1), browse with Next and buy with Buy. Rostpannan does well to begin with.</translation>
+    </message>
+    <message>
+        <source>Socker, jäst och kål</source>
+        <translation>Sugar, yeast and cabbage</translation>
+    </message>
+    <message>
+        <source>Köp sedan i Affär (%1): %2 hg socker och %3 paket jäst blir en sats mäsk. Kål behöver du när du bränner.</source>
+        <translation>Then buy in the Shop (%1): %2 hg of sugar and %3 pack of yeast make a batch of mash. You need cabbage when you distil.</translation>
+    </message>
+    <message>
+        <source>Sätt mäsken på jäsning</source>
+        <translation>Set the mash to ferment</translation>
+    </message>
+    <message>
+        <source>Du har socker och jäst till en sats: öppna Mäsk (%1) och tryck på Starta jäsning.</source>
+        <translation>You have sugar and yeast for a batch: open Mash (%1) and press Start fermenting.</translation>
+    </message>
+    <message>
+        <source>Mäsken jäser</source>
+        <translation>The mash ferments</translation>
+    </message>
+    <message>
+        <source>En sats jäser i %1 dagar. Tryck på nästa dag (%2) för att låta dagarna gå; upp till %3 satser kan jäsa på en gång.</source>
+        <translation>A batch ferments for %1 days. Press next day (%2) to let the days go by; up to %3 batches can ferment at once.</translation>
+    </message>
+    <message>
+        <source>Dags att bränna</source>
+        <translation>Time to distil</translation>
+    </message>
+    <message>
+        <source>Mäsken är klar! Bränn den till sprit i Bränna (%1): en bränning om dagen, och varje bränning tar kål.</source>
+        <translation>The mash is ready! Distil it into booze in Distil (%1): one run a day, and every run takes cabbage.</translation>
+    </message>
+    <message>
+        <source>Sälj spriten</source>
+        <translation>Sell the booze</translation>
+    </message>
+    <message>
+        <source>Sälj i Sälja sprit (%1): på stan för %2 kr litern, eller till dina langare för %3 kr. På stan får du ibland en ny langare.</source>
+        <translation>Sell in Sell booze (%1): on the street for %2 kr a liter, or to your dealers for %3 kr. On the street you sometimes get a new dealer.</translation>
+    </message>
+    <message>
+        <source>Bankerna</source>
+        <translation>The banks</translation>
+    </message>
+    <message>
+        <source>I Bank (%1) finns tre banker som räknas varje måndag: NeutralBanken är säker, SmulleBanken kan dubbla eller halvera, och Buffelns Maffia Bank ger hög ränta men kan ta allt.</source>
+        <translation>In Bank (%1) there are three banks, settled every Monday: NeutralBank is safe, SmulleBank may double or halve, and Buffalo&apos;s Mafia Bank pays high interest but may take everything.</translation>
+    </message>
+    <message>
+        <source>Visa tips första veckan</source>
+        <translation>Show tips the first week</translation>
+    </message>
+    <message>
+        <source>Korta tips på spelskärmen de första dagarna: vad du ska köpa, när du ska bränna och sälja.</source>
+        <translation>Short tips on the game screen the first days: what to buy, when to distil and sell.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Visa inga fler tips</source>
+        <translation>Show no more tips</translation>
+    </message>
+    <message>
+        <source>Döljer tipset tills nästa kommer.</source>
+        <translation>Hides the tip until the next one comes.</translation>
+    </message>
+    <message>
+        <source>Stänger av tipsen; du kan slå på dem igen när du väljer person.</source>
+        <translation>Turns the tips off; you can turn them on again when you choose your person.</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +2153,28 @@ Type a code in the Game code box when you choose your character and you play the
         <translation> batches ferment at once. A batch whose days are up while three or four batches ferment waits, and its days show below zero (&quot;-29&quot;): it becomes mash once two or fewer batches ferment.
 3. Distilling makes booze of the mash: </translation>
     </message>
+    <message>
+        <source>Inställningar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Inställningar i huvudmenyn (eller </source>
+        <translation>Settings on the main menu (or </translation>
+    </message>
+    <message>
+        <source> var du än är) väljer spelets storlek (automatisk, som skrivbordet ger, eller 100, 125, 150 eller 200 %, så stort skärmen rymmer), språket (systemets, svenska eller engelska) och tangenterna för varje kommando: tryck på tangenten som står där och sedan på den nya. En tangent som ett annat kommando redan har, eller en som skriver ett tecken, godtas inte. Standardtangenter ger alla kommandon sina vanliga tangenter igen. Allt gäller med en gång och sparas till nästa gång du spelar.</source>
+        <translation> wherever you are) chooses the size of the game (automatic, as the desktop gives it, or 100, 125, 150 or 200 %, as large as the screen holds), the language (the system&apos;s, Swedish or English) and the key of every command: press the key shown there and then the new one. A key another command already has, or one that types a character, is refused. Default keys gives every command its usual key again. Everything holds at once and is kept until the next time you play.</translation>
+    </message>
+    <message>
+        <source>Tips första veckan</source>
+        <translation>Tips the first week</translation>
+    </message>
+    <message>
+        <source>Första gången du spelar, eller när du kryssar i Visa tips första veckan där du väljer person, kommer korta tips på spelskärmen när de behövs. Visa inga fler tips stänger av dem. Här är alla:
+</source>
+        <translation>The first time you play, or when you tick Show tips the first week where you choose your person, short tips come on the game screen when they are needed. Show no more tips turns them off. Here they all are:
+</translation>
+    </message>
 </context>
 <context>
     <name>ui::HighscoreWindow</name>
@@ -2349,12 +2611,91 @@ The next week begins on %3 %4 at %5.</translation>
         <source>De tio bästa spelen för varje spellängd.</source>
         <translation>The ten best games for each game length.</translation>
     </message>
+    <message>
+        <source>Inställningar</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>ui::Navigator</name>
     <message>
         <source>Spelet kunde inte sparas som &quot;Senast spelat&quot;. </source>
         <translation>The game could not be kept as &quot;Senast spelat&quot;. </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsWindow</name>
+    <message>
+        <source>Inställningar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Storlek</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Automatisk</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Storlek på spelet</source>
+        <translation>Size of the game</translation>
+    </message>
+    <message>
+        <source>Spelet får den storlek skrivbordet ger det.</source>
+        <translation>The game takes the size the desktop gives it.</translation>
+    </message>
+    <message>
+        <source>Spelet ritas i den här storleken, så länge skärmen rymmer det.</source>
+        <translation>The game is drawn at this size, as long as the screen holds it.</translation>
+    </message>
+    <message>
+        <source>Språk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Systemets</source>
+        <translation>The system&apos;s</translation>
+    </message>
+    <message>
+        <source>Samma språk som systemet.</source>
+        <translation>The same language as the system.</translation>
+    </message>
+    <message>
+        <source>Spelet på det här språket.</source>
+        <translation>The game in this language.</translation>
+    </message>
+    <message>
+        <source>Tangenter</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Tryck på en tangent här och sedan på den nya tangenten; Esc ångrar.</source>
+        <translation>Press a key here and then the new key; Esc takes it back.</translation>
+    </message>
+    <message>
+        <source>Tryck en tangent</source>
+        <translation>Press a key</translation>
+    </message>
+    <message>
+        <source>Tryck här och sedan på den nya tangenten; Esc ångrar.</source>
+        <translation>Press here and then the new key; Esc takes it back.</translation>
+    </message>
+    <message>
+        <source>Standardtangenter</source>
+        <translation>Default keys</translation>
+    </message>
+    <message>
+        <source>Ger alla kommandon sina vanliga tangenter igen.</source>
+        <translation>Gives every command its usual key again.</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger inställningarna (Esc).</source>
+        <translation>Closes the settings (Esc).</translation>
     </message>
 </context>
 <context>
