@@ -12,7 +12,7 @@ MainMenu::MainMenu() : Form("Form1", QStringLiteral("Drankbaronen"), 11985, 8415
     setDesignedPlace(continueButton, place(6360, 6120, 1695, 855));
     setDesignedFont(continueButton, arial(12, true));
     continueButton->setAutoDefault(false);
-    continueButton->setDisabledPicture(programPicture(QStringLiteral(":/assets/spela_vidare_disabled.png")));
+    continueButton->setDisabledPicture(QStringLiteral(":/assets/spela_vidare_disabled.png"));
     continueButton->setEnabled(false);
     aboutButton = addButton(this, "Command1", tr("Om spelet..."), place(4080, 7200, 1695, 855), arial(12, true));
     quitButton = addButton(this, "Command2", tr("Avsluta"), place(6360, 7200, 1695, 855), arial(12, true));

@@ -1,5 +1,6 @@
 #include "ui/kit/form.h"
 
+#include "ui/kit/caption_button.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/text_fitting.h"
@@ -231,6 +232,7 @@ void rescaleWidget(QWidget* widget, const QWidget* form, double from, double to)
         widget->setContentsMargins(scaled(m.x(), to), scaled(m.y(), to), scaled(m.width(), to), scaled(m.height(), to));
     }
     if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->refreshPicture();
+    if (auto* button = qobject_cast<PictureButton*>(widget)) button->refreshPicture();
 }
 
 }  // namespace
