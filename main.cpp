@@ -2,6 +2,7 @@
 #include "ui/command_line.h"
 #include "ui/kit/warm_up.h"
 #include "ui/language.h"
+#include "ui/preferences.h"
 #include "ui/program.h"
 #include "ui/kit/services.h"
 
@@ -37,9 +38,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(DRANKBARONEN_APP_ID));
     // The toolkit has taken its own options out: whatever is left is ours.
     const ui::CommandLine options = ui::readCommandLine(QCoreApplication::arguments());
-    // The texts' language, before the first window is built: the system's,
-    // or the one --lang names.
-    ui::installLanguage(ui::languageFor(QProcessEnvironment::systemEnvironment(), options.language));
+    // The texts' language, before the first window is built: the one --lang
+    // names, or the one chosen in Inställningar, or the system's.
+    ui::installLanguage(ui::chosenLanguage(options.language));
     if (!options.error.isEmpty()) {
         std::fputs(ui::readCommandLine(QCoreApplication::arguments()).error.toLocal8Bit().constData(), stderr);
         return 1;
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
             QDir::cleanPath(programFolder.filePath(QStringLiteral(DRANKBARONEN_INSTALLED_DATA)));
         if (QFileInfo(installed).isDir()) services::setGameFolder(installed);
     }
-    startProgram();
+    startProgram(options.language);
     fonts.finish();  // before the main menu's first paint
     // A code on the command line: its game from the identity screen.
     if (!options.code.isEmpty()) ui::offerCode(options.code);

@@ -1,5 +1,7 @@
 #include "player_files/progress.h"
 
+#include "player_files/save_folder.h"
+#include "player_files/statistics.h"
 #include "rules/game.h"
 #include "rules/game_code.h"
 
@@ -166,6 +168,19 @@ QStringList markBegun(rules::Game& game)
     lines->append(FirstTry{code, game.gameId});
     session.write(kCodesFile, writeCodes(*lines));
     return toldOf(session);
+}
+
+bool nothingPlayed()
+{
+    const files::Folder folder = saves::openPlayerData(false);
+    // No data folder yet: nothing has been played.
+    if (!folder.isOpen()) return folder.refusal() == files::Refusal::Missing;
+    for (const QString& name : {kFurthestFileName, kCodesFileName, statistics::kFileName}) {
+        if (folder.entryKind(name) == files::Entry::Missing) continue;
+        const std::optional<files::Folder::Identity> file = folder.identity(name);
+        if (!file || file->size > 0) return false;
+    }
+    return true;
 }
 
 }  // namespace player_files::progress

@@ -54,4 +54,9 @@ QStringList markLoaded(rules::Game& game);
 // player (the game is then taken as a first try).
 QStringList markBegun(rules::Game& game);
 
+// A new player: no game begun, reached or counted in Statistik yet (the
+// player's lists are all missing or empty). A list that cannot be looked
+// at counts as played.
+bool nothingPlayed();
+
 }  // namespace player_files::progress

@@ -222,7 +222,7 @@ TEST_F(Keyboard, TabFollowsReadingOrder)
     };
     const Case cases[] = {
         {"the main menu's two rows", [](Keyboard& t) { t.start(); }, "Form1",
-         {"Command3", "Command4", "Command1", "Command2", "Command6", "Command3"}},
+         {"Command3", "Command4", "Command7", "Command1", "Command2", "Command6", "Command3"}},
         {"the supply shop, box then button, row by row",
          [](Keyboard& t) { t.startNewGame(); click("Form2", "Command6"); }, "Form2",
          {"Text2", "Command14", "Text1", "Command13", "Text3", "Command15", "Command27", "Command10", "Command5"}},

@@ -11,8 +11,11 @@
 // Dagbok in the colours a dark or a high-contrast desktop theme gives,
 // named "-dark" or "-contrast".
 //
+// At scale 1 it takes Inställningar and a first-week tip on the game screen
+// at the game's own sizes of 100 and 200 % too ("-200").
+//
 // Run it under a display (tools/screenshots.sh runs it under Xvfb, at
-// scale 1 and 2). The player's data goes to a scratch folder.
+// scale 1 and 2). The player's data and settings go to scratch folders.
 #include "rules/ferment_queue.h"
 #include "rules/game_code.h"
 #include "rules/recipe.h"
@@ -25,6 +28,7 @@
 #include "ui/program.h"
 #include "ui/kit/services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QThread>
@@ -158,6 +162,9 @@ int main(int argc, char* argv[])
     }
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    // The player's settings too: the defaults, whatever this machine keeps.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("drankbaronen"));
     const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
@@ -368,6 +375,33 @@ int main(int argc, char* argv[])
             click("Topplista", "Command7");
             shoot("Vänner", "friends", false);
         }
+    }
+    // Inställningar, and the first tip of a game with tips, at the game's
+    // own sizes of 100 and 200 % (once, at the desktop's scale 1).
+    if (scaleSuffix.isEmpty() && theme.isEmpty()) {
+        const QString language = english ? QStringLiteral("-en") : QString();
+        const auto take = [&](const char* formName, const char* file, const char* size) {
+            ok = save(form(formName), output + u'/' + QLatin1String(file) + language + QLatin1String(size) +
+                                          QStringLiteral(".png")) && ok;
+        };
+        if (shown("slutet")) click("slutet", "Command3");
+        if (shown("Form2")) click("Form2", "Command3");
+        click("Form1", "Command7");
+        take("Installningar", "settings", "");
+        form("Installningar")->findChild<QAbstractButton*>(QStringLiteral("Option5"))->click();  // 200 %
+        settle();
+        take("Installningar", "settings", "-200");
+        click("Installningar", "Command2");
+        click("Form1", "Command3");
+        if (auto* tips = form("Form3")->findChild<QAbstractButton*>(QStringLiteral("Check1"))) tips->setChecked(true);
+        click("Form3", "Command2");
+        take("Form2", "first-week-tip", "-200");
+        click("Form2", "Command3");
+        click("Form1", "Command7");
+        form("Installningar")->findChild<QAbstractButton*>(QStringLiteral("Option2"))->click();  // 100 %
+        click("Installningar", "Command2");
+        click("Form1", "Command5");
+        take("Form2", "first-week-tip", "");
     }
     std::quick_exit(ok ? 0 : 1);
 }

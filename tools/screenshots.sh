@@ -2,7 +2,8 @@
 # Takes docs/screenshots/{main-menu,identity,identity-code,game-still-shop,bank-panel,game-days-left,end-screen,end-screen-rewound,
 # dagbok,topplista,statistik,help,load-dialog}.png at scale 1 and *-scale2.png at scale 2, and in English
 # {main-menu,game-days-left,dagbok,statistik}-en{,-scale2}.png, and {game-days-left,end-screen,dagbok}-{dark,contrast}.png
-# in a dark and a high-contrast theme's colours, under a private Xvfb display.
+# in a dark and a high-contrast theme's colours, and Inställningar and a first-week tip at the game's own
+# sizes of 100 and 200 %, {settings,first-week-tip}{,-en}{,-200}.png, under a private Xvfb display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build --preset default --target drankbaronen_screenshots drankbaronen

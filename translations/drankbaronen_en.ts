@@ -116,6 +116,89 @@
     </message>
 </context>
 <context>
+    <name>Coach</name>
+    <message>
+        <source>tog ut pengar ur %1</source>
+        <translation>took money out of %1</translation>
+    </message>
+    <message>
+        <source>satte in pengar i %1</source>
+        <translation>put money into %1</translation>
+    </message>
+    <message>
+        <source>en gång</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>%1 gånger</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>köpte en brännare</source>
+        <translation>bought a still</translation>
+    </message>
+    <message>
+        <source>brände</source>
+        <translation>distilled</translation>
+    </message>
+    <message>
+        <source>sålde på stan</source>
+        <translation>sold in town</translation>
+    </message>
+    <message>
+        <source>sålde till langarna</source>
+        <translation>sold to the dealers</translation>
+    </message>
+    <message>
+        <source>spelade Dubbel Chansen</source>
+        <translation>played Double Chance</translation>
+    </message>
+    <message>
+        <source>satte en sats på jäsning</source>
+        <translation>set one batch fermenting</translation>
+    </message>
+    <message>
+        <source>satte %1 satser på jäsning</source>
+        <translation>set %1 batches fermenting</translation>
+    </message>
+    <message>
+        <source>handlade</source>
+        <translation>went shopping</translation>
+    </message>
+    <message>
+        <source>väntade</source>
+        <translation>waited</translation>
+    </message>
+    <message>
+        <source>dag %1</source>
+        <translation>day %1</translation>
+    </message>
+    <message>
+        <source>dag %1–%2</source>
+        <translation>days %1–%2</translation>
+    </message>
+    <message>
+        <source>år %1, </source>
+        <translation>year %1, </translation>
+    </message>
+    <message>
+        <source>par </source>
+        <translation>par </translation>
+    </message>
+    <message>
+        <source>du </source>
+        <translation>you </translation>
+    </message>
+    <message>
+        <source>Bankerna: %1</source>
+        <translation>The banks: %1</translation>
+    </message>
+    <message>
+        <source>Du tappade %1 kr mot par.</source>
+        <translation>You lost %1 kr against par.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Skriv drankbaronen --help för att se flaggorna.</source>
@@ -176,6 +259,65 @@ Options:
 The game is played with the mouse, or with the keyboard alone (F1 in the game shows the keys).
 More in the manual page: man 6 drankbaronen
 </translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Hjälpen</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Nästa dag</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>Köpa brännare</source>
+        <translation>Buy a still</translation>
+    </message>
+    <message>
+        <source>Affär</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>Mäsk</source>
+        <translation>Mash</translation>
+    </message>
+    <message>
+        <source>Bränna</source>
+        <translation>Distil</translation>
+    </message>
+    <message>
+        <source>Sälja sprit</source>
+        <translation>Sell booze</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Spara spel</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Dagbok</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Inställningar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Välj en tangent i taget.</source>
+        <translation>Choose one key at a time.</translation>
+    </message>
+    <message>
+        <source>%1 kan inte bli ett kommandos tangent: välj en funktionstangent (F1, F2 ...) eller en tangent med Ctrl.</source>
+        <translation>%1 cannot be a command&apos;s key: choose a function key (F1, F2 ...) or a key with Ctrl.</translation>
+    </message>
+    <message>
+        <source>%1 är redan tangenten för %2. Välj en annan tangent.</source>
+        <translation>%1 is already the key for %2. Choose another key.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +499,10 @@ More in the manual page: man 6 drankbaronen
         <source>Stänger rutan (Esc).</source>
         <translation>Closes the window (Esc).</translation>
     </message>
+    <message>
+        <source>Spelets storlek, språk och tangenter; även Alt+I.</source>
+        <translation>The game&apos;s size, language and keys; also Alt+I.</translation>
+    </message>
 </context>
 <context>
     <name>Name</name>
@@ -465,6 +611,10 @@ More in the manual page: man 6 drankbaronen
     <message>
         <source>Låsfilen %1 ägdes av en annan användare och har lagts undan som %2.</source>
         <translation>The lock file %1 belonged to another user and has been put aside as %2.</translation>
+    </message>
+    <message>
+        <source>Listan över avslutade koder</source>
+        <translation>The list of codes played to the end</translation>
     </message>
 </context>
 <context>
@@ -666,6 +816,10 @@ More in the manual page: man 6 drankbaronen
             <numerusform>%n years</numerusform>
         </translation>
     </message>
+    <message>
+        <source>under %1</source>
+        <translation>under %1</translation>
+    </message>
 </context>
 <context>
     <name>Runs</name>
@@ -815,6 +969,45 @@ More in the manual page: man 6 drankbaronen
     <message>
         <source>. Vill du ersätta det?</source>
         <translation>. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source> Spelet använder standardinställningarna.</source>
+        <translation> The game uses the default settings.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 ägs av en annan användare och läses inte.</source>
+        <translation>The settings file %1 belongs to another user and is not read.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 är ingen vanlig fil och läses inte.</source>
+        <translation>The settings file %1 is not a regular file and is not read.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 gick inte att läsa.</source>
+        <translation>The settings file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 var trasig och har lagts undan som %2.</source>
+        <translation>The settings file %1 was broken and has been put aside as %2.</translation>
+    </message>
+    <message>
+        <source>Inställningsfilen %1 var trasig och gick inte att lägga undan.</source>
+        <translation>The settings file %1 was broken and could not be put aside.</translation>
+    </message>
+    <message>
+        <source> Inställningarna sparades inte.</source>
+        <translation> The settings were not saved.</translation>
+    </message>
+    <message>
+        <source>Inställningarna gick inte att spara i %1.</source>
+        <translation>The settings could not be saved in %1.</translation>
+    </message>
+    <message>
+        <source>Tangenterna i inställningarna gick inte att använda. Spelet använder standardinställningarna.</source>
+        <translation>The keys in the settings could not be used. The game uses the default settings.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1167,37 @@ More in the manual page: man 6 drankbaronen
     </message>
 </context>
 <context>
+    <name>ui::CoachWindow</name>
+    <message>
+        <source>Vad kostade mest?</source>
+        <translation>What cost the most?</translation>
+    </message>
+    <message>
+        <source>Där tappade du mest mot par</source>
+        <translation>Where you lost most against par</translation>
+    </message>
+    <message>
+        <source>Titta</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Spelar par:s år från den första dagen av sträckan.</source>
+        <translation>Plays par&apos;s year from the first day of the stretch.</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger fönstret (Esc).</source>
+        <translation>Closes the window (Esc).</translation>
+    </message>
+    <message>
+        <source>Du låg aldrig längre efter par än i början.</source>
+        <translation>You were never further behind par than at the start.</translation>
+    </message>
+</context>
+<context>
     <name>ui::CustomerDialog</name>
     <message>
         <source>Fara</source>
@@ -998,6 +1222,57 @@ More in the manual page: man 6 drankbaronen
     <message>
         <source>Spring din väg: oftast kommer du undan, men inte alltid.</source>
         <translation>Run for it: you usually get away, but not always.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DayNews</name>
+    <message>
+        <source>Det senaste dagen förde med sig.</source>
+        <translation>What the last day brought.</translation>
+    </message>
+    <message>
+        <source>Dag %1 år %2, %3.</source>
+        <translation>Day %1 of %2, %3.</translation>
+    </message>
+    <message>
+        <source>Pengar: %1 kr.</source>
+        <translation>Money: %1 kr.</translation>
+    </message>
+    <message>
+        <source>Sprit: %1 liter.</source>
+        <translation>Booze: %1 liters.</translation>
+    </message>
+    <message>
+        <source>Mäsk: %1 liter.</source>
+        <translation>Mash: %1 liters.</translation>
+    </message>
+    <message>
+        <source>Langare: %1.</source>
+        <translation>Dealers: %1.</translation>
+    </message>
+    <message>
+        <source>Socker: %1 hg.</source>
+        <translation>Sugar: %1 hg.</translation>
+    </message>
+    <message>
+        <source>Jäst: %1 paket.</source>
+        <translation>Yeast: %1 packs.</translation>
+    </message>
+    <message>
+        <source>Kål: %1 kg.</source>
+        <translation>Cabbage: %1 kg.</translation>
+    </message>
+    <message>
+        <source>NeutralBanken: %1 kr.</source>
+        <translation>NeutralBank: %1 kr.</translation>
+    </message>
+    <message>
+        <source>SmulleBanken: %1 kr.</source>
+        <translation>SmulleBank: %1 kr.</translation>
+    </message>
+    <message>
+        <source>Buffelns Maffia Bank: %1 kr.</source>
+        <translation>Buffalo&apos;s Mafia Bank: %1 kr.</translation>
     </message>
 </context>
 <context>
@@ -1222,12 +1497,123 @@ More in the manual page: man 6 drankbaronen
         <translation>Copies one line about the game: code, length, worth, place and the year as a curve.</translation>
     </message>
     <message>
+        <source>Resultatet är kopierat.</source>
+        <translation>The result is copied.</translation>
+    </message>
+    <message>
+        <source>Par: det bästa år en sökning hittar för spelkoden, med hela årets tur känd.</source>
+        <translation>Par: the best year a search finds for the game code, with all of the year&apos;s luck known.</translation>
+    </message>
+    <message>
+        <source>Vad kostade mest?</source>
+        <translation>What cost the most?</translation>
+    </message>
+    <message>
+        <source>Visar de tre sträckor av året där du tappade mest mot par, och vad par gjorde då.</source>
+        <translation>Shows the three stretches of the year where you lost the most against par, and what par did then.</translation>
+    </message>
+    <message>
+        <source>Par för året räknas ut ...</source>
+        <translation>Par for the year is being worked out ...</translation>
+    </message>
+    <message>
+        <source>Par för året: %1 kr. Du nådde %2.</source>
+        <translation>Par for the year: %1 kr. You reached %2.</translation>
+    </message>
+    <message>
         <source>Resultat</source>
         <translation>Result</translation>
     </message>
     <message>
         <source>Förmögenheten efter var tolfte del av spelet: %1 kr.</source>
         <translation>The worth after every twelfth of the game: %1 kr.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FirstWeek</name>
+    <message>
+        <source>Köp en brännare</source>
+        <translation>Buy a still</translation>
+    </message>
+    <message>
+        <source>Börja med en brännare: tryck på Köpa brännare (%1), bläddra med Nästa och köp med Köp. Rostpannan räcker gott i början.</source>
+        <translation>Start with a still: press Buy a still (%1), browse with Next and buy with Buy. Rostpannan does well to begin with.</translation>
+    </message>
+    <message>
+        <source>Socker, jäst och kål</source>
+        <translation>Sugar, yeast and cabbage</translation>
+    </message>
+    <message>
+        <source>Köp sedan i Affär (%1): %2 hg socker och %3 paket jäst blir en sats mäsk. Kål behöver du när du bränner.</source>
+        <translation>Then buy in the Shop (%1): %2 hg of sugar and %3 pack of yeast make a batch of mash. You need cabbage when you distil.</translation>
+    </message>
+    <message>
+        <source>Sätt mäsken på jäsning</source>
+        <translation>Set the mash to ferment</translation>
+    </message>
+    <message>
+        <source>Du har socker och jäst till en sats: öppna Mäsk (%1) och tryck på Starta jäsning.</source>
+        <translation>You have sugar and yeast for a batch: open Mash (%1) and press Start fermenting.</translation>
+    </message>
+    <message>
+        <source>Mäsken jäser</source>
+        <translation>The mash ferments</translation>
+    </message>
+    <message>
+        <source>En sats jäser i %1 dagar. Tryck på nästa dag (%2) för att låta dagarna gå; upp till %3 satser kan jäsa på en gång.</source>
+        <translation>A batch ferments for %1 days. Press next day (%2) to let the days go by; up to %3 batches can ferment at once.</translation>
+    </message>
+    <message>
+        <source>Dags att bränna</source>
+        <translation>Time to distil</translation>
+    </message>
+    <message>
+        <source>Mäsken är klar! Bränn den till sprit i Bränna (%1): en bränning om dagen, och varje bränning tar kål.</source>
+        <translation>The mash is ready! Distil it into booze in Distil (%1): one run a day, and every run takes cabbage.</translation>
+    </message>
+    <message>
+        <source>Sälj spriten</source>
+        <translation>Sell the booze</translation>
+    </message>
+    <message>
+        <source>Sälj i Sälja sprit (%1): på stan för %2 kr litern, eller till dina langare för %3 kr. På stan får du ibland en ny langare.</source>
+        <translation>Sell in Sell booze (%1): on the street for %2 kr a liter, or to your dealers for %3 kr. On the street you sometimes get a new dealer.</translation>
+    </message>
+    <message>
+        <source>Bankerna</source>
+        <translation>The banks</translation>
+    </message>
+    <message>
+        <source>I Bank (%1) finns tre banker som räknas varje måndag: NeutralBanken är säker, SmulleBanken kan dubbla eller halvera, och Buffelns Maffia Bank ger hög ränta men kan ta allt.</source>
+        <translation>In Bank (%1) there are three banks, settled every Monday: NeutralBank is safe, SmulleBank may double or halve, and Buffalo&apos;s Mafia Bank pays high interest but may take everything.</translation>
+    </message>
+    <message>
+        <source>Visa tips första veckan</source>
+        <translation>Show tips the first week</translation>
+    </message>
+    <message>
+        <source>Korta tips på spelskärmen de första dagarna: vad du ska köpa, när du ska bränna och sälja.</source>
+        <translation>Short tips on the game screen the first days: what to buy, when to distil and sell.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Visa inga fler tips</source>
+        <translation>Show no more tips</translation>
+    </message>
+    <message>
+        <source>Döljer tipset tills nästa kommer.</source>
+        <translation>Hides the tip until the next one comes.</translation>
+    </message>
+    <message>
+        <source>Stänger av tipsen; du kan slå på dem igen när du väljer person.</source>
+        <translation>Turns the tips off; you can turn them on again when you choose your person.</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +2116,18 @@ More in the manual page: man 6 drankbaronen
         <source>Spöket ligger %1 kr efter dig.</source>
         <translation>The ghost is %1 kr behind you.</translation>
     </message>
+    <message>
+        <source>Bild: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message>
+        <source>Spelet är sparat som &quot;%1&quot;.</source>
+        <translation>The game is saved as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Porträtt av %1</source>
+        <translation>Portrait of %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::HelpWindow</name>
@@ -2066,6 +2464,28 @@ Type a code in the Game code box when you choose your character and you play the
 3. Distilling makes booze of the mash: </translation>
     </message>
     <message>
+        <source>Inställningar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Inställningar i huvudmenyn (eller </source>
+        <translation>Settings on the main menu (or </translation>
+    </message>
+    <message>
+        <source> var du än är) väljer spelets storlek (automatisk, som skrivbordet ger, eller 100, 125, 150 eller 200 %, så stort skärmen rymmer), språket (systemets, svenska eller engelska) och tangenterna för varje kommando: tryck på tangenten som står där och sedan på den nya. En tangent som ett annat kommando redan har, eller en som skriver ett tecken, godtas inte. Standardtangenter ger alla kommandon sina vanliga tangenter igen. Allt gäller med en gång och sparas till nästa gång du spelar.</source>
+        <translation> wherever you are) chooses the size of the game (automatic, as the desktop gives it, or 100, 125, 150 or 200 %, as large as the screen holds), the language (the system&apos;s, Swedish or English) and the key of every command: press the key shown there and then the new one. A key another command already has, or one that types a character, is refused. Default keys gives every command its usual key again. Everything holds at once and is kept until the next time you play.</translation>
+    </message>
+    <message>
+        <source>Tips första veckan</source>
+        <translation>Tips the first week</translation>
+    </message>
+    <message>
+        <source>Första gången du spelar, eller när du kryssar i Visa tips första veckan där du väljer person, kommer korta tips på spelskärmen när de behövs. Visa inga fler tips stänger av dem. Här är alla:
+</source>
+        <translation>The first time you play, or when you tick Show tips the first week where you choose your person, short tips come on the game screen when they are needed. Show no more tips turns them off. Here they all are:
+</translation>
+    </message>
+    <message>
         <source>Spelbevis, spöken och att titta på ett år</source>
         <translation>Game proofs, ghosts and watching a year</translation>
     </message>
@@ -2073,11 +2493,13 @@ Type a code in the Game code box when you choose your character and you play the
         <source>Samma kod och samma handlingar ger alltid samma år, så ett spels handlingar bevisar det. Slutskärmens Spara spelbevis sparar dem som en liten fil och Kopiera spelbevis som text att klistra in i ett meddelande; i Topplista kan varje markerat spel sparas så. Kopiera resultat kopierar en rad om spelet med året som en liten kurva.
 Öppna spelbevis i Topplista prövar en väns spelbevis, en fil eller text som klistras in: spelat igen slutar det som det säger (✓), eller så sägs den första månad där det avviker. Ett spelbevis som stämmer kan sparas bland Vänners spelbevis.
 Titta på året spelar ett spelbevis dag för dag: mellanslag spelar och pausar, högerpil går en dag fram, farten är 1, 10 eller 100 dagar i sekunden, och Hoppa dit går till början av en månad.
-Ett spel med en kod som har ett spelbevis tävlar mot ett spöke: ditt bästa spel med koden, eller en väns som du väljer under Tävla mot när du väljer person. Efter varje dag står det under langarna hur långt före eller efter spöket är, och dagbokens och slutskärmens diagram ritar spöket som en streckad linje.</source>
+Ett spel med en kod som har ett spelbevis tävlar mot ett spöke: ditt bästa spel med koden, eller en väns som du väljer under Tävla mot när du väljer person. Efter varje dag står det under langarna hur långt före eller efter spöket är, och dagbokens och slutskärmens diagram ritar spöket som en streckad linje.
+Par är det bästa år en sökning hittar för spelkoden, med hela årets tur känd. Det räknas ut medan du spelar, utan att du behöver vänta, och slutskärmen visar hur stor del av par du nådde; Topplista visar det bredvid spelen. Vad kostade mest? på slutskärmen visar de tre sträckor där du tappade mest mot par, vad par och du gjorde då, och Titta spelar par:s år därifrån. Par:s år går att tävla mot och titta på först när du har spelat koden till slutet.</source>
         <translation>The same code and the same actions always make the same year, so a game&apos;s actions prove it. Save game proof on the end screen saves them as a small file, and Copy game proof as text to paste into a message; in the High Scores every game marked can be saved the same way. Copy result copies one line about the game with the year as a small curve.
 Open game proof in the High Scores verifies a friend&apos;s game proof, a file or pasted text: played again it ends as it says (✓), or the first month where it departs is named. A game proof that holds can be kept among the Friends&apos; game proofs.
 Watch the year plays a game proof day by day: Space plays and pauses, the right arrow goes a day forward, the speed is 1, 10 or 100 days a second, and Jump there goes to the start of a month.
-A game of a code that has a game proof races a ghost: your best game of the code, or a friend&apos;s you pick under Race against when you choose your character. After every day a line under the dealers says how far ahead or behind the ghost is, and the journal&apos;s and the end screen&apos;s charts draw the ghost as a dashed line.</translation>
+A game of a code that has a game proof races a ghost: your best game of the code, or a friend&apos;s you pick under Race against when you choose your character. After every day a line under the dealers says how far ahead or behind the ghost is, and the journal&apos;s and the end screen&apos;s charts draw the ghost as a dashed line.
+Par is the best year a search finds for the game code, with all of the year&apos;s luck known. It is worked out while you play, without making you wait, and the end screen shows how much of par you reached; the High Scores show it beside the games. What cost the most? on the end screen shows the three stretches where you lost the most against par, what par and you did then, and Watch plays par&apos;s year from there. Par&apos;s year can be raced and watched only once you have played the code to its end.</translation>
     </message>
 </context>
 <context>
@@ -2205,6 +2627,18 @@ A game of a code that has a game proof races a ghost: your best game of the code
     <message>
         <source>Spelbevisen från vänner som har prövats och sparats.</source>
         <translation>The game proofs from friends that were verified and kept.</translation>
+    </message>
+    <message>
+        <source> · par %1 kr</source>
+        <translation> · par %1 kr</translation>
+    </message>
+    <message>
+        <source>  %1 av par</source>
+        <translation>  %1 of par</translation>
+    </message>
+    <message>
+        <source>Inga spel ännu.</source>
+        <translation>No games yet.</translation>
     </message>
 </context>
 <context>
@@ -2351,6 +2785,13 @@ Nästa vecka börjar %3 %4 kl. %5.</source>
         <translation>The game of the week is week %1 of %2.
 The next week begins on %3 %4 at %5.</translation>
     </message>
+    <message numerus="yes">
+        <source>Vald längd: %n år</source>
+        <translation>
+            <numerusform>Length chosen: %n year</numerusform>
+            <numerusform>Length chosen: %n years</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Tävla mot:</source>
         <translation>Race against:</translation>
@@ -2363,9 +2804,20 @@ The next week begins on %3 %4 at %5.</translation>
         <source>Ett spöke: ett tidigare spel med samma kod, ditt eget bästa eller en väns. Spelet visar efter varje dag hur långt före eller efter det ligger.</source>
         <translation>A ghost: an earlier game of the same code, your own best or a friend&apos;s. After every day the game shows how far ahead or behind it is.</translation>
     </message>
+    <message numerus="yes">
+        <source>Spelkoden %1 gäller %n år och togs bort: ett nytt år med en ny kod.</source>
+        <translation>
+            <numerusform>The game code %1 is for %n year and was taken out: a new year with a new code.</numerusform>
+            <numerusform>The game code %1 is for %n years and was taken out: a new year with a new code.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Inget spöke</source>
         <translation>No ghost</translation>
+    </message>
+    <message>
+        <source>Par: %1 kr</source>
+        <translation>Par: %1 kr</translation>
     </message>
     <message>
         <source>Du själv (%1): %2 kr</source>
@@ -2489,6 +2941,25 @@ The next week begins on %3 %4 at %5.</translation>
         <source>Inga händelser passar filtret.</source>
         <translation>No event passes the filter.</translation>
     </message>
+    <message>
+        <source>Spelkod %1</source>
+        <translation>Game code %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n år</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bilden är sparad: %1</source>
+        <translation>The picture is saved: %1</translation>
+    </message>
+    <message>
+        <source>Tabellen är sparad: %1</source>
+        <translation>The table is saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LoadDialog</name>
@@ -2571,12 +3042,20 @@ The next week begins on %3 %4 at %5.</translation>
         <source>De tio bästa spelen för varje spellängd.</source>
         <translation>The ten best games for each game length.</translation>
     </message>
+    <message>
+        <source>Inställningar</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>ui::Navigator</name>
     <message>
         <source>Spelet kunde inte sparas som &quot;Senast spelat&quot;. </source>
         <translation>The game could not be kept as &quot;Senast spelat&quot;. </translation>
+    </message>
+    <message>
+        <source>par</source>
+        <translation>par</translation>
     </message>
 </context>
 <context>
@@ -2590,8 +3069,16 @@ The next week begins on %3 %4 at %5.</translation>
         <translation>Save game proof</translation>
     </message>
     <message>
+        <source>Spelbeviset är sparat: %1</source>
+        <translation>The game proof is saved: %1</translation>
+    </message>
+    <message>
         <source>Spelbeviset kunde inte sparas som %1.</source>
         <translation>The game proof could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>Spelbeviset är kopierat: klistra in det i ett meddelande.</source>
+        <translation>The game proof is copied: paste it into a message.</translation>
     </message>
     <message>
         <source>Öppna spelbevis</source>
@@ -2652,6 +3139,81 @@ The next week begins on %3 %4 at %5.</translation>
     <message>
         <source>Sparat bland vänners spelbevis.</source>
         <translation>Kept among the friends&apos; game proofs.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsWindow</name>
+    <message>
+        <source>Inställningar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Storlek</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Automatisk</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Storlek på spelet</source>
+        <translation>Size of the game</translation>
+    </message>
+    <message>
+        <source>Spelet får den storlek skrivbordet ger det.</source>
+        <translation>The game takes the size the desktop gives it.</translation>
+    </message>
+    <message>
+        <source>Spelet ritas i den här storleken, så länge skärmen rymmer det.</source>
+        <translation>The game is drawn at this size, as long as the screen holds it.</translation>
+    </message>
+    <message>
+        <source>Språk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Systemets</source>
+        <translation>The system&apos;s</translation>
+    </message>
+    <message>
+        <source>Samma språk som systemet.</source>
+        <translation>The same language as the system.</translation>
+    </message>
+    <message>
+        <source>Spelet på det här språket.</source>
+        <translation>The game in this language.</translation>
+    </message>
+    <message>
+        <source>Tangenter</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Tryck på en tangent här och sedan på den nya tangenten; Esc ångrar.</source>
+        <translation>Press a key here and then the new key; Esc takes it back.</translation>
+    </message>
+    <message>
+        <source>Tryck en tangent</source>
+        <translation>Press a key</translation>
+    </message>
+    <message>
+        <source>Tryck här och sedan på den nya tangenten; Esc ångrar.</source>
+        <translation>Press here and then the new key; Esc takes it back.</translation>
+    </message>
+    <message>
+        <source>Standardtangenter</source>
+        <translation>Default keys</translation>
+    </message>
+    <message>
+        <source>Ger alla kommandon sina vanliga tangenter igen.</source>
+        <translation>Gives every command its usual key again.</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stänger inställningarna (Esc).</source>
+        <translation>Closes the settings (Esc).</translation>
     </message>
 </context>
 <context>

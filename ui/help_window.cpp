@@ -9,6 +9,7 @@
 #include "rules/recipe.h"
 #include "rules/still_models.h"
 #include "rules/translation.h"
+#include "ui/first_week.h"
 #include "ui/game_screen/keys.h"
 
 #include <QCoreApplication>
@@ -186,7 +187,7 @@ QList<std::pair<QString, QString>> helpSections()
                         "(köp med mängd och pris, satser som sätts på jäsning eller blir färdiga, bränningar, "
                         "insättningar och uttag, när du sparar och laddar), med år, dag och veckodag. Öppna den "
                         "med Dagbok på spelskärmen eller slutskärmen, eller med ") +
-             key(QKeySequence(Qt::Key_F8)) +
+             key(keyOf(Command::Journal)) +
              HelpWindow::tr(". Den visar det senaste längst ner och förmögenheten dag för dag överst; välj vad "
                             "den ska visa (pengar, tillverkning, försäljning, banker eller faror) eller skriv ett "
                             "ord att söka efter. Dagboken följer med när du sparar spelet. Spara bild sparar "
@@ -226,10 +227,10 @@ QList<std::pair<QString, QString>> helpSections()
     for (int i = 0; i < 6; ++i) panels << key(panelKey(i)) + QStringLiteral(": ") + QCoreApplication::translate("ui::GameScreen", panelNames[i]);
     sections.append(
         {HelpWindow::tr("Tangenter"),
-         key(QKeySequence(Qt::Key_F1)) + HelpWindow::tr(": den här hjälpen.\n") + key(kNextDayKey) +
+         key(keyOf(Command::Help)) + HelpWindow::tr(": den här hjälpen.\n") + key(keyOf(Command::NextDay)) +
              HelpWindow::tr(": nästa dag.\n") + panels.join(QStringLiteral(", ")) +
-             QStringLiteral(".\n") + key(kSaveKey) +
-             HelpWindow::tr(": spara spelet.\n") + key(QKeySequence(Qt::Key_F8)) +
+             QStringLiteral(".\n") + key(keyOf(Command::Save)) +
+             HelpWindow::tr(": spara spelet.\n") + key(keyOf(Command::Journal)) +
              HelpWindow::tr(": dagboken.\nEnter i en ruta i Affären köper; Enter i banken sätter "
                             "in pengar. Enter i rutan Spelkod är Klar. Enter eller dubbelklick i Ladda spel "
                             "laddar spelet.\nEsc stänger "
@@ -237,8 +238,27 @@ QList<std::pair<QString, QString>> helpSections()
                             "knapparna och rutorna, mellanslag trycker på knappen.") +
              HelpWindow::tr("\nEsc på skärmen där du väljer person går tillbaka till huvudmenyn. En ny dag "
                             "kommer bara med ") +
-             key(kNextDayKey) +
+             key(keyOf(Command::NextDay)) +
              HelpWindow::tr(" eller med mellanslag på nästa dag när du själv har flyttat dit.")});
+
+    sections.append(
+        {HelpWindow::tr("Inställningar"),
+         HelpWindow::tr("Inställningar i huvudmenyn (eller ") + key(keyOf(Command::Settings)) +
+             HelpWindow::tr(" var du än är) väljer spelets storlek (automatisk, som skrivbordet ger, eller 100, 125, 150 "
+                            "eller 200 %, så stort skärmen rymmer), språket (systemets, svenska eller engelska) och "
+                            "tangenterna för varje kommando: tryck på tangenten som står där och sedan på den nya. En "
+                            "tangent som ett annat kommando redan har, eller en som skriver ett tecken, godtas inte. "
+                            "Standardtangenter ger alla kommandon sina vanliga tangenter igen. Allt gäller med en gång "
+                            "och sparas till nästa gång du spelar.")});
+
+    // The first week's tips, as the game screen shows them.
+    QStringList tips;
+    for (const auto& [heading, text] : tipTexts()) tips << heading + QStringLiteral(": ") + text;
+    sections.append({HelpWindow::tr("Tips första veckan"),
+                     HelpWindow::tr("Första gången du spelar, eller när du kryssar i Visa tips första veckan där du "
+                                    "väljer person, kommer korta tips på spelskärmen när de behövs. Visa inga fler tips "
+                                    "stänger av dem. Här är alla:\n") +
+                         tips.join(u'\n')});
     return sections;
 }
 
@@ -246,17 +266,28 @@ HelpWindow::HelpWindow() : Form("Help", tr("Så spelar du"), 9600, 8460, TitleBa
 {
     Scroll = new QScrollArea(this);
     Scroll->setObjectName(QStringLiteral("Scroll"));
-    Scroll->setGeometry(place(120, 120, 9360, 7440));
+    setDesignedPlace(Scroll, place(120, 120, 9360, 7440));
     Scroll->setWidgetResizable(true);
     // The arrows and Page Up and Down scroll the text.
     Scroll->setFocusPolicy(Qt::StrongFocus);
     Scroll->setAccessibleName(tr("Så spelar du"));
     setRole(Role::Dialog);
+    fillSections();
+    Command1 = addButton(this, "Command1", HelpWindow::tr("Stäng"), place(3712, 7680, 2175, 615), arial(12, true));
+    Command1->setToolTip(HelpWindow::tr("Stänger hjälpen (Esc)."));
+    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+}
+
+void HelpWindow::fillSections()
+{
+    const QList<std::pair<QString, QString>> sections = helpSections();
+    if (sections == shownSections_) return;
+    shownSections_ = sections;
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(12, 8, 12, 12);
     int number = 1;
-    for (const auto& [heading, text] : helpSections()) {
+    for (const auto& [heading, text] : sections) {
         QLabel* title = addLabel(page, QStringLiteral("Label%1").arg(number++).toLatin1().constData(),
                                  heading, QRect(), msSans(13.5, true));
         QLabel* body = addLabel(page, QStringLiteral("Label%1").arg(number++).toLatin1().constData(),
@@ -268,9 +299,6 @@ HelpWindow::HelpWindow() : Form("Help", tr("Så spelar du"), 9600, 8460, TitleBa
     }
     column->addStretch();
     Scroll->setWidget(page);
-    Command1 = addButton(this, "Command1", HelpWindow::tr("Stäng"), place(3712, 7680, 2175, 615), arial(12, true));
-    Command1->setToolTip(HelpWindow::tr("Stänger hjälpen (Esc)."));
-    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
 }  // namespace ui

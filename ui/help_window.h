@@ -19,12 +19,18 @@ class HelpWindow : public Form {
     Q_OBJECT
 public:
     HelpWindow();
+    // Writes the sections anew: in the language shown now, with the keys the
+    // commands have now.
+    void fillSections();
 
     QScrollArea* Scroll;       // the sections, Label1 to Label12: heading, text, ...
     QPushButton* Command1;     // "Stäng"
 
 protected:
     void closeRequested() override { Hide(); }
+
+private:
+    QList<std::pair<QString, QString>> shownSections_;
 };
 
 }  // namespace ui

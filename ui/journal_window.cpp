@@ -234,7 +234,8 @@ void saveDayTable(const rules::Game& game, StatusLine* status)
     // As the player's spreadsheet reads it in the game's language: where the
     // decimal separator is a comma, fields are separated by semicolons, and
     // a byte-order mark says the text is UTF-8.
-    const bool decimalComma = QLocale(currentLanguage()).decimalPoint() == QStringLiteral(",");
+    const QLocale language(installedLanguage() == QStringLiteral("en") ? QLocale::English : QLocale::Swedish);
+    const bool decimalComma = language.decimalPoint() == QStringLiteral(",");
     if (!writeWhole(path, rules::journalCsv(game.journal, decimalComma ? u';' : u',', decimalComma)))
         services::messageBox(JournalWindow::tr("Tabellen kunde inte sparas i ") + QDir::toNativeSeparators(path));
     else if (status)

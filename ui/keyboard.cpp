@@ -24,17 +24,35 @@ void press(QPushButton* button)
         button->click();
 }
 
-void bindKey(Form& form, const QKeySequence& key, std::function<void()> action)
+QShortcut* bindKey(Form& form, const QKeySequence& key, std::function<void()> action)
 {
     auto* shortcut = new QShortcut(key, &form);
     QObject::connect(shortcut, &QShortcut::activated, &form, std::move(action));
+    return shortcut;
 }
 
+// The command's key, wherever the player moves it.
+void bindCommand(Form& form, Command command, std::function<void()> action)
+{
+    bindKey(form, keyOf(command), std::move(action))->setProperty(kCommandProperty, commandMark(command));
+}
+
+// A fixed key (Escape) presses the button.
 void bindButton(Form& form, const QKeySequence& key, const char* button)
 {
     QPushButton* target = named<QPushButton>(form, button);
     if (!target) return;
     bindKey(form, key, [target] { press(target); });
+}
+
+// The command's key presses the button; the key named in its tooltip
+// moves with it.
+void bindButton(Form& form, Command command, const char* button)
+{
+    QPushButton* target = named<QPushButton>(form, button);
+    if (!target) return;
+    target->setProperty(kCommandProperty, commandMark(command));
+    bindCommand(form, command, [target] { press(target); });
 }
 
 // Enter in the box presses the button.
@@ -57,19 +75,31 @@ void explain(Form& form, const char* button, const QString& text)
 
 }  // namespace
 
-void attachKeys(Form& form, std::function<void()> openHelp)
+void attachKeys(Form& form, std::function<void()> openHelp, std::function<void()> openSettings)
 {
-    bindKey(form, QKeySequence(Qt::Key_F1), std::move(openHelp));
+    bindCommand(form, Command::Help, std::move(openHelp));
+    if (openSettings) bindCommand(form, Command::Settings, std::move(openSettings));
 
     const QString name = form.objectName();
     if (name == QLatin1String("Form2")) {
-        bindButton(form, kNextDayKey, "Command10");
-        bindButton(form, kSaveKey, "Command25");
-        bindButton(form, QKeySequence(Qt::Key_F8), "Command27");
-        for (int i = 0; i < 6; ++i) bindButton(form, panelKey(i), kPanelButtons[i]);
+        bindButton(form, Command::NextDay, "Command10");
+        bindButton(form, Command::Save, "Command25");
+        bindButton(form, Command::Journal, "Command27");
+        for (int i = 0; i < 6; ++i) bindButton(form, kPanelCommands[i], kPanelButtons[i]);
+        // "?" names the help's key.
+        if (QPushButton* help = named<QPushButton>(form, "Command26"))
+            help->setProperty(kCommandProperty, commandMark(Command::Help));
         enterPresses(form, "Text1", "Command13");
         enterPresses(form, "Text2", "Command14");
         enterPresses(form, "Text3", "Command15");
+    } else if (name == QLatin1String("Form1")) {
+        // "Inställningar" by its first letter, as a menu would have it.
+        bindButton(form, QKeySequence(Qt::ALT | Qt::Key_I), "Command7");
+        explain(form, "Command7",
+                QCoreApplication::translate("Keys", "Spelets storlek, språk och tangenter; även Alt+I.") +
+                    QStringLiteral(" (") + keyOf(Command::Settings).toString(QKeySequence::NativeText) + u')');
+        if (QPushButton* settings = named<QPushButton>(form, "Command7"))
+            settings->setProperty(kCommandProperty, commandMark(Command::Settings));
     } else if (name == QLatin1String("Form3")) {
         enterPresses(form, "Text1", "Command2");
         // Back to the main menu, as the close box.
@@ -97,9 +127,10 @@ void attachKeys(Form& form, std::function<void()> openHelp)
         bindButton(form, QKeySequence(Qt::Key_Escape), "Command1");
         explain(form, "Command1", QCoreApplication::translate("Keys", "Stänger rutan (Esc)."));
     } else if (name == QLatin1String("slutet")) {
-        bindButton(form, QKeySequence(Qt::Key_F8), "Command4");
+        bindButton(form, Command::Journal, "Command4");
     } else if (name == QLatin1String("Topplista") || name == QLatin1String("Statistik") ||
-               name == QLatin1String("Help") || name == QLatin1String("Dagbok")) {
+               name == QLatin1String("Help") || name == QLatin1String("Dagbok") ||
+               name == QLatin1String("Installningar")) {
         escapeCloses(form);
     }
 }

@@ -10,7 +10,8 @@
 //
 // The keys are bound by the controls' names, once, when a form is first
 // shown; a key presses its button only while the button could be clicked.
-// The game screen's keys themselves are in ui/game_screen/keys.h.
+// The commands' keys are the player's to change (ui/commands.h); a key
+// changed there moves its bindings at once. Ctrl+, opens Inställningar.
 
 #include <functional>
 
@@ -18,7 +19,8 @@ namespace ui {
 
 class Form;
 
-// Binds the keys of the form; F1 calls openHelp.
-void attachKeys(Form& form, std::function<void()> openHelp);
+// Binds the keys of the form; the help's key (F1) calls openHelp, and the
+// settings' key (Ctrl+,) openSettings where one is given.
+void attachKeys(Form& form, std::function<void()> openHelp, std::function<void()> openSettings = {});
 
 }  // namespace ui

@@ -18,10 +18,17 @@ QString languageFor(const QProcessEnvironment& environment, const QString& optio
 
 // Shows the game's texts in the language from now on: "en" installs the
 // English translation, "sv" (or anything else) takes it out again, leaving
-// the Swedish source texts. Needs the application object; call it before
-// the first window is built. False when the translation cannot be loaded.
+// the Swedish source texts. Needs the application object; the windows built
+// before keep their texts until retranslateWindows(). False when the
+// translation cannot be loaded.
 bool installLanguage(const QString& language);
-// The language installed last: "sv" or "en".
-QString currentLanguage();
+
+// The language installLanguage() installed last, "" before the first.
+QString installedLanguage();
+
+// Tells every text already on a window (captions, titles, tooltips, names
+// for a screen reader) again in the language installed now. A line made of
+// pieces and figures ("Du är på dag: 12") is the window's to write again.
+void retranslateWindows();
 
 }  // namespace ui

@@ -23,6 +23,7 @@ signals:
     void quitChosen();  // "Avsluta", and the close box
     void loadChosen();
     void highscoresChosen();
+    void settingsChosen();
 
 protected:
     void closeRequested() override { emit quitChosen(); }
@@ -37,6 +38,7 @@ private:
     QPushButton* quitButton;    // "Avsluta"
     QPushButton* loadButton;    // "Ladda spel"
     QPushButton* highscoresButton;    // "Topplista"
+    QPushButton* settingsButton;    // "Inställningar"
 };
 
 }  // namespace ui

@@ -10,7 +10,9 @@
 #include "player_files/saved_game.h"
 #include "player_files/statistics.h"
 #include "ui/about_box.h"
+#include "ui/day_news.h"
 #include "ui/end_screen.h"
+#include "ui/first_week.h"
 #include "ui/game_screen/bank_dialog.h"
 #include "ui/game_screen/customer_dialog.h"
 #include "ui/game_screen/game_screen.h"
@@ -24,9 +26,12 @@
 #include "ui/kit/services.h"
 #include "ui/kit/warm_up.h"
 #include "ui/load_dialog.h"
+#include "ui/language.h"
 #include "ui/main_menu.h"
 #include "ui/coach_window.h"
 #include "ui/run_windows.h"
+#include "ui/preferences.h"
+#include "ui/settings_window.h"
 #include "ui/statistics_window.h"
 #include "ui/watch_window.h"
 
@@ -50,7 +55,11 @@ Navigator::Navigator() : display_(*this)
         if (const std::function<double()>& scripted = services::scriptedDraw()) return scripted();
         return std::nullopt;
     });
-    Form::whenFirstShown([this](Form& form) { attachKeys(form, [this, &form] { showHelp(&form); }); });
+    Form::whenFirstShown([this](Form& form) {
+        std::function<void()> openSettings;
+        if (&form != settingsWindow_) openSettings = [this, &form] { showSettings(&form); };
+        attachKeys(form, [this, &form] { showHelp(&form); }, std::move(openSettings));
+    });
 }
 
 Navigator& navigator()
@@ -62,15 +71,11 @@ Navigator& navigator()
 void Navigator::start()
 {
     drawFocusRings();
-    // A screen too small for the design draws every form smaller; a window
-    // manager's frame needs room of its own.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
-        // The game screen, the largest form, is 800 × 600 at the design's size.
-        // A smaller scale set before the start stays.
-        setDesignScale(std::min(designScale(), scaleToFit(screen->availableGeometry().size(), QSize(800, 600),
-                                                          framed ? QSize(16, 48) : QSize())));
-    }
+    // The size the player chose, or the design's; a smaller scale set before
+    // the start stays for "automatic".
+    automaticScale_ = designScale();
+    preferences().load();
+    setDesignScale(scaleFor(preferences().settings().size));
     MainMenu& menu = mainMenu();
     // A game left in progress waits in "Senast spelat": "Spela vidare"
     // continues it.
@@ -79,6 +84,56 @@ void Navigator::start()
     menu.Show();
     // A new game and a loaded one open the screens with the most to prepare.
     prepareWhenPointedAt(menu.buttonsThatPrepareMost());
+    // A settings file that could not be used, once the menu is up.
+    const QStringList told = preferences().takeTold();
+    if (!told.isEmpty())
+        QMetaObject::invokeMethod(this, [this, told] { tellAll(told); }, Qt::QueuedConnection);
+}
+
+double Navigator::scaleFor(int percent) const
+{
+    // A screen too small for the design draws every form smaller; a window
+    // manager's frame needs room of its own. The game screen, the largest
+    // form, is 800 × 600 at the design's size.
+    const double most = percent > 0 ? percent / 100.0 : automaticScale_;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return most;
+    const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return scaleToFit(screen->availableGeometry().size(), QSize(800, 600), framed ? QSize(16, 48) : QSize(0, 0), most);
+}
+
+SettingsWindow& Navigator::settingsWindow()
+{
+    if (!settingsWindow_) {
+        settingsWindow_ = new SettingsWindow;
+        connect(settingsWindow_, &SettingsWindow::sizeChosen, this, &Navigator::chooseSize);
+        connect(settingsWindow_, &SettingsWindow::languageChosen, this, &Navigator::chooseLanguage);
+        connect(settingsWindow_, &SettingsWindow::keysChanged, this, [] { preferences().keepKeys(); });
+    }
+    return *settingsWindow_;
+}
+
+void Navigator::showSettings(QWidget* from)
+{
+    SettingsWindow& window = settingsWindow();
+    if (window.isVisible()) return;
+    window.belongTo(from);
+    window.setWindowModality(Qt::WindowModal);
+    window.showSettings(preferences().settings().size, preferences().settings().language);
+    window.Show();
+}
+
+void Navigator::chooseSize(int percent)
+{
+    preferences().setSize(percent);
+    rescaleForms(scaleFor(percent));
+}
+
+void Navigator::chooseLanguage(const QString& language)
+{
+    preferences().setLanguage(language);
+    installLanguage(languageFor(QProcessEnvironment::systemEnvironment(), language));
+    retranslateWindows();
 }
 
 MainMenu& Navigator::mainMenu()
@@ -93,6 +148,7 @@ MainMenu& Navigator::mainMenu()
         connect(mainMenu_, &MainMenu::quitChosen, this, &Navigator::quit);
         connect(mainMenu_, &MainMenu::loadChosen, this, &Navigator::openLoadDialog);
         connect(mainMenu_, &MainMenu::highscoresChosen, this, [this] { showHighscores(); });
+        connect(mainMenu_, &MainMenu::settingsChosen, this, [this] { showSettings(mainMenu_); });
     }
     return *mainMenu_;
 }
@@ -108,6 +164,8 @@ GameScreen& Navigator::gameScreen()
         connect(gameScreen_, &GameScreen::journalChosen, this, [this] { showJournal(gameScreen_); });
         connect(gameScreen_, &GameScreen::bankPanelOpened, this, [this] { bankDialog().bankPanelOpened(); });
         connect(gameScreen_, &GameScreen::bankChosen, this, [this](int bank) { bankDialog().openOn(bank); });
+        firstWeek_ = new FirstWeek(*gameScreen_, game_);
+        dayNews_ = new DayNews(*gameScreen_, game_);
         // The first showing of a run: the bonus name and the game screen's
         // own lines, for whatever game made it.
         rules::firstGameScreen(game_);
@@ -122,6 +180,7 @@ IdentityScreen& Navigator::identityScreen()
         // From bin/ into the game folder, where the pictures and saves lie.
         services::enterGameFolderOnce();
         identityScreen_ = new IdentityScreen(game_);
+        offerTips(*identityScreen_);
         connect(identityScreen_, &IdentityScreen::gameBegun, this, &Navigator::beginPlaying);
         connect(identityScreen_, &IdentityScreen::cancelled, this, &Navigator::cancelNewGame);
     }
@@ -397,6 +456,7 @@ void Navigator::newGame()
     }
     rules::newGame(game_);
     mainMenu().Hide();
+    prepareTipsChoice(identityScreen());
     identityScreen().Show();
 }
 
@@ -408,7 +468,12 @@ void Navigator::continueGame()
         return;
     }
     mainMenu().Hide();
+    const bool resumed = !gameScreen().isVisible();
     gameScreen().Show();
+    if (resumed) {
+        firstWeek_->resume();
+        dayNews_->takeStock();
+    }
 }
 
 bool Navigator::continueLastPlayed()
@@ -464,6 +529,8 @@ void Navigator::showHighscores(int gameYears, int place, int weekPlace)
 void Navigator::showHelp(QWidget* from)
 {
     HelpWindow& window = helpWindow();
+    // In the language and with the keys of now.
+    window.fillSections();
     if (from != &window) window.belongTo(from);
     window.Show();
     window.Scroll->setFocus(Qt::OtherFocusReason);
@@ -498,9 +565,16 @@ void Navigator::beginPlaying()
     // A code the player has begun a game of before makes this one practice.
     tellAll(offTheWindowThread([this] { return player_files::progress::markBegun(game_); }));
     wantPar();
+    // Tips as the identity screen's box says, or (playing a year again) as
+    // the settings keep them.
+    const bool tips = identityScreen_ && identityScreen_->isVisible()
+                          ? tipsChosen(*identityScreen_)
+                          : preferences().settings().tips == Preferences::Tips::On;
     gameScreen().showPortrait(QString::fromLatin1(rules::identityRow(game_.identity).portrait));
     identityScreen().Hide();
     gameScreen().Show();
+    firstWeek_->begin(tips);
+    dayNews_->takeStock();
 }
 
 // Escape or the close box on the identity screen: back to the main menu as
@@ -543,6 +617,8 @@ void Navigator::gameLoaded()
     wantPar();
     tellAll(offTheWindowThread([this] { return player_files::progress::markLoaded(game_); }));
     gameScreen().Show();
+    firstWeek_->resume();
+    dayNews_->takeStock();
     loadDialog().Hide();
     mainMenu().Hide();
 }

@@ -23,7 +23,9 @@ class AboutBox;
 class CoachWindow;
 class BankDialog;
 class CustomerDialog;
+class DayNews;
 class EndScreen;
+class FirstWeek;
 class GameScreen;
 class HelpWindow;
 class HighscoreWindow;
@@ -33,6 +35,7 @@ class LoadDialog;
 class MainMenu;
 class FriendsWindow;
 class OpenRunDialog;
+class SettingsWindow;
 class StatisticsWindow;
 class WatchWindow;
 
@@ -59,6 +62,7 @@ public:
     HelpWindow& helpWindow();
     JournalWindow& journalWindow();
     AboutBox& aboutBox();
+    SettingsWindow& settingsWindow();
     BankDialog& bankDialog() override;
     CustomerDialog& customerDialog();
     // The run files' windows: a run watched, a friend's opened, the friends' kept.
@@ -85,6 +89,13 @@ public:
     // The help, in front of the window it was asked for from.
     void showHelp(QWidget* from);
     void showAbout();
+    // Inställningar, in front of the window it was asked for from, which
+    // waits until it is closed.
+    void showSettings(QWidget* from);
+    // The size of the game in per cent (0 follows the desktop) and its
+    // language ("" the system's), applied to every window at once and kept.
+    void chooseSize(int percent);
+    void chooseLanguage(const QString& language);
     // The Dagbok of the running game, in front of the window it was asked
     // for from, which waits until it is closed.
     void showJournal(QWidget* from);
@@ -109,6 +120,8 @@ public:
     void race(const std::optional<rules::Run>& run, bool isPar = false);
 
 private:
+    // The design scale for the size chosen, as large as the screen holds.
+    double scaleFor(int percent) const;
     // Loads "Senast spelat" into play; false when it cannot be read.
     bool continueLastPlayed();
     // Each sentence told in a message box of its own.
@@ -134,6 +147,10 @@ private:
     HelpWindow* helpWindow_ = nullptr;
     JournalWindow* journalWindow_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
+    SettingsWindow* settingsWindow_ = nullptr;
+    // The largest scale "automatic" gives: the design's, or smaller when
+    // set so before the start.
+    double automaticScale_ = 1.0;
     BankDialog* bankDialog_ = nullptr;
     CustomerDialog* customerDialog_ = nullptr;
     WatchWindow* watchWindow_ = nullptr;
@@ -146,6 +163,10 @@ private:
     void wantPar();
     // The player's best run of the code on file, to race by default.
     static std::optional<rules::Run> bestOwnRun(const rules::GameCode& code);
+    // On the game screen: the first week's tips, and the day told to a
+    // screen reader.
+    FirstWeek* firstWeek_ = nullptr;
+    DayNews* dayNews_ = nullptr;
     bool toldLastPlayedRefused_ = false;
 };
 

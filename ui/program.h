@@ -8,9 +8,11 @@ class Game;
 }
 
 // Does what main() does once the application object exists and the folder
-// is chosen: creates and shows the main menu. Uses the current folder as it
-// finds it and does not enter the event loop.
-void startProgram();
+// is chosen: reads the player's settings and creates and shows the main
+// menu in the size and language they keep (unless a language option was
+// given). Uses the current folder as it finds it and does not enter the
+// event loop.
+void startProgram(const QString& languageOption = QString());
 
 namespace ui {
 

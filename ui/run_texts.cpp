@@ -68,7 +68,7 @@ QString shareOfPar(std::int64_t worth, std::int64_t par)
 {
     if (par <= 0) return QString();
     const double share = 100.0 * static_cast<double>(worth) / static_cast<double>(par);
-    const QLocale locale(currentLanguage());
+    const QLocale locale(installedLanguage() == QStringLiteral("en") ? QLocale::English : QLocale::Swedish);
     if (share > 0.0 && share < 0.01)
         return QCoreApplication::translate("RunTexts", "under %1").arg(locale.toString(0.01, 'f', 2) + QStringLiteral(" %"));
     const bool small = share > -1.0 && share < 1.0 && share != 0.0;

@@ -31,8 +31,8 @@ StatisticsWindow::StatisticsWindow() : Form("Statistik", tr("Statistik"), 9600, 
 
     Table1 = new QTableWidget(kRows, 4, this);
     Table1->setObjectName(QStringLiteral("Table1"));
-    Table1->setGeometry(place(180, 960, 9240, 4200));
-    Table1->setFont(toQFont(msSans(8.25, true)));
+    setDesignedPlace(Table1, place(180, 960, 9240, 4200));
+    setDesignedFont(Table1, msSans(8.25, true));
     Table1->setHorizontalHeaderLabels({tr("1 år"), tr("2 år"), tr("3 år"), tr("5 år")});
     Table1->setVerticalHeaderLabels({tr("Spelade"), tr("Avslutade"), tr("Döda"), tr("Bästa förmögenhet"),
                                      tr("Median"), tr("Total förmögenhet"), tr("Liter bränt"), tr("Liter sålt"),

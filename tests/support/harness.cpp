@@ -20,6 +20,8 @@ void GameTest::SetUp()
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     // The player's own data folder, inside the scratch folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("data"))));
+    // And the player's settings.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
     ASSERT_TRUE(QDir::setCurrent(root.filePath(QStringLiteral("bin"))));
     // No par search beside a test unless it asks for one (searchPar()).
     ui::ParKeeper::setSearching(false);

@@ -80,6 +80,8 @@ protected:
 
     // The player's own data folder of this test (inside the scratch folder).
     QString playerFolder() const { return gameFolder() + QStringLiteral("/data/drankbaronen"); }
+    // The player's settings folder of this test (inside the scratch folder).
+    QString settingsFolder() const { return gameFolder() + QStringLiteral("/config/drankbaronen"); }
 
     // Picks a file in the load dialog's list as a click on it does.
     static void pick(const QString& name);

@@ -6,13 +6,13 @@
 namespace ui {
 namespace {
 
-QFrame* addFrame(QWidget* form, const char* name, QRect where)
+QFrame* addFrame(QWidget* form, const char* name, const Place& where)
 {
     auto* frame = new QFrame(form);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(2);
-    frame->setGeometry(where);
+    setDesignedPlace(frame, where);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     return frame;
 }

@@ -51,7 +51,7 @@ const QString kWelcome = QStringLiteral(QT_TRANSLATE_NOOP("ui::GameScreen", "v �
 GameScreen::GameScreen(rules::Game& game)
     : Form("Form2", QStringLiteral("Drankbaronen"), 12000, 9000, TitleBar::None), game_(game)
 {
-    setBackground(programPicture(QStringLiteral(":/assets/game_background.png")));
+    setBackgroundPicture(QStringLiteral(":/assets/game_background.png"));
     // The game's message boxes appear over this screen.
     services::prepareMessageBox();
     const Font status = impact(14.25);
@@ -184,10 +184,10 @@ GameScreen::GameScreen(rules::Game& game)
     distillingButton->setToolTip(withKey(tr("Bränn mäsk till sprit; varje bränning tar en dag."), panelKey(3)));
     salesButton->setToolTip(withKey(tr("Sälj sprit på stan eller till langare, eller spela Dubbel Chansen."), panelKey(4)));
     bankPanelButton->setToolTip(withKey(tr("Banken: sätt in och ta ut pengar i tre banker."), panelKey(5)));
-    nextDayButton->setToolTip(withKey(tr("Gå vidare till nästa dag."), kNextDayKey));
-    saveButton->setToolTip(withKey(tr("Spara spelet under ett namn."), kSaveKey));
-    helpButton->setToolTip(withKey(tr("Så spelar du."), QKeySequence(Qt::Key_F1)));
-    journalButton->setToolTip(withKey(tr("Dagboken: allt som har hänt i spelet, dag för dag."), QKeySequence(Qt::Key_F8)));
+    nextDayButton->setToolTip(withKey(tr("Gå vidare till nästa dag."), keyOf(Command::NextDay)));
+    saveButton->setToolTip(withKey(tr("Spara spelet under ett namn."), keyOf(Command::Save)));
+    helpButton->setToolTip(withKey(tr("Så spelar du."), keyOf(Command::Help)));
+    journalButton->setToolTip(withKey(tr("Dagboken: allt som har hänt i spelet, dag för dag."), keyOf(Command::Journal)));
     mainMenuButton->setToolTip(tr("Till huvudmenyn; spelet väntar på Spela vidare."));
     quitButton->setToolTip(tr("Avsluta; spelet sparas som Senast spelat."));
     aboutButton->setToolTip(tr("Om spelet."));
@@ -344,6 +344,14 @@ void GameScreen::styleDaysLeft(bool last)
 void GameScreen::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange && daysLeftLabel) styleDaysLeft(daysLeftLabel->font().bold());
+    // The lines of words and figures, in the language chosen now.
+    if (event->type() == QEvent::LanguageChange && daysLeftLabel) {
+        holdingsShown_.reset();
+        showYear();
+        showDay();
+        showCode();
+        for (rules::GoodIndex good : {rules::Sugar, rules::Yeast, rules::Cabbage}) showStock(good);
+    }
     Form::changeEvent(event);
 }
 

@@ -87,7 +87,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    // A new desktop theme restyles the days left.
+    // A new desktop theme restyles the days left; a new language writes the
+    // lines again.
     void changeEvent(QEvent* event) override;
 
 private:

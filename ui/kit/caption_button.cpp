@@ -1,5 +1,7 @@
 #include "ui/kit/caption_button.h"
 
+#include "ui/kit/pictures.h"
+
 #include <QFocusEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -64,7 +66,21 @@ void PictureButton::paintEvent(QPaintEvent* event)
     QStyleOptionButton option;
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect().adjusted(2, 2, -2, -2), disabledPicture_);
+}
+
+void PictureButton::setDisabledPicture(const QString& resource)
+{
+    disabledResource_ = resource;
+    refreshPicture();
+}
+
+void PictureButton::refreshPicture()
+{
+    if (disabledResource_.isEmpty()) return;
+    disabledPicture_ = programPicture(disabledResource_);
+    update();
 }
 
 }  // namespace ui

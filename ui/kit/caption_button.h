@@ -39,12 +39,16 @@ class PictureButton : public CaptionButton {
 public:
     using CaptionButton::CaptionButton;
     void setDisabledPicture(const QPixmap& picture) { disabledPicture_ = picture; }
+    // One of the program's own pictures, drawn again for a new design scale.
+    void setDisabledPicture(const QString& resource);
+    void refreshPicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap disabledPicture_;
+    QString disabledResource_;
 };
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "ui/kit/text_fitting.h"
 #include "ui/kit/units.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,12 +19,21 @@
 
 namespace ui {
 
-QLabel* addLabel(QWidget* form, const char* name, const QString& caption, QRect where,
+QLabel* addLabel(QWidget* form, const char* name, const QString& caption, const Place& where,
                  const Font& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
-QPushButton* addButton(QWidget* form, const char* name, const QString& caption, QRect where,
+QPushButton* addButton(QWidget* form, const char* name, const QString& caption, const Place& where,
                        const Font& font);
-QLineEdit* addTextBox(QWidget* form, const char* name, QRect where, const Font& font);
-QListWidget* addListBox(QWidget* form, const char* name, QRect where, const Font& font);
-PictureBox* addPicture(QWidget* form, const char* name, QRect where);
+QLineEdit* addTextBox(QWidget* form, const char* name, const Place& where, const Font& font);
+QListWidget* addListBox(QWidget* form, const char* name, const Place& where, const Font& font);
+PictureBox* addPicture(QWidget* form, const char* name, const Place& where);
+
+// Puts a control in its place, and gives it its font, as designed: so that
+// rescaleForms() (ui/kit/form.h) draws it as the design would at any scale.
+void setDesignedPlace(QWidget* control, const Place& where);
+void setDesignedFont(QWidget* control, const Font& font);
+
+// A check box or an option button whose box or circle is drawn at the
+// design scale, as its caption is.
+void scaleIndicator(QAbstractButton* button);
 
 }  // namespace ui

@@ -28,6 +28,9 @@ public:
     void setRole(Role role) { role_ = role; }
     Role role() const { return role_; }
     void setBackground(const QPixmap& picture);
+    // One of the program's own pictures as the background, drawn again for
+    // a new design scale.
+    void setBackgroundPicture(const QString& resource);
 
     // Runs once for every form, when it is first shown and every control
     // exists (the program binds its keys there).
@@ -47,12 +50,27 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend void rescaleForms(double scale);
     TitleBar titleBar_;
     Role role_ = Role::Window;
     bool centred_ = false;
     bool prepared_ = false;
     QPixmap background_;
     QWidget* hideWith_ = nullptr;
+    QString backgroundResource_;
+    QSize designedSize_;  // the client area in 1/1440 inch
 };
+
+// What rescaleForms() keeps on a control: its place as designed (a QRect in
+// 1/1440 inch), its font's size as designed (pixels at scale 1), and the
+// pixel size it was last given (a font set anew since is taken as it is).
+inline constexpr const char* kDesignedPlace = "designedPlace";
+inline constexpr const char* kDesignedFontPixels = "designedFontPixels";
+inline constexpr const char* kShownFontPixels = "shownFontPixels";
+
+// Draws every form at the design scale from now on: each control's place,
+// size, font and margins, each form's size and its pictures, as they were
+// designed at that scale. A form on show stays on the screen.
+void rescaleForms(double scale);
 
 }  // namespace ui

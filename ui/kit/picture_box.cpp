@@ -2,6 +2,7 @@
 
 #include "ui/kit/pictures.h"
 #include "ui/kit/services.h"
+#include "ui/kit/units.h"
 
 #include <QPainter>
 
@@ -38,7 +39,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
 void PictureBox::LoadPicture(const QString& gamePath)
 {
     picturePath_ = gamePath;
-    const QPixmap picture = pictureFor(services::localPath(gamePath), devicePixelRatioF());
+    const QPixmap picture = pictureFor(services::localPath(gamePath), pixelRatio());
     if (picture.isNull())
         clear();
     else
@@ -48,7 +49,18 @@ void PictureBox::LoadPicture(const QString& gamePath)
 void PictureBox::showResource(const QString& resource)
 {
     picturePath_ = resource;
-    setPixmap(pictureFor(resource, devicePixelRatioF()));
+    setPixmap(pictureFor(resource, pixelRatio()));
+}
+
+qreal PictureBox::pixelRatio() const { return devicePixelRatioF() * designScale(); }
+
+void PictureBox::refreshPicture()
+{
+    if (picturePath_.isEmpty()) return;
+    if (picturePath_.startsWith(QLatin1String(":/")))
+        showResource(picturePath_);
+    else
+        LoadPicture(picturePath_);
 }
 
 void PictureBox::clearPicture()

@@ -18,12 +18,18 @@ public:
     // Shows one of the program's own pictures.
     void showResource(const QString& resource);
     void clearPicture();
+    // Shows the picture again for the box's size now: the sharp copy once
+    // the box is drawn larger than the picture (a larger game size).
+    void refreshPicture();
     QString picturePath() const { return picturePath_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The device pixels a design pixel of the box covers.
+    qreal pixelRatio() const;
+
     QString picturePath_;
 };
 

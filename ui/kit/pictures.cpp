@@ -1,6 +1,7 @@
 #include "ui/kit/pictures.h"
 
 #include "ui/kit/decoded_pictures.h"
+#include "ui/kit/units.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -195,7 +196,7 @@ QPixmap pictureFor(const QString& file, qreal ratio)
     return cachedPicture(file);
 }
 
-QPixmap programPicture(const QString& resource) { return pictureFor(resource, qApp->devicePixelRatio()); }
+QPixmap programPicture(const QString& resource) { return pictureFor(resource, qApp->devicePixelRatio() * designScale()); }
 
 FlatRows flatRowsOf(const QPixmap& picture) { return flatRows().value(picture.cacheKey()); }
 

@@ -14,7 +14,7 @@ namespace ui {
 // it ("name@2x.ext"), when there is one, marked as such; else the picture.
 QPixmap pictureFor(const QString& file, qreal ratio);
 // One of the program's own pictures (":/assets/menu_background.jpg") for
-// the screen's ratio; shown without a decoder.
+// the screen's ratio at the design scale; shown without a decoder.
 QPixmap programPicture(const QString& resource);
 
 // The last rows of one of the program's own pictures that are all one

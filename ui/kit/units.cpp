@@ -14,19 +14,25 @@ double designScale() { return scale; }
 
 void setDesignScale(double value) { scale = value > 0 ? value : 1.0; }
 
-double scaleToFit(QSize available, QSize design, QSize frameAllowance)
+double scaleToFit(QSize available, QSize design, QSize frameAllowance, double most)
 {
-    if (design.isEmpty() || available.isEmpty()) return 1.0;
+    if (design.isEmpty() || available.isEmpty()) return std::min(1.0, most);
     const double across = double(available.width() - frameAllowance.width()) / design.width();
     const double down = double(available.height() - frameAllowance.height()) / design.height();
-    return std::clamp(std::min(across, down), 0.25, 1.0);
+    return std::clamp(std::min(across, down), 0.25, std::max(0.25, most));
 }
 
 int twips(int units) { return static_cast<int>(std::lround(units * scale / 15.0)); }
 
-QRect place(int left, int top, int width, int height)
+QRect placeOf(const QRect& design)
 {
-    return QRect(twips(left), twips(top), twips(width), twips(height));
+    return QRect(twips(design.x()), twips(design.y()), twips(design.width()), twips(design.height()));
+}
+
+Place place(int left, int top, int width, int height)
+{
+    const QRect design(left, top, width, height);
+    return Place(placeOf(design), design);
 }
 
 QFont toQFont(const Font& font)

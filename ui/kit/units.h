@@ -12,14 +12,29 @@ namespace ui {
 int twips(int units);
 
 // Every form is drawn at this scale of its design: 1 where the screen holds
-// the largest form, smaller where it does not. Set once, before the first
-// form is built.
+// the largest form, smaller where it does not, or the size the player
+// chose. Set before the first form is built; rescaleForms() (ui/kit/form.h)
+// changes it for the forms already built.
 double designScale();
 void setDesignScale(double scale);
 // The scale at which a form of the design size, with the window frame's
-// allowance around it, fits the available area; never above 1.
-double scaleToFit(QSize available, QSize design, QSize frameAllowance);
-QRect place(int left, int top, int width, int height);
+// allowance around it, fits the available area; never above `most`.
+double scaleToFit(QSize available, QSize design, QSize frameAllowance, double most = 1.0);
+// A control's place in pixels at the design scale, and as designed, in
+// 1/1440 inch (null for a place not from the design), so that a form drawn
+// at another scale puts it exactly where the design would.
+class Place : public QRect {
+public:
+    Place(const QRect& pixels) : QRect(pixels) {}
+    Place(const QRect& pixels, const QRect& design) : QRect(pixels), design_(design) {}
+    const QRect& design() const { return design_; }
+
+private:
+    QRect design_;
+};
+Place place(int left, int top, int width, int height);
+// The designed place at the design scale now.
+QRect placeOf(const QRect& design);
 
 // A font of the designs. The families map to the free fonts the set-up
 // installs; sizes are in points at 96 dots per inch.
