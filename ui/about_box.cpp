@@ -11,7 +11,7 @@ AboutBox::AboutBox() : Form("About", QStringLiteral("About DrankBaronen"), 6000,
     plotLabel->setWordWrap(true);
     setRole(Role::Dialog);
     backButton = addButton(this, "Command1", tr("Tillbaka"), place(1920, 3240, 1815, 735), arial(12, true));
-    connect(backButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(backButton, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 }  // namespace ui

@@ -22,7 +22,7 @@ CoachWindow::CoachWindow() : Form("Coach", tr("Vad kostade mest?"), 9000, 6300, 
     }
     closeButton = addButton(this, "Command4", tr("Stäng"), place(7200, 5700, 1620, 495), msSans(9.75, true));
     closeButton->setToolTip(tr("Stänger fönstret (Esc)."));
-    connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 void CoachWindow::coach(const rules::Run& player, const rules::Run& par)

@@ -24,7 +24,7 @@ signals:
     void watchChosen(const rules::Run& run, int day);
 
 protected:
-    void closeRequested() override { Hide(); }
+    void closeRequested() override { hide(); }
 
 private:
     QLabel* titleLabel;

@@ -140,7 +140,7 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
         alignBaseline(heading, value);
 }
 
-void EndScreen::Load(const rules::Game& game)
+void EndScreen::showGame(const rules::Game& game)
 {
     nameLabel->setText(rules::shown("Name", game.playerName));
     moneyLabel->setText(numberToText(game.money));

@@ -25,7 +25,7 @@ class EndScreen : public Form {
 public:
     EndScreen();
     // The name, money and dealers of the game that has just ended.
-    void Load(const rules::Game& game);
+    void showGame(const rules::Game& game);
     // The report of that game, and where it entered Topplista; a game that
     // has ended before enters nothing and says so.
     // The ghost the game raced, if it raced one, is drawn on the chart.

@@ -264,18 +264,18 @@ QList<std::pair<QString, QString>> helpSections()
 
 HelpWindow::HelpWindow() : Form("Help", tr("Så spelar du"), 9600, 8460, TitleBar::CloseBox)
 {
-    Scroll = new QScrollArea(this);
-    Scroll->setObjectName(QStringLiteral("Scroll"));
-    setDesignedPlace(Scroll, place(120, 120, 9360, 7440));
-    Scroll->setWidgetResizable(true);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("Scroll"));
+    setDesignedPlace(scrollArea, place(120, 120, 9360, 7440));
+    scrollArea->setWidgetResizable(true);
     // The arrows and Page Up and Down scroll the text.
-    Scroll->setFocusPolicy(Qt::StrongFocus);
-    Scroll->setAccessibleName(tr("Så spelar du"));
+    scrollArea->setFocusPolicy(Qt::StrongFocus);
+    scrollArea->setAccessibleName(tr("Så spelar du"));
     setRole(Role::Dialog);
     fillSections();
-    Command1 = addButton(this, "Command1", HelpWindow::tr("Stäng"), place(3712, 7680, 2175, 615), arial(12, true));
-    Command1->setToolTip(HelpWindow::tr("Stänger hjälpen (Esc)."));
-    connect(Command1, &QPushButton::clicked, this, [this] { Hide(); });
+    closeButton = addButton(this, "Command1", HelpWindow::tr("Stäng"), place(3712, 7680, 2175, 615), arial(12, true));
+    closeButton->setToolTip(HelpWindow::tr("Stänger hjälpen (Esc)."));
+    connect(closeButton, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 void HelpWindow::fillSections()
@@ -298,7 +298,9 @@ void HelpWindow::fillSections()
         column->addSpacing(6);
     }
     column->addStretch();
-    Scroll->setWidget(page);
+    scrollArea->setWidget(page);
 }
+
+void HelpWindow::focusText() { scrollArea->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace ui

@@ -19,17 +19,19 @@ class HelpWindow : public Form {
     Q_OBJECT
 public:
     HelpWindow();
+    // The keyboard on the text, so the arrows and Page Up and Down scroll it.
+    void focusText();
     // Writes the sections anew: in the language shown now, with the keys the
     // commands have now.
     void fillSections();
 
-    QScrollArea* Scroll;       // the sections, Label1 to Label12: heading, text, ...
-    QPushButton* Command1;     // "Stäng"
 
 protected:
-    void closeRequested() override { Hide(); }
+    void closeRequested() override { hide(); }
 
 private:
+    QScrollArea* scrollArea;  // the sections, Label1 to Label12: heading, text, ...
+    QPushButton* closeButton;  // "Stäng"
     QList<std::pair<QString, QString>> shownSections_;
 };
 

@@ -91,7 +91,7 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { choiceChanged(list); });
     }
-    connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { hide(); });
     // Tab goes through the lists first, then what can be done with an entry,
     // then the rest.
     QWidget* const order[] = {oneYearList, twoYearList, threeYearList, fiveYearList, weekList, playAgainButton, watchButton, saveRunButton,

@@ -46,7 +46,7 @@ signals:
     void friendsChosen();
 
 protected:
-    void closeRequested() override { Hide(); }
+    void closeRequested() override { hide(); }
 
 private:
     QLabel* titleLabel;  // title

@@ -113,7 +113,7 @@ IdentityScreen::IdentityScreen(rules::Game& game)
 void IdentityScreen::showIdentity(int number)
 {
     const rules::Identity& row = rules::identityRow(number);
-    portrait->LoadPicture(QString::fromLatin1(row.portrait));
+    portrait->loadPicture(QString::fromLatin1(row.portrait));
     nameLabel->setText(QString::fromUtf16(row.name));
 }
 

@@ -98,7 +98,7 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
 
     connect(kindBox, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);
     connect(wordBox, &QLineEdit::textChanged, this, &JournalWindow::applyFilter);
-    connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { hide(); });
     connect(savePictureButton, &QPushButton::clicked, this, [this] {
         if (game_) saveChartPicture(*game_, statusLine);
     });

@@ -54,7 +54,7 @@ public:
     void focusRows();
 
 protected:
-    void closeRequested() override { Hide(); }
+    void closeRequested() override { hide(); }
 
 private:
     WorthChart* chart;      // the worth of every day so far

@@ -64,7 +64,7 @@ void enterPresses(Form& form, const char* box, const char* button)
     QObject::connect(edit, &QLineEdit::returnPressed, target, [target] { press(target); });
 }
 
-void escapeCloses(Form& form) { bindKey(form, QKeySequence(Qt::Key_Escape), [&form] { form.Hide(); }); }
+void escapeCloses(Form& form) { bindKey(form, QKeySequence(Qt::Key_Escape), [&form] { form.hide(); }); }
 
 // Says what the button is for, and its key, unless it already says so.
 void explain(Form& form, const char* button, const QString& text)

@@ -91,7 +91,7 @@ LoadDialog::LoadDialog(rules::Game& game) : Form("Ladda", tr("Ladda spel"), 5055
 
     connect(fileList, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPicked);
     connect(loadButton, &QPushButton::clicked, this, &LoadDialog::loadPicked);
-    connect(quitButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 void LoadDialog::refreshList()

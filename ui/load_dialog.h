@@ -26,7 +26,7 @@ signals:
     void gameLoaded();
 
 protected:
-    void closeRequested() override { Hide(); }  // the close box hides the dialog, as "Avsluta"
+    void closeRequested() override { hide(); }  // the close box hides the dialog, as "Avsluta"
 
 private:
     QListWidget* fileList;  // the files of the saved-game folder

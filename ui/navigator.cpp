@@ -81,7 +81,7 @@ void Navigator::start()
     // continues it.
     if (player_files::readLastPlayed(player_files::saves::openSavesFolder(false, services::gameFolderPath())))
         menu.setContinueEnabled(true);
-    menu.Show();
+    menu.showActive();
     // A new game and a loaded one open the screens with the most to prepare.
     prepareWhenPointedAt(menu.buttonsThatPrepareMost());
     // A settings file that could not be used, once the menu is up.
@@ -120,7 +120,7 @@ void Navigator::showSettings(QWidget* from)
     window.belongTo(from);
     window.setWindowModality(Qt::WindowModal);
     window.showSettings(preferences().settings().size, preferences().settings().language);
-    window.Show();
+    window.showActive();
 }
 
 void Navigator::chooseSize(int percent)
@@ -169,7 +169,7 @@ GameScreen& Navigator::gameScreen()
         // The first showing of a run: the bonus name and the game screen's
         // own lines, for whatever game made it.
         rules::firstGameScreen(game_);
-        gameScreen_->Load();
+        gameScreen_->showFirstLines();
     }
     return *gameScreen_;
 }
@@ -201,7 +201,7 @@ EndScreen& Navigator::endScreen()
             CoachWindow& window = coachWindow();
             window.belongTo(endScreen_);
             window.coach(rules::runOf(game_), *par);
-            window.Show();
+            window.showActive();
         });
         connect(endScreen_, &EndScreen::watchChosen, this, [this](const rules::Run& run) { watchRun(run, endScreen_); });
         connect(endScreen_, &EndScreen::playAgainChosen, this,
@@ -243,17 +243,17 @@ HighscoreWindow& Navigator::highscoreWindow()
             OpenRunDialog& dialog = openRunDialog();
             dialog.belongTo(highscoreWindow_);
             dialog.clear();
-            dialog.Show();
+            dialog.showActive();
         });
         connect(highscoreWindow_, &HighscoreWindow::friendsChosen, this, [this] {
             FriendsWindow& window = friendsWindow();
             window.showRuns();
-            window.Show();
+            window.showActive();
         });
         connect(highscoreWindow_, &HighscoreWindow::statisticsChosen, this, [this] {
             StatisticsWindow& window = statisticsWindow();
             window.showStatistics();
-            window.Show();
+            window.showActive();
         });
     }
     return *highscoreWindow_;
@@ -302,7 +302,7 @@ FriendsWindow& Navigator::friendsWindow()
             OpenRunDialog& dialog = openRunDialog();
             dialog.belongTo(friendsWindow_);
             dialog.clear();
-            dialog.Show();
+            dialog.showActive();
         });
     }
     return *friendsWindow_;
@@ -313,7 +313,7 @@ void Navigator::watchRun(const rules::Run& run, QWidget* from, int day)
     WatchWindow& window = watchWindow();
     window.belongTo(from);
     window.watch(run, day);
-    window.Show();
+    window.showActive();
 }
 
 std::optional<rules::Run> Navigator::bestOwnRun(const rules::GameCode& code)
@@ -388,7 +388,7 @@ void Navigator::showEndScreen()
 {
     EndScreen& end = endScreen();
     end.belongTo(&gameScreen());
-    end.Load(game_);
+    end.showGame(game_);
     // The end of the game in the player's files first (Topplista, Statistik,
     // "Senast spelat"); the end screen shows what came of it.
     const rules::Game& game = game_;
@@ -398,8 +398,8 @@ void Navigator::showEndScreen()
     end.showReport(game_, ending.entered, ghost());
     parKeeper_.want(game_.code(), game_.identity);
     end.showPar(parKeeper_.known(game_.code(), game_.identity), parKeeper_.searching());
-    end.Show();
-    gameScreen().Hide();
+    end.showActive();
+    gameScreen().hide();
     // What Topplista told already (a refused folder, a busy lock) is told once.
     for (const QString& sentence : ending.counted.told)
         if (!ending.entered.told.contains(sentence)) services::messageBox(sentence);
@@ -407,24 +407,24 @@ void Navigator::showEndScreen()
 
 void Navigator::openCustomer()
 {
-    customerDialog().Show();
+    customerDialog().showActive();
     gameScreen().setEnabled(false);
 }
 
 void Navigator::closeCustomer()
 {
     gameScreen().setEnabled(true);
-    customerDialog().Hide();
+    customerDialog().hide();
 }
 
 void Navigator::customerKilled()
 {
     const rules::Game& game = game_;
     tellAll(offTheWindowThread([&game] { return player_files::endInDeath(game); }).told);
-    customerDialog().Hide();
+    customerDialog().hide();
     gameScreen().setEnabled(true);
-    gameScreen().Hide();
-    mainMenu().Show();
+    gameScreen().hide();
+    mainMenu().showActive();
     mainMenu().setContinueEnabled(false);
 }
 
@@ -455,9 +455,9 @@ void Navigator::newGame()
         portraitBeforeNewGame_ = gameScreen_->portraitPath();
     }
     rules::newGame(game_);
-    mainMenu().Hide();
+    mainMenu().hide();
     prepareTipsChoice(identityScreen());
-    identityScreen().Show();
+    identityScreen().showActive();
 }
 
 void Navigator::continueGame()
@@ -467,9 +467,9 @@ void Navigator::continueGame()
         services::messageBox(LoadDialog::tr("Något är fel!!!!!!!!!"));
         return;
     }
-    mainMenu().Hide();
+    mainMenu().hide();
     const bool resumed = !gameScreen().isVisible();
-    gameScreen().Show();
+    gameScreen().showActive();
     if (resumed) {
         firstWeek_->resume();
         dayNews_->takeStock();
@@ -501,8 +501,8 @@ void Navigator::quit()
 void Navigator::quitGame()
 {
     keepLastPlayed();
-    gameScreen().Hide();
-    mainMenu().Hide();
+    gameScreen().hide();
+    mainMenu().hide();
     services::endProgram();
 }
 
@@ -513,7 +513,7 @@ void Navigator::openLoadDialog()
     if (game_.inProgress) tellAll(offTheWindowThread([this] { return player_files::progress::reached(game_); }));
     LoadDialog& dialog = loadDialog();
     dialog.refreshList();
-    dialog.Show();
+    dialog.showActive();
 }
 
 void Navigator::showHighscores(int gameYears, int place, int weekPlace)
@@ -523,7 +523,7 @@ void Navigator::showHighscores(int gameYears, int place, int weekPlace)
     // From the end of a game of the week, its week's list.
     const std::optional<rules::IsoWeek> week = place > 0 || weekPlace > 0 ? rules::weekOf(game_.code()) : std::nullopt;
     window.showList(gameYears, place, weekPlace, week);
-    window.Show();
+    window.showActive();
 }
 
 void Navigator::showHelp(QWidget* from)
@@ -532,8 +532,8 @@ void Navigator::showHelp(QWidget* from)
     // In the language and with the keys of now.
     window.fillSections();
     if (from != &window) window.belongTo(from);
-    window.Show();
-    window.Scroll->setFocus(Qt::OtherFocusReason);
+    window.showActive();
+    window.focusText();
 }
 
 void Navigator::showJournal(QWidget* from)
@@ -543,14 +543,14 @@ void Navigator::showJournal(QWidget* from)
     window.belongTo(from);
     window.setWindowModality(Qt::WindowModal);
     window.showJournal(game_, ghost());
-    window.Show();
+    window.showActive();
     window.focusRows();
 }
 
 void Navigator::showAbout()
 {
     aboutBox().belongTo(gameScreen_ && gameScreen_->isVisible() ? static_cast<QWidget*>(gameScreen_) : &mainMenu());
-    aboutBox().Show();
+    aboutBox().showActive();
 }
 
 void Navigator::beginPlaying()
@@ -571,8 +571,8 @@ void Navigator::beginPlaying()
                           ? tipsChosen(*identityScreen_)
                           : preferences().settings().tips == Preferences::Tips::On;
     gameScreen().showPortrait(QString::fromLatin1(rules::identityRow(game_.identity).portrait));
-    identityScreen().Hide();
-    gameScreen().Show();
+    identityScreen().hide();
+    gameScreen().showActive();
     firstWeek_->begin(tips);
     dayNews_->takeStock();
 }
@@ -590,25 +590,25 @@ void Navigator::cancelNewGame()
             gameScreen_->showPortrait(portraitBeforeNewGame_);
         }
     }
-    identityScreen().Hide();
-    mainMenu().Show();
+    identityScreen().hide();
+    mainMenu().showActive();
 }
 
 void Navigator::toMainMenu()
 {
     mainMenu().setContinueEnabled(true);
-    gameScreen().Hide();
-    mainMenu().Show();
+    gameScreen().hide();
+    mainMenu().showActive();
 }
 
 // "Huvudmeny" on the end screen: the game has ended, nothing to continue.
 void Navigator::endToMainMenu()
 {
     mainMenu().setContinueEnabled(false);
-    endScreen().Hide();
-    if (highscoreWindow_) highscoreWindow_->Hide();
-    if (journalWindow_) journalWindow_->Hide();
-    mainMenu().Show();
+    endScreen().hide();
+    if (highscoreWindow_) highscoreWindow_->hide();
+    if (journalWindow_) journalWindow_->hide();
+    mainMenu().showActive();
 }
 
 void Navigator::gameLoaded()
@@ -616,11 +616,11 @@ void Navigator::gameLoaded()
     race(bestOwnRun(game_.code()));
     wantPar();
     tellAll(offTheWindowThread([this] { return player_files::progress::markLoaded(game_); }));
-    gameScreen().Show();
+    gameScreen().showActive();
     firstWeek_->resume();
     dayNews_->takeStock();
-    loadDialog().Hide();
-    mainMenu().Hide();
+    loadDialog().hide();
+    mainMenu().hide();
 }
 
 void Navigator::playAgain(rules::GameCode code, int identity, QString name)
@@ -635,9 +635,9 @@ void Navigator::playAgain(rules::GameCode code, int identity, QString name)
     rules::beginGame(game_, name);
     rules::playCode(game_, code);
     race(bestOwnRun(code));
-    if (endScreen_) endScreen_->Hide();
-    if (highscoreWindow_) highscoreWindow_->Hide();
-    mainMenu().Hide();
+    if (endScreen_) endScreen_->hide();
+    if (highscoreWindow_) highscoreWindow_->hide();
+    mainMenu().hide();
     beginPlaying();
 }
 

@@ -100,7 +100,7 @@ OpenRunDialog::OpenRunDialog() : Form("Spelbevis", tr("Öppna spelbevis"), 9000,
     connect(watchButton, &QPushButton::clicked, this, [this] {
         if (verified_) emit watchChosen(*verified_);
     });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { hide(); });
     setTabOrder(textBox, fileButton);
     setTabOrder(fileButton, verifyButton);
     setTabOrder(verifyButton, verdictLabel);
@@ -209,7 +209,7 @@ FriendsWindow::FriendsWindow() : Form("Vänner", tr("Vänners spelbevis"), 9000,
         showRuns();
     });
     connect(openButton, &QPushButton::clicked, this, &FriendsWindow::openChosen);
-    connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 void FriendsWindow::showRuns()

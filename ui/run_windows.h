@@ -39,7 +39,7 @@ signals:
     void friendKept();
 
 protected:
-    void closeRequested() override { Hide(); }
+    void closeRequested() override { hide(); }
 
 private:
     void chooseFile();
@@ -69,7 +69,7 @@ signals:
     void openChosen();
 
 protected:
-    void closeRequested() override { Hide(); }
+    void closeRequested() override { hide(); }
 
 private:
     const player_files::runs::FriendRun* chosen() const;

@@ -94,7 +94,7 @@ SettingsWindow::SettingsWindow() : Form("Installningar", tr("Inställningar"), 7
         showKeys();
         emit keysChanged();
     });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { hide(); });
     showKeys();
 }
 

@@ -31,7 +31,7 @@ signals:
     void keysChanged();
 
 protected:
-    void closeRequested() override { Hide(); }
+    void closeRequested() override { hide(); }
     void changeEvent(QEvent* event) override;
 
 private:

@@ -26,55 +26,55 @@ QString figureText(const std::optional<std::int64_t>& value)
 // The title above, the table below it, and the two buttons under the table.
 StatisticsWindow::StatisticsWindow() : Form("Statistik", tr("Statistik"), 9600, 6300, TitleBar::CloseBox)
 {
-    Label1 = addLabel(this, "Label1", tr("Statistik"), place(0, 120, 9600, 735), arial(27.75, true),
+    titleLabel = addLabel(this, "Label1", tr("Statistik"), place(0, 120, 9600, 735), arial(27.75, true),
                       Qt::AlignHCenter | Qt::AlignTop);
 
-    Table1 = new QTableWidget(kRows, 4, this);
-    Table1->setObjectName(QStringLiteral("Table1"));
-    setDesignedPlace(Table1, place(180, 960, 9240, 4200));
-    setDesignedFont(Table1, msSans(8.25, true));
-    Table1->setHorizontalHeaderLabels({tr("1 år"), tr("2 år"), tr("3 år"), tr("5 år")});
-    Table1->setVerticalHeaderLabels({tr("Spelade"), tr("Avslutade"), tr("Döda"), tr("Bästa förmögenhet"),
+    figuresTable = new QTableWidget(kRows, 4, this);
+    figuresTable->setObjectName(QStringLiteral("Table1"));
+    setDesignedPlace(figuresTable, place(180, 960, 9240, 4200));
+    setDesignedFont(figuresTable, msSans(8.25, true));
+    figuresTable->setHorizontalHeaderLabels({tr("1 år"), tr("2 år"), tr("3 år"), tr("5 år")});
+    figuresTable->setVerticalHeaderLabels({tr("Spelade"), tr("Avslutade"), tr("Döda"), tr("Bästa förmögenhet"),
                                      tr("Median"), tr("Total förmögenhet"), tr("Liter bränt"), tr("Liter sålt"),
                                      tr("Polisräder"), tr("Bankhändelser")});
     // Read only; the arrows go from figure to figure, Tab on to the buttons.
-    Table1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    Table1->setTabKeyNavigation(false);
-    Table1->setFocusPolicy(Qt::StrongFocus);
-    Table1->setWordWrap(false);
-    Table1->setCornerButtonEnabled(false);
-    Table1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Table1->horizontalHeader()->setSectionsClickable(false);
-    Table1->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Table1->verticalHeader()->setSectionsClickable(false);
-    Table1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Table1->setAccessibleName(tr("Statistik per spellängd"));
-    Table1->setAccessibleDescription(
+    figuresTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figuresTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    figuresTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+    figuresTable->setTabKeyNavigation(false);
+    figuresTable->setFocusPolicy(Qt::StrongFocus);
+    figuresTable->setWordWrap(false);
+    figuresTable->setCornerButtonEnabled(false);
+    figuresTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    figuresTable->horizontalHeader()->setSectionsClickable(false);
+    figuresTable->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    figuresTable->verticalHeader()->setSectionsClickable(false);
+    figuresTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    figuresTable->setAccessibleName(tr("Statistik per spellängd"));
+    figuresTable->setAccessibleDescription(
         tr("En kolumn för varje spellängd och en rad för varje siffra: spelade, avslutade och döda spel, "
            "förmögenheter, liter, polisräder och bankhändelser."));
-    Table1->setToolTip(tr("Förmögenhet är pengar och banker när spelet tog slut."));
+    figuresTable->setToolTip(tr("Förmögenhet är pengar och banker när spelet tog slut."));
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            Table1->setItem(row, column, item);
+            figuresTable->setItem(row, column, item);
         }
 
-    Command1 = addButton(this, "Command1", tr("Nollställ"), place(180, 5400, 2175, 615), arial(12, true));
-    Command1->setAccessibleName(tr("Nollställ"));
-    Command1->setAccessibleDescription(tr("Tömmer statistiken över alla spel, efter en fråga."));
-    Command1->setToolTip(tr("Tömmer statistiken över alla spel, efter en fråga."));
-    Command2 = addButton(this, "Command2", tr("Stäng"), place(7245, 5400, 2175, 615), arial(12, true));
-    Command2->setAccessibleName(tr("Stäng"));
-    Command2->setAccessibleDescription(tr("Stänger Statistik (Esc)."));
-    Command2->setToolTip(tr("Stänger Statistik (Esc)."));
+    clearButton = addButton(this, "Command1", tr("Nollställ"), place(180, 5400, 2175, 615), arial(12, true));
+    clearButton->setAccessibleName(tr("Nollställ"));
+    clearButton->setAccessibleDescription(tr("Tömmer statistiken över alla spel, efter en fråga."));
+    clearButton->setToolTip(tr("Tömmer statistiken över alla spel, efter en fråga."));
+    closeButton = addButton(this, "Command2", tr("Stäng"), place(7245, 5400, 2175, 615), arial(12, true));
+    closeButton->setAccessibleName(tr("Stäng"));
+    closeButton->setAccessibleDescription(tr("Stänger Statistik (Esc)."));
+    closeButton->setToolTip(tr("Stänger Statistik (Esc)."));
     setRole(Role::Dialog);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { clearAll(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { clearAll(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { hide(); });
     fill(player_files::statistics::Table{});
     filled_ = false;
 }
@@ -85,8 +85,8 @@ void StatisticsWindow::showStatistics()
     const player_files::statistics::Stored stored = reader_.refresh();
     for (const QString& sentence : stored.told) services::messageBox(sentence);
     if (!stored.unchanged || !filled_) fill(stored.table);
-    Table1->setCurrentCell(0, 0);
-    Table1->setFocus();
+    figuresTable->setCurrentCell(0, 0);
+    figuresTable->setFocus();
 }
 
 void StatisticsWindow::fill(const player_files::statistics::Table& table)
@@ -98,7 +98,7 @@ void StatisticsWindow::fill(const player_files::statistics::Table& table)
                                       figureText(f.best),       figureText(f.median),     figureText(f.totalWorth),
                                       figureText(f.litersMade), figureText(f.litersSold), figureText(f.raids),
                                       figureText(f.bankEvents)};
-        for (int row = 0; row < kRows; ++row) Table1->item(row, column)->setText(texts[row]);
+        for (int row = 0; row < kRows; ++row) figuresTable->item(row, column)->setText(texts[row]);
     }
     filled_ = true;
 }

@@ -19,20 +19,20 @@ public:
     // the player told.
     void showStatistics();
 
-    QLabel* Label1;          // title
-    QTableWidget* Table1;    // a column per game length, a row per figure
-    QPushButton* Command1;   // "Nollställ"
-    QPushButton* Command2;   // "Stäng"
 
 protected:
-    void closeRequested() override { Hide(); }
+    void closeRequested() override { hide(); }
 
 private:
+    QLabel* titleLabel;  // title
+    QTableWidget* figuresTable;  // a column per game length, a row per figure
+    QPushButton* clearButton;  // "Nollställ"
+    QPushButton* closeButton;  // "Stäng"
     void fill(const player_files::statistics::Table& table);
     void clearAll();
 
     player_files::statistics::Reader reader_;  // the file as far as it was read
-    bool filled_ = false;                       // the table shows the figures of what was read
+    bool filled_ = false;  // the table shows the figures of what was read
 };
 
 }  // namespace ui

@@ -199,7 +199,7 @@ void WatchWindow::showState(const QStringList& messages)
 void WatchWindow::closeRequested()
 {
     setPlaying(false);
-    Hide();
+    hide();
 }
 
 }  // namespace ui

@@ -38,18 +38,18 @@ public:
     void setDepositPair(bool on);
 
 private:
-    PictureBox* Image1;  // the bank's picture
-    QFrame* Shape1;          // frame around the picture
-    QFrame* Shape2;          // frame around the whole dialog
-    QLabel* Label1;          // title: the bank's name
-    QLabel* Label2;          // balance line
-    QLabel* Label3;          // limit line
-    QLineEdit* Text1;        // amount
-    QPushButton* Command1;   // "Sätt in Pengar"
-    QPushButton* Command4;   // "Ta ut pengar"
-    QPushButton* Command5;   // "Sätt in alla pengar"
-    QPushButton* Command3;   // "Ta ut alla pengar"
-    QPushButton* Command2;   // "Avbryt"
+    PictureBox* bankPicture;  // the bank's picture
+    QFrame* pictureFrame;  // frame around the picture
+    QFrame* dialogFrame;  // frame around the whole dialog
+    QLabel* titleLabel;  // title: the bank's name
+    QLabel* balanceLabel;  // balance line
+    QLabel* limitLabel;  // limit line
+    QLineEdit* amountBox;  // amount
+    QPushButton* depositButton;  // "Sätt in Pengar"
+    QPushButton* withdrawButton;  // "Ta ut pengar"
+    QPushButton* depositAllButton;  // "Sätt in alla pengar"
+    QPushButton* withdrawAllButton;  // "Ta ut alla pengar"
+    QPushButton* cancelButton;  // "Avbryt"
 
     rules::Game& game_;
 };

@@ -242,11 +242,11 @@ GameScreen::GameScreen(rules::Game& game)
     connect(mafiaBankButton, &QPushButton::clicked, this, [this] { emit bankChosen(2); });
 }
 
-void GameScreen::Load()
+void GameScreen::showFirstLines()
 {
     nameLabel->setText(rules::shown("Name", game_.playerName));
     const QString picture = rules::gameScreenPortrait(game_.identity);
-    if (!picture.isEmpty()) portrait->LoadPicture(picture);
+    if (!picture.isEmpty()) portrait->loadPicture(picture);
     rules::showStatus(game_, rules::stillStatusText(game_.stillModel));
     panelTitle->setText(rules::shown("ui::GameScreen", kWelcome));
 }
@@ -355,7 +355,7 @@ void GameScreen::changeEvent(QEvent* event)
     Form::changeEvent(event);
 }
 
-void GameScreen::Activate()
+void GameScreen::activated()
 {
     rules::nameTheNameless(game_);
     nameLabel->setText(rules::shown("Name", game_.playerName));
@@ -379,7 +379,7 @@ QList<QWidget*> GameScreen::panelControls(Panel panel) const
 void GameScreen::openPanel(Panel panel, const QString& title, const QString& picture)
 {
     panelPicture->show();
-    panelPicture->LoadPicture(picture);
+    panelPicture->loadPicture(picture);
     panelTitle->setText(title);
     // A title written with spaced letters is read as the words it spells.
     panelTitle->setAccessibleName(plainTitle(title));
@@ -531,7 +531,7 @@ void GameScreen::showPortrait(const QString& picture)
     if (picture.isEmpty())
         portrait->clearPicture();
     else
-        portrait->LoadPicture(picture);
+        portrait->loadPicture(picture);
     // Named by the identity whose portrait it is.
     portrait->setAccessibleName(picture.isEmpty() ? QString() : tr("Porträtt av %1").arg(QString::fromUtf16(rules::identityRow(game_.identity).name)));
 }
@@ -566,7 +566,7 @@ void GameScreen::showQueue()
 
 void GameScreen::showStillOnShow(const rules::StillModel& model)
 {
-    panelPicture->LoadPicture(model.picture);
+    panelPicture->loadPicture(model.picture);
     panelTitle->setText(model.shopTitle);
     // A screen reader reads the model on show, not the one before.
     panelTitle->setAccessibleName(plainTitle(model.shopTitle));

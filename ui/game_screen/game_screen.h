@@ -30,7 +30,7 @@ class GameScreen : public Form {
 public:
     explicit GameScreen(rules::Game& game);
     // The lines the screen shows when it is first created.
-    void Load();
+    void showFirstLines();
 
     enum class Panel { StillShop, SupplyShop, MashRoom, Distilling, Sales, Bank };
     // Makes the panel's own controls visible with panelPicture and panelTitle, sets the
@@ -83,7 +83,7 @@ signals:
     void bankChosen(int bank);
 
 protected:
-    void Activate() override;
+    void activated() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;

@@ -92,7 +92,7 @@ Form::Form(const char* name, const QString& caption, int width, int height, Titl
     setWindowIcon(icon);
 }
 
-void Form::Show()
+void Form::showActive()
 {
     if (!centred_) {
         centred_ = true;
@@ -145,7 +145,7 @@ void Form::setBackgroundPicture(const QString& resource)
 
 bool Form::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) Activate();
+    if (event->type() == QEvent::WindowActivate) activated();
     if (event->type() == QEvent::Show && !prepared_) {
         // Every control exists by the first showing.
         prepared_ = true;

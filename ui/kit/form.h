@@ -16,8 +16,7 @@ public:
     // width and height: the client area in 1/1440 inch.
     Form(const char* name, const QString& caption, int width, int height, TitleBar titleBar);
 
-    void Show();  // shows the form, modeless, as the active window
-    void Hide() { hide(); }
+    void showActive();  // shows the form, modeless, as the active window
     // The form stays in front of the owner's window, and goes to the
     // taskbar with it; which window is modal does not change.
     void belongTo(QWidget* owner);
@@ -37,7 +36,7 @@ public:
     static void whenFirstShown(std::function<void(Form&)> hook);
 
 protected:
-    virtual void Activate() {}  // runs each time the window becomes active
+    virtual void activated() {}  // runs each time the window becomes active
     // The close box; without one the window manager cannot close the form.
     virtual void closeRequested() {}
     bool event(QEvent* event) override;

@@ -36,7 +36,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
-void PictureBox::LoadPicture(const QString& gamePath)
+void PictureBox::loadPicture(const QString& gamePath)
 {
     picturePath_ = gamePath;
     const QPixmap picture = pictureFor(services::localPath(gamePath), pixelRatio());
@@ -60,7 +60,7 @@ void PictureBox::refreshPicture()
     if (picturePath_.startsWith(QLatin1String(":/")))
         showResource(picturePath_);
     else
-        LoadPicture(picturePath_);
+        loadPicture(picturePath_);
 }
 
 void PictureBox::clearPicture()

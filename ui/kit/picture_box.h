@@ -14,7 +14,7 @@ public:
     explicit PictureBox(QWidget* parent);
     // Loads a picture by its game path ("logos\003\003.jpg"), relative to
     // the current folder. A missing or broken file leaves the box empty.
-    void LoadPicture(const QString& gamePath);
+    void loadPicture(const QString& gamePath);
     // Shows one of the program's own pictures.
     void showResource(const QString& resource);
     void clearPicture();
