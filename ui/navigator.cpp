@@ -325,6 +325,8 @@ std::optional<rules::Run> Navigator::bestOwnRun(const rules::GameCode& code)
 
 void Navigator::race(const std::optional<rules::Run>& run, bool isPar)
 {
+    // Called as every game begins or is loaded: the screen starts afresh.
+    gameScreen().clearStatus();
     ghost_.reset();
     if (run) ghost_ = player_files::runs::ghostOf(*run);
     if (ghost_ && isPar) ghost_->name = tr("par");

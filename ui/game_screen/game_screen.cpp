@@ -260,6 +260,8 @@ void GameScreen::showDay()
     showGhost();
 }
 
+void GameScreen::clearStatus() { statusLine->clearNow(); }
+
 void GameScreen::setGhost(const player_files::runs::Ghost* ghost)
 {
     ghost_ = ghost;

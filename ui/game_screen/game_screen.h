@@ -54,6 +54,8 @@ public:
     // The run the game races, or none: after every day a line says how far
     // ahead of the player or behind it the ghost is.
     void setGhost(const player_files::runs::Ghost* ghost);
+    // A new game (begun or loaded): what the status line said of the last goes.
+    void clearStatus();
     void showGhost();
 
     // The lines the rules ask for, each from the game as it stands.

@@ -19,6 +19,13 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent)
     });
 }
 
+void StatusLine::clearNow()
+{
+    hideTimer_.stop();
+    hide();
+    clear();
+}
+
 void StatusLine::say(const QString& sentence)
 {
     setText(sentence);

@@ -14,6 +14,8 @@ public:
     explicit StatusLine(QWidget* parent);
     // Shows the sentence for a few seconds and tells it.
     void say(const QString& sentence);
+    // Takes the sentence away at once (what it said belongs to what went before).
+    void clearNow();
     // How long a sentence stays, in milliseconds.
     static constexpr int kShownFor = 5000;
 
