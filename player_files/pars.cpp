@@ -65,7 +65,11 @@ std::optional<rules::Run> readAny(const rules::GameCode& code)
 
 bool keep(const rules::Run& run, int identity)
 {
-    lists::Session session = lists::Session::forChange();
+    // Written whole under a name of its own, and the same bytes whoever
+    // writes them: no lock is needed, so a game ending meanwhile never
+    // waits for par.
+    lists::Session session = lists::Session::forReading();
+    if (!session.ready()) session = lists::Session::forChange();
     if (!session.ready()) return false;
     const files::Folder folder = files::Folder::open(session.folder(), kFolderName, files::Rule{true, true});
     return folder.isOpen() && folder.write(fileName(run.code, identity), run_files::write(run));

@@ -28,7 +28,8 @@ QString fileName(const rules::GameCode& code, int identity);
 std::optional<rules::Run> read(const rules::GameCode& code, int identity);
 // Par's run of the code by any identity (they are the same year).
 std::optional<rules::Run> readAny(const rules::GameCode& code);
-// Keeps par's run (the lock held meanwhile); false when it could not be written.
+// Keeps par's run, written whole (no lock: the bytes are the same whoever
+// writes them); false when it could not be written.
 bool keep(const rules::Run& run, int identity);
 
 // The player has played a game of the code to its end.

@@ -52,7 +52,7 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     soldLabel = addLabel(this, "Label11", QString(), place(2880, 4560, 2535, 375), msSans(13.5), centre);
     chart = new WorthChart(this);
     chart->setObjectName(QStringLiteral("Chart"));
-    chart->setGeometry(place(360, 5040, 6420, 1860));
+    setDesignedPlace(chart, place(360, 5040, 6420, 1860));
     chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
     chart->setAccessibleName(tr("Förmögenheten dag för dag"));
     placeLabel = addLabel(this, "Label12", QString(), place(360, 6960, 6420, 375), msSans(12, true), centre);
@@ -91,9 +91,8 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
 
     // The year's run, at the right: watched, saved, copied; and the result
     // line to share.
-    const QRect column = place(7200, 480, 3180, 495);
     const auto columnButton = [&](const char* name, const QString& caption, int row) {
-        return addButton(this, name, caption, column.translated(0, twips(600) * row), msSans(9.75, true));
+        return addButton(this, name, caption, place(7200, 480 + 600 * row, 3180, 495), msSans(9.75, true));
     };
     watchButton = columnButton("Command8", tr("Titta på året"), 0);
     watchButton->setToolTip(tr("Spelar året igen dag för dag."));
@@ -130,8 +129,8 @@ EndScreen::EndScreen() : Form("slutet", tr("Grattis Du klarade dig till slutet")
     coachButton->setEnabled(false);
     connect(coachButton, &QPushButton::clicked, this, &EndScreen::coachChosen);
     statusLine = new StatusLine(this);
-    statusLine->setGeometry(place(7200, 5100, 3180, 900));
-    statusLine->setFont(toQFont(msSans(8.25, true)));
+    setDesignedPlace(statusLine, place(7200, 5100, 3180, 900));
+    setDesignedFont(statusLine, msSans(8.25, true));
     statusLine->setWordWrap(true);
 
     // Each heading stands on the baseline of its figure.

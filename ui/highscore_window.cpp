@@ -74,8 +74,8 @@ HighscoreWindow::HighscoreWindow() : Form("Topplista", tr("Topplista"), 11400, 8
         if (const std::optional<rules::Run> run = chosenRun()) saveRunFile(*run, statusLine);
     });
     statusLine = new StatusLine(this);
-    statusLine->setGeometry(place(7680, 6060, 3540, 660));
-    statusLine->setFont(toQFont(msSans(8.25, true)));
+    setDesignedPlace(statusLine, place(7680, 6060, 3540, 660));
+    setDesignedFont(statusLine, msSans(8.25, true));
     statusLine->setWordWrap(true);
     connect(openRunButton, &QPushButton::clicked, this, &HighscoreWindow::openRunChosen);
     connect(friendsButton, &QPushButton::clicked, this, &HighscoreWindow::friendsChosen);

@@ -71,17 +71,17 @@ IdentityScreen::IdentityScreen(rules::Game& game)
                       Qt::AlignLeft | Qt::AlignVCenter);
     ghostBox = new QComboBox(this);
     ghostBox->setObjectName(QStringLiteral("Combo1"));
-    ghostBox->setGeometry(place(8640, 7500, 3240, 495));
-    ghostBox->setFont(toQFont(msSans(9.75, true)));
+    setDesignedPlace(ghostBox, place(8640, 7500, 3240, 495));
+    setDesignedFont(ghostBox, msSans(9.75, true));
     ghostBox->setAccessibleName(tr("Tävla mot"));
     ghostBox->setToolTip(tr("Ett spöke: ett tidigare spel med samma kod, ditt eget bästa eller en väns. Spelet visar efter varje dag hur långt före eller efter det ligger."));
     ghostHeading->setBuddy(ghostBox);
 
     // Beside the week, under the ghost: what a length button did to a code typed.
     statusLine = new StatusLine(this);
-    statusLine->setGeometry(place(8640, 8100, 3240, 800));
+    setDesignedPlace(statusLine, place(8640, 8100, 3240, 800));
     statusLine->setWordWrap(true);
-    statusLine->setFont(toQFont(msSans(9.75, true)));
+    setDesignedFont(statusLine, msSans(9.75, true));
     QPalette light = statusLine->palette();
     light.setColor(QPalette::WindowText, QColor(0xff, 0xe0, 0x80));
     statusLine->setPalette(light);

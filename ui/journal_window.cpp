@@ -51,15 +51,15 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
     const Font rows = msSans(8.25, true);
     chart = new WorthChart(this);
     chart->setObjectName(QStringLiteral("Chart"));
-    chart->setGeometry(place(180, 120, 10440, 2100));
+    setDesignedPlace(chart, place(180, 120, 10440, 2100));
     chart->setAccessibleName(tr("Förmögenheten dag för dag"));
     chart->setToolTip(tr("Pengar och banker vid slutet av varje dag; de streckade linjerna är årsskiften."));
 
     QLabel* showing = addLabel(this, "Label1", tr("Visa:"), place(180, 2340, 720, 315), msSans(9.75, true));
     kindBox = new QComboBox(this);
     kindBox->setObjectName(QStringLiteral("Combo1"));
-    kindBox->setGeometry(place(900, 2310, 2700, 345));
-    kindBox->setFont(toQFont(msSans(9.75, true)));
+    setDesignedPlace(kindBox, place(900, 2310, 2700, 345));
+    setDesignedFont(kindBox, msSans(9.75, true));
     kindBox->addItems({tr("Allt"), tr("Pengar"), tr("Tillverkning"), tr("Försäljning"), tr("Banker"), tr("Faror")});
     kindBox->setAccessibleName(tr("Visa"));
     showing->setBuddy(kindBox);
@@ -71,8 +71,8 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
 
     rowsView = new QListView(this);
     rowsView->setObjectName(QStringLiteral("List1"));
-    rowsView->setGeometry(place(180, 2760, 10440, 4920));
-    rowsView->setFont(toQFont(rows));
+    setDesignedPlace(rowsView, place(180, 2760, 10440, 4920));
+    setDesignedFont(rowsView, rows);
     rows_ = new JournalRows(rowsView);
     rowsView->setModel(rows_);
     rowsView->setAccessibleName(tr("Dagboken"));
@@ -92,8 +92,8 @@ JournalWindow::JournalWindow() : Form("Dagbok", tr("Dagbok"), 10800, 8640, Title
     closeButton->setToolTip(tr("Stänger dagboken (Esc)."));
     // Between the save buttons and "Stäng": what was saved, and where.
     statusLine = new StatusLine(this);
-    statusLine->setGeometry(place(5280, 7860, 2820, 555));
-    statusLine->setFont(toQFont(msSans(8.25, true)));
+    setDesignedPlace(statusLine, place(5280, 7860, 2820, 555));
+    setDesignedFont(statusLine, msSans(8.25, true));
     statusLine->setWordWrap(true);
 
     connect(kindBox, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilter);

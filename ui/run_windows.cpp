@@ -73,7 +73,7 @@ OpenRunDialog::OpenRunDialog() : Form("Spelbevis", tr("Öppna spelbevis"), 9000,
                            msSans(9.75, true));
     textBox = new QPlainTextEdit(this);
     textBox->setObjectName(QStringLiteral("Text1"));
-    textBox->setGeometry(place(180, 480, 8640, 2400));
+    setDesignedPlace(textBox, place(180, 480, 8640, 2400));
     textBox->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
     textBox->setTabChangesFocus(true);
     textBox->setAccessibleName(tr("Spelbevis att pröva"));
@@ -192,8 +192,8 @@ FriendsWindow::FriendsWindow() : Form("Vänner", tr("Vänners spelbevis"), 9000,
     openButton = addButton(this, "Command4", tr("Öppna spelbevis"), place(5400, 5040, 1620, 495), buttons);
     closeButton = addButton(this, "Command5", tr("Stäng"), place(7140, 5040, 1680, 495), buttons);
     statusLine = new StatusLine(this);
-    statusLine->setGeometry(place(180, 5640, 8640, 300));
-    statusLine->setFont(toQFont(msSans(8.25, true)));
+    setDesignedPlace(statusLine, place(180, 5640, 8640, 300));
+    setDesignedFont(statusLine, msSans(8.25, true));
     connect(runList, &QListWidget::itemSelectionChanged, this, &FriendsWindow::choiceChanged);
     connect(watchButton, &QPushButton::clicked, this, [this] {
         if (const player_files::runs::FriendRun* run = chosen()) emit watchChosen(run->run);

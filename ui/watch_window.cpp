@@ -32,7 +32,7 @@ WatchWindow::WatchWindow() : Form("Titta", tr("Titta på året"), 10800, 8160, T
     for (QLabel* label : {titleLabel, dateLabel, figuresLabel, banksLabel}) label->setTextFormat(Qt::PlainText);
     chart = new WorthChart(this);
     chart->setObjectName(QStringLiteral("Chart"));
-    chart->setGeometry(place(180, 2340, 10440, 2520));
+    setDesignedPlace(chart, place(180, 2340, 10440, 2520));
     chart->setAccessibleName(tr("Förmögenheten dag för dag"));
     QLabel* messagesHeading = addLabel(this, "Label5", tr("Dagens meddelanden:"), place(180, 4920, 5000, 300), msSans(8.25, true));
     messageList = addListBox(this, "List1", place(180, 5220, 10440, 1500), msSans(8.25, true));
@@ -45,14 +45,14 @@ WatchWindow::WatchWindow() : Form("Titta", tr("Titta på året"), 10800, 8160, T
     stepButton->setToolTip(tr("Går en dag fram (Högerpil)."));
     speedBox = new QComboBox(this);
     speedBox->setObjectName(QStringLiteral("Combo1"));
-    speedBox->setGeometry(place(3720, 6900, 2520, 495));
-    speedBox->setFont(toQFont(msSans(9.75, true)));
+    setDesignedPlace(speedBox, place(3720, 6900, 2520, 495));
+    setDesignedFont(speedBox, msSans(9.75, true));
     for (const int speed : kSpeeds) speedBox->addItem(tr("%n dagar i sekunden", nullptr, speed));
     speedBox->setAccessibleName(tr("Fart"));
     monthBox = new QComboBox(this);
     monthBox->setObjectName(QStringLiteral("Combo2"));
-    monthBox->setGeometry(place(6360, 6900, 2340, 495));
-    monthBox->setFont(toQFont(msSans(9.75, true)));
+    setDesignedPlace(monthBox, place(6360, 6900, 2340, 495));
+    setDesignedFont(monthBox, msSans(9.75, true));
     monthBox->setAccessibleName(tr("Månad att hoppa till"));
     jumpButton = addButton(this, "Command3", tr("Hoppa dit"), place(8820, 6900, 1800, 495), msSans(9.75, true));
     jumpButton->setToolTip(tr("Spelar fram till början av månaden som är vald."));

@@ -13,6 +13,7 @@
 #include "rules/journal.h"
 #include "player_files/highscores.h"
 #include "player_files/statistics.h"
+#include "ui/par_keeper.h"
 #include "ui/program.h"
 #include "ui/kit/services.h"
 
@@ -262,6 +263,9 @@ int main(int argc, char* argv[])
     QTemporaryDir playerData;
     qputenv("XDG_DATA_HOME", QFile::encodeName(playerData.path()));
     QApplication application(argc, argv);
+    // Par is searched for in the background as in the game, unless asked
+    // not to be (to measure what the search costs the clicks).
+    if (qEnvironmentVariableIsSet("DRANKBARONEN_PROBE_NO_PAR")) ui::ParKeeper::setSearching(false);
     if (argc > 1) {
         shotsFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
         QDir().mkpath(shotsFolder);

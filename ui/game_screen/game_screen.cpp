@@ -158,8 +158,8 @@ GameScreen::GameScreen(rules::Game& game)
     // What worked, said for a few seconds above the date, where no panel
     // has a control.
     statusLine = new StatusLine(this);
-    statusLine->setGeometry(place(4800, 4380, 5280, 300));
-    statusLine->setFont(toQFont(msSans(9.75, true)));
+    setDesignedPlace(statusLine, place(4800, 4380, 5280, 300));
+    setDesignedFont(statusLine, msSans(9.75, true));
     // The journal, above "nästa dag".
     journalButton = addButton(this, "Command27", tr("Dagbok"), place(10200, 4080, 1695, 615), msSans(13.5, true));
     codeLabel->setToolTip(tr("Spelets kod: samma kod ger samma år, med samma tur, för alla som spelar den."));
