@@ -1165,6 +1165,10 @@ More in the manual page: man 6 drankbaronen
         <source>Belopp</source>
         <translation>Amount</translation>
     </message>
+    <message>
+        <source>Bankens bild</source>
+        <translation>The bank&apos;s picture</translation>
+    </message>
 </context>
 <context>
     <name>ui::CoachWindow</name>

@@ -27,6 +27,10 @@ BankDialog::BankDialog(rules::Game& game) : Form("Banken", tr("Banken"), 6840, 3
     // The frames first, so every other control lies above them.
     dialogFrame = addFrame(this, "Shape2", place(120, 120, 6615, 3615));
     pictureFrame = addFrame(this, "Shape1", place(120, 120, 2295, 3615));
+    // The frames are named for what they hold, so a screen reader passing
+    // them says something of use.
+    dialogFrame->setAccessibleName(tr("Banken"));
+    pictureFrame->setAccessibleName(tr("Bankens bild"));
     bankPicture = addPicture(this, "Image1", place(240, 240, 2055, 3375));
     titleLabel = addLabel(this, "Label1", QCoreApplication::translate("Bank", "NeutralBanken"), place(2640, 240, 3855, 495), msSans(24, true), centre);
     balanceLabel = addLabel(this, "Label2", tr("Du har 0 kr in satt i NeutralBanken."), place(2640, 840, 3795, 435), bold, centre);
