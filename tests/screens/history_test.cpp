@@ -2,6 +2,7 @@
 // sold, kept by the day advance, carried by the saved-game file and shown
 // on the end screen.
 #include "support/harness.h"
+#include "support/records.h"
 
 #include "rules/game.h"
 #include "rules/history.h"
@@ -10,83 +11,9 @@
 
 #include <QDir>
 
-using player_files::saves::readSavedGame;
-using player_files::saves::SaveExtension;
-using player_files::saves::SaveRecord;
 using player_files::saves::writeSaveFile;
 
-namespace {
-
-SaveRecord someGame()
-{
-    SaveRecord r;
-    r.identity = 3;
-    r.playerName = QStringLiteral("Glappet");
-    r.money = 900;
-    r.stillBrowse = 1;
-    r.day = 3;
-    r.year = 2000;
-    r.savedWeekday = QStringLiteral("Onsdag");
-    return r;
-}
-
-SaveExtension withHistory()
-{
-    SaveExtension x;
-    x.gameYears = 1;
-    x.history.litersMade = 45;
-    x.history.litersSold = 30;
-    x.history.worth = {7000, -12, 8589934588LL};
-    return x;
-}
-
-}  // namespace
-
-// ---- The file ---------------------------------------------------------------
-
-TEST(SavedHistory, FollowsTheQueueAndReadsBack)
-{
-    const QByteArray bytes = *writeSaveFile(someGame(), withHistory());
-    EXPECT_TRUE(bytes.endsWith(" 0 \r\n 45 \r\n 30 \r\n 3 \r\n 7000 \r\n-12 \r\n 8589934588 \r\n 0 \r\n"));
-    const std::optional<player_files::saves::SavedGame> back = readSavedGame(bytes);
-    ASSERT_TRUE(back && back->extension);
-    EXPECT_EQ(back->extension->history, withHistory().history);
-}
-
-TEST(SavedHistory, OnlyAWholeHistoryReads)
-{
-    const QByteArray records = *writeSaveFile(someGame());
-    const QByteArray v1 = "Drankbaronen till\xE4gg 1\r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n";
-    const QByteArray v2 = "Drankbaronen till\xE4gg 2\r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n";
-    struct Case {
-        const char* what;
-        QByteArray after;
-        bool reads;
-        rules::GameHistory history;
-    };
-    const Case cases[] = {
-        {"version 1: no history", v1, true, {}},
-        {"version 1 with more after it", v1 + " 5 \r\n 5 \r\n", true, {}},
-        {"version 2, two days", v2 + " 5 \r\n 4 \r\n 2 \r\n 7000 \r\n 7100 \r\n", true, {5, 4, {7000, 7100}}},
-        {"version 2, no days", v2 + " 0 \r\n 0 \r\n 0 \r\n", true, {}},
-        {"a day missing", v2 + " 5 \r\n 4 \r\n 2 \r\n 7000 \r\n", false, {}},
-        {"the count missing", v2 + " 5 \r\n 4 \r\n", false, {}},
-        {"a negative count", v2 + " 5 \r\n 4 \r\n-1 \r\n", false, {}},
-        {"more days than ten years", v2 + " 5 \r\n 4 \r\n 3661 \r\n", false, {}},
-        {"negative liters made", v2 + "-5 \r\n 4 \r\n 0 \r\n", false, {}},
-        {"negative liters sold", v2 + " 5 \r\n-4 \r\n 0 \r\n", false, {}},
-        {"a worth no game can reach", v2 + " 5 \r\n 4 \r\n 1 \r\n 8589934592 \r\n", false, {}},
-        {"a word for a worth", v2 + " 5 \r\n 4 \r\n 1 \r\n mycket \r\n", false, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::optional<player_files::saves::SavedGame> read = readSavedGame(records + c.after);
-        ASSERT_EQ(read.has_value(), c.reads);
-        if (!read) continue;
-        ASSERT_TRUE(read->extension);
-        EXPECT_EQ(read->extension->history, c.history);
-    }
-}
+using namespace test_records;
 
 // ---- In play ------------------------------------------------------------------
 
@@ -157,7 +84,7 @@ TEST_F(History, AGameFromAFileWithoutHistoryStartsItsHistoryAtTheLoad)
 {
     QFile file(gameFolder() + QStringLiteral("/sparade spel/gammal"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*writeSaveFile(someGame()));
+    file.write(*writeSaveFile(wednesdayGame()));
     file.close();
     startNewGame();
     defaultDraw = 0.5;

@@ -3,6 +3,7 @@
 // replaced, the file's extension, and the silent save of a game that is left.
 #include "support/files.h"
 #include "support/harness.h"
+#include "support/records.h"
 
 #include "rules/ferment_queue.h"
 #include "rules/game.h"
@@ -19,129 +20,12 @@
 #include <unistd.h>
 
 using player_files::saves::readSavedGame;
-using player_files::saves::SavedBatch;
 using player_files::saves::SavedGame;
-using player_files::saves::SaveExtension;
 using player_files::saves::SaveRecord;
 using player_files::saves::writeSaveFile;
 
 using namespace test_files;
-
-namespace {
-
-SaveRecord someGame()
-{
-    SaveRecord r;
-    r.identity = 2;
-    r.playerName = QStringLiteral("Snok");
-    r.money = 4321;
-    r.stillBrowse = 1;
-    r.day = 40;
-    r.year = 2001;
-    r.savedWeekday = QStringLiteral("Lördag");
-    return r;
-}
-
-SaveExtension someExtension()
-{
-    SaveExtension x;
-    x.neutralBalance = 100;
-    x.smulleBalance = 6251;
-    x.mafiaBalance = -7;
-    x.gameYears = 1;
-    x.queue = {SavedBatch{3, 20}, SavedBatch{14, 40}};
-    return x;
-}
-
-}  // namespace
-
-// ---- The extension on its own ---------------------------------------------
-
-TEST(SaveExtension, FollowsTheSixteenRecordsAndReadsBack)
-{
-    const std::optional<QByteArray> plain = writeSaveFile(someGame());
-    const std::optional<QByteArray> whole = writeSaveFile(someGame(), someExtension());
-    ASSERT_TRUE(plain && whole);
-    // The sixteen records stay byte for byte; the extension follows them.
-    EXPECT_TRUE(whole->startsWith(*plain));
-    EXPECT_EQ(whole->mid(plain->size()),
-              QByteArray("Drankbaronen till\xE4gg 3\r\n 100 \r\n 6251 \r\n-7 \r\n 1 \r\n 2 \r\n"
-                         " 3 \r\n 20 \r\n 14 \r\n 40 \r\n"
-                         // no history yet: nothing made, nothing sold, no days
-                         " 0 \r\n 0 \r\n 0 \r\n"
-                         // no identity of its own
-                         " 0 \r\n"));
-    const std::optional<SavedGame> back = readSavedGame(*whole);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->record, someGame());
-    EXPECT_EQ(back->extension, someExtension());
-    // A reader of the sixteen records alone reads it as before.
-    EXPECT_EQ(player_files::saves::readSaveFile(*whole), someGame());
-    // A file without the extension reads as sixteen records.
-    const std::optional<SavedGame> old = readSavedGame(*plain);
-    ASSERT_TRUE(old);
-    EXPECT_FALSE(old->extension);
-}
-
-TEST(SaveExtension, OnlyAWholeExtensionOfAKnownVersionReads)
-{
-    const QByteArray records = *writeSaveFile(someGame());
-    const QByteArray marker = "Drankbaronen till\xE4gg 1\r\n";
-    const QByteArray body = " 100 \r\n 6251 \r\n-7 \r\n 1 \r\n 2 \r\n 3 \r\n 20 \r\n 14 \r\n 40 \r\n";
-    const QByteArray noHistory = " 0 \r\n 0 \r\n 0 \r\n";
-    // Version 4's luck: a code, the day, two kinds of roll counted.
-    const QByteArray luck = rules::codeText(rules::GameCode{}).toLatin1() + "\r\n 2001 \r\n 40 \r\n 2 \r\n 1 \r\n 0 \r\n";
-    // Version 7's run: whole, begun on the first day with nothing
-    // fermenting, still played; no months, two actions in one record.
-    const QByteArray runHead = " 0 \r\n 0 \r\n 2000 \r\n 1 \r\n 0 \r\n 0 \r\n 2000 \r\n 3 \r\n 7000 \r\n 7000 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-    const QByteArray run = runHead + " 1 \r\n 1 \r\nd2\r\n";
-    struct Case {
-        const char* what;
-        QByteArray after;
-        bool reads;
-        bool extension;
-    };
-    const Case cases[] = {
-        {"nothing but line ends", "\r\n\r\n", true, false},
-        {"something that is not ours", "hej hopp\r\n 5 \r\n", true, false},
-        {"a later version with more records", "Drankbaronen till\xE4gg 8\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 1 \r\n" + run + " 99 \r\n", true, true},
-        {"version 7 with its run", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n" + run, true, true},
-        {"version 7 without its run", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n", false, false},
-        {"version 7 with fewer actions than its records hold", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n" + runHead + " 0 \r\n 1 \r\nd2\r\n", false, false},
-        {"version 7 with actions that are no run's", "Drankbaronen till\xE4gg 7\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n" + runHead + " 1 \r\n 1 \r\nd1\r\n", false, false},
-        {"version 6, rewound, practice", "Drankbaronen till\xE4gg 6\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 1 \r\n 1 \r\n", true, true},
-        {"version 6 without its marks", "Drankbaronen till\xE4gg 6\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n", false, false},
-        {"version 6 with a mark that is neither 0 nor 1", "Drankbaronen till\xE4gg 6\r\n" + body + noHistory + " 0 \r\n" + luck + " 0 \r\n 0 \r\n 2 \r\n 0 \r\n", false, false},
-        {"version 5 without its journal", "Drankbaronen till\xE4gg 5\r\n" + body + noHistory + " 0 \r\n" + luck, false, false},
-        {"version 2, from before games had an identity", "Drankbaronen till\xE4gg 2\r\n" + body + noHistory, true, true},
-        {"version 3 without its identity", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory, false, false},
-        {"a negative identity", "Drankbaronen till\xE4gg 3\r\n" + body + noHistory + "-5 \r\n", false, false},
-        {"version 2 without its history", "Drankbaronen till\xE4gg 2\r\n" + body, false, false},
-        {"version 4 without its luck", "Drankbaronen till\xE4gg 4\r\n" + body + noHistory + " 0 \r\n", false, false},
-        {"no version", "Drankbaronen till\xE4gg\r\n" + body, false, false},
-        {"a version that is no number", "Drankbaronen till\xE4gg x\r\n" + body, false, false},
-        {"version 0", "Drankbaronen till\xE4gg 0\r\n" + body, false, false},
-        {"cut after the marker", marker, false, false},
-        {"cut inside the queue", marker + body.left(body.size() - 6), false, false},
-        {"five batches", marker + " 1 \r\n 2 \r\n 3 \r\n 1 \r\n 5 \r\n" + QByteArray(" 1 \r\n 20 \r\n").repeated(5), false, false},
-        {"a negative count", marker + " 1 \r\n 2 \r\n 3 \r\n 1 \r\n-1 \r\n", false, false},
-        {"negative liters", marker + " 1 \r\n 2 \r\n 3 \r\n 1 \r\n 1 \r\n 5 \r\n-20 \r\n", false, false},
-        {"a balance beyond 32 bits", marker + " 2147483648 \r\n 2 \r\n 3 \r\n 1 \r\n 0 \r\n", false, false},
-        {"a game length beyond 8 bits", marker + " 1 \r\n 2 \r\n 3 \r\n 300 \r\n 0 \r\n", false, false},
-        {"a word for a balance", marker + " mycket \r\n 2 \r\n 3 \r\n 1 \r\n 0 \r\n", false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::optional<SavedGame> read = readSavedGame(records + c.after);
-        ASSERT_EQ(read.has_value(), c.reads);
-        if (!read) continue;
-        EXPECT_EQ(read->record, someGame());
-        EXPECT_EQ(read->extension.has_value(), c.extension);
-        if (read->extension) {
-            EXPECT_EQ(*read->extension, someExtension());
-        }
-    }
-}
+using namespace test_records;
 
 // ---- Which folder ------------------------------------------------------------
 
@@ -224,7 +108,7 @@ TEST_F(PlayerSaves, TheLoadDialogListsTheFolderInUse)
 {
     ASSERT_TRUE(QDir(ownFolder()).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(personalFolder()));
-    putFile(personalFolder() + QStringLiteral("/mitt"), *writeSaveFile(someGame(), someExtension()));
+    putFile(personalFolder() + QStringLiteral("/mitt"), *writeSaveFile(saturdayGame(), saturdayExtension()));
     start();
     click("Form1", "Command4");
     EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("mitt")});
@@ -256,7 +140,7 @@ TEST_F(PlayerSaves, NoEntryInTheFolderIsWrittenThroughReadOrWaitedOn)
     };
     for (const Case& c : cases)
         ASSERT_TRUE(c.make(ownFolder() + u'/' + QString::fromUtf8(c.name))) << c.name;
-    putFile(ownFolder() + QStringLiteral("/vanlig"), *writeSaveFile(someGame()));
+    putFile(ownFolder() + QStringLiteral("/vanlig"), *writeSaveFile(saturdayGame()));
 
     start();
     click("Form1", "Command4");
@@ -284,7 +168,7 @@ TEST_F(PlayerSaves, NoEntryInTheFolderIsWrittenThroughReadOrWaitedOn)
 
 TEST_F(PlayerSaves, AFilePickedAndThenSwappedForAPipeFailsWithoutWaiting)
 {
-    putFile(ownFolder() + QStringLiteral("/spel"), *writeSaveFile(someGame()));
+    putFile(ownFolder() + QStringLiteral("/spel"), *writeSaveFile(saturdayGame()));
     start();
     click("Form1", "Command4");
     pick(QStringLiteral("spel"));
@@ -379,7 +263,7 @@ TEST_F(PlayerSaves, BanksLengthAndQueueComeBackAfterASave)
 
 TEST_F(PlayerSaves, AMalformedExtensionChangesNothing)
 {
-    QByteArray broken = *writeSaveFile(someGame(), someExtension());
+    QByteArray broken = *writeSaveFile(saturdayGame(), saturdayExtension());
     broken.chop(6);  // the last batch's liters are gone
     putFile(ownFolder() + QStringLiteral("/trasig"), broken);
     startNewGame();
