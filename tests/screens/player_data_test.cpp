@@ -9,6 +9,7 @@
 //
 // The cases with a folder of another user's run as root (the folder is
 // given to uid 65534, nobody) and skip otherwise, saying so.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
 
@@ -31,6 +32,7 @@ using player_files::saves::SaveExtension;
 using player_files::saves::SaveRecord;
 
 using namespace test_files;
+using namespace screen;
 
 namespace {
 
@@ -113,9 +115,9 @@ public:
 
     void load(const QString& name)
     {
-        click("Form1", "Command4");
+        click(kMainMenu, kMenuLoad);
         pick(name);
-        click("Ladda", "Command1");
+        click(kLoadDialog, kLoadPicked);
     }
 };
 
@@ -149,35 +151,35 @@ TEST_P(HostileFolders, AreNeverListedLoadedSavedToOrEnteredAndThePlayerIsTold)
 
     // The load dialog lists nothing of theirs.
     start();
-    click("Form1", "Command4");
-    EXPECT_TRUE(items("Ladda", "File1").isEmpty()) << items("Ladda", "File1").join(u',').toStdString();
+    click(kMainMenu, kMenuLoad);
+    EXPECT_TRUE(items(kLoadDialog, kSaveList).isEmpty()) << items(kLoadDialog, kSaveList).join(u',').toStdString();
     EXPECT_EQ(messages, QStringList{told});
-    click("Ladda", "Command2");
+    click(kLoadDialog, kLoadClose);
 
     // Topplista shows nothing of theirs.
     messages.clear();
-    click("Form1", "Command6");
+    click(kMainMenu, kMenuTopplista);
     for (const char* list : {"List1", "List2", "List3", "List4"})
-        EXPECT_EQ(items("Topplista", list), QStringList{QStringLiteral("Inga spel ännu.")});
+        EXPECT_EQ(items(kTopplista, list), QStringList{QStringLiteral("Inga spel ännu.")});
     EXPECT_EQ(messages, c.listToo ? QStringList{told} : QStringList());
-    click("Topplista", "Command1");
+    click(kTopplista, kTopplistaClose);
 
     // Saving says so, before a name is asked for.
-    click("Form1", "Command3");
-    click("Form3", "Command3");  // one year
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kOneYear);  // one year
+    click(kIdentityScreen, kIdentityDone);
     messages.clear();
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_EQ(messages, (QStringList{QStringLiteral("fel i data"), told}));
     EXPECT_TRUE(prompts.isEmpty());
 
     // The silent save says so once.
     messages.clear();
     for (int game = 0; game < 2; ++game) {
-        click("Form2", "Command3");
-        click("Form1", "Command3");
-        click("Form3", "Command3");
-        click("Form3", "Command2");
+        click(kGameScreen, kToMainMenu);
+        click(kMainMenu, kMenuNewGame);
+        click(kIdentityScreen, kOneYear);
+        click(kIdentityScreen, kIdentityDone);
     }
     EXPECT_EQ(messages, QStringList{QStringLiteral("Spelet kunde inte sparas som \"Senast spelat\". ") + told});
 
@@ -186,13 +188,13 @@ TEST_P(HostileFolders, AreNeverListedLoadedSavedToOrEnteredAndThePlayerIsTold)
     currentGame().day = 365;
     currentGame().year = 2000;
     defaultDraw = 0.5;
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
     if (c.listToo) {
-        EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Spelet kom inte med i Topplista."));
+        EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Spelet kom inte med i Topplista."));
         EXPECT_EQ(messages, QStringList{told});
     } else {
-        EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
+        EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
         EXPECT_TRUE(messages.isEmpty());
     }
 
@@ -249,7 +251,7 @@ TEST_F(PlayerData, ALooseFolderOfThePlayersIsTightenedAndUsed)
     for (const QString& folder : {dataLocation, playerFolder(), savesFolder()}) ASSERT_TRUE(setMode(folder, 0777));
     startNewGame();
     answers({QStringLiteral("spel")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(player_files::saves::readSavedGame(fileBytes(savesFolder() + QStringLiteral("/spel"))));
     EXPECT_EQ(modeOf(playerFolder()), 0700u);
@@ -273,20 +275,20 @@ TEST_F(PlayerData, ALongNameAndTheLowestWorthEnterTopplistaAndTheListStaysReadab
     defaultDraw = 0.5;
     load(QStringLiteral("lång"));
     ASSERT_TRUE(messages.isEmpty());
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Namnet är för långt för Topplista och står där kortat till 40 tecken: ") +
                                     QString(40, u'S')});
 
     messages.clear();
-    click("slutet", "Command2");
+    click(kEndScreen, kEndTopplista);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(items("Topplista", "List1").size(), 1);
-    EXPECT_TRUE(items("Topplista", "List1").value(0).startsWith(QStringLiteral("1. ") + QString(40, u'S') +
+    EXPECT_EQ(items(kTopplista, kOneYearList).size(), 1);
+    EXPECT_TRUE(items(kTopplista, kOneYearList).value(0).startsWith(QStringLiteral("1. ") + QString(40, u'S') +
                                                                  QStringLiteral("  -8589934592 kr")));
-    EXPECT_EQ(items("Topplista", "List2").size(), 1);
-    EXPECT_TRUE(items("Topplista", "List2").value(0).startsWith(QStringLiteral("1. Glappet  51133 kr")));
+    EXPECT_EQ(items(kTopplista, kTwoYearList).size(), 1);
+    EXPECT_TRUE(items(kTopplista, kTwoYearList).value(0).startsWith(QStringLiteral("1. Glappet  51133 kr")));
     EXPECT_FALSE(QFile::exists(listFile() + QStringLiteral(".trasig")));
 }
 
@@ -299,11 +301,11 @@ TEST_F(PlayerData, EveryListSetAsideIsKept)
         SCOPED_TRACE(i);
         messages.clear();
         putFile(listFile(), broken[i]);
-        click("Form1", "Command6");
+        click(kMainMenu, kMenuTopplista);
         const QString aside = i == 0 ? QStringLiteral("topplista.trasig") : QStringLiteral("topplista.trasig.1");
         EXPECT_EQ(messages, QStringList{QStringLiteral("Topplistan gick inte att läsa. Den har lagts undan som ") + aside +
                                         QStringLiteral(" och en ny lista börjar.")});
-        click("Topplista", "Command1");
+        click(kTopplista, kTopplistaClose);
     }
     EXPECT_EQ(fileBytes(playerFolder() + QStringLiteral("/topplista.trasig")), broken[0]);
     EXPECT_EQ(fileBytes(playerFolder() + QStringLiteral("/topplista.trasig.1")), broken[1]);
@@ -319,16 +321,16 @@ TEST_F(PlayerData, AListThatCannotBeOpenedIsLeftWhereItIsAndTheEndSaysSo)
     const QString told = QStringLiteral("Topplistan ") + listFile() +
                          QStringLiteral(" gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.");
     start();
-    click("Form1", "Command6");
+    click(kMainMenu, kMenuTopplista);
     EXPECT_EQ(messages, QStringList{told});
-    click("Topplista", "Command1");
+    click(kTopplista, kTopplistaClose);
 
     messages.clear();
     defaultDraw = 0.5;
     load(QStringLiteral("Snok"));
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Spelet kom inte med i Topplista."));
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Spelet kom inte med i Topplista."));
     EXPECT_EQ(messages, QStringList{told});
     EXPECT_EQ(fileBytes(listFile() + QStringLiteral("/inuti")), QByteArray("mitt"));
     EXPECT_FALSE(QFile::exists(listFile() + QStringLiteral(".trasig")));
@@ -357,7 +359,7 @@ TEST_F(PlayerData, StocksBelowNothingFailTheLoadAndChangeNothing)
 
     startNewGame();
     currentGame().liquor = 3;
-    click("Form2", "Command3");
+    click(kGameScreen, kToMainMenu);
     const SaveRecord before = player_files::saveRecordOf(currentGame());
     for (const char* name : {"mash", "liquor", "cabbage", "sugar", "yeast", "dealers"}) {
         SCOPED_TRACE(name);
@@ -366,8 +368,8 @@ TEST_F(PlayerData, StocksBelowNothingFailTheLoadAndChangeNothing)
         EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
         EXPECT_EQ(player_files::saveRecordOf(currentGame()), before);
         EXPECT_EQ(currentGame().gameYears, 5);
-        EXPECT_TRUE(form("Ladda")->isVisible());
-        click("Ladda", "Command2");
+        EXPECT_TRUE(form(kLoadDialog)->isVisible());
+        click(kLoadDialog, kLoadClose);
     }
 }
 
@@ -383,13 +385,13 @@ TEST_F(PlayerData, AGameWithEverythingAtItsLowestPlaysOnAndItsSaveLoads)
     defaultDraw = 0.5;
     load(QStringLiteral("botten"));
     ASSERT_TRUE(messages.isEmpty());
-    for (int day = 0; day < 3; ++day) click("Form2", "Command10");
+    for (int day = 0; day < 3; ++day) click(kGameScreen, kNextDay);
     messages.clear();  // the Monday's interest
     answers({QStringLiteral("efter")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     ASSERT_TRUE(messages.isEmpty());
     const SaveRecord played = player_files::saveRecordOf(currentGame());
-    click("Form2", "Command3");
+    click(kGameScreen, kToMainMenu);
     load(QStringLiteral("efter"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_EQ(player_files::saveRecordOf(currentGame()), played);
@@ -409,18 +411,18 @@ TEST_F(PlayerData, ALeftoverWorkingFileIsNeverListedAndAnOldOneGoes)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(gameSaves() + u'/' + old).constData(), anHourAgo, 0), 0);
 
     start();
-    click("Form1", "Command4");
-    EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("spel")});
+    click(kMainMenu, kMenuLoad);
+    EXPECT_EQ(items(kLoadDialog, kSaveList), QStringList{QStringLiteral("spel")});
     // The old one was left by a run that has stopped; the fresh one may be
     // another game's, at work now.
     EXPECT_FALSE(QFile::exists(gameSaves() + u'/' + old));
     EXPECT_TRUE(QFile::exists(gameSaves() + u'/' + fresh));
 
     // Nor can a save take such a name.
-    click("Ladda", "Command2");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kLoadDialog, kLoadClose);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
     answers({player_files::files::kWorkingPrefix + QStringLiteral("mitt")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
 }

@@ -1,6 +1,7 @@
 // A player's saves are theirs and whole: which folder they go to, what the
 // game refuses to write or read there, the question before a save is
 // replaced, the file's extension, and the silent save of a game that is left.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
 #include "support/records.h"
@@ -26,6 +27,7 @@ using player_files::saves::writeSaveFile;
 
 using namespace test_files;
 using namespace test_records;
+using namespace screen;
 
 // ---- Which folder ------------------------------------------------------------
 
@@ -37,7 +39,7 @@ protected:
     void save(const QString& name)
     {
         answers({name});
-        click("Form2", "Command25");
+        click(kGameScreen, kSave);
     }
 };
 
@@ -110,13 +112,13 @@ TEST_F(PlayerSaves, TheLoadDialogListsTheFolderInUse)
     ASSERT_TRUE(QDir().mkpath(personalFolder()));
     putFile(personalFolder() + QStringLiteral("/mitt"), *writeSaveFile(saturdayGame(), saturdayExtension()));
     start();
-    click("Form1", "Command4");
-    EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("mitt")});
+    click(kMainMenu, kMenuLoad);
+    EXPECT_EQ(items(kLoadDialog, kSaveList), QStringList{QStringLiteral("mitt")});
     pick(QStringLiteral("mitt"));
-    click("Ladda", "Command1");
+    click(kLoadDialog, kLoadPicked);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().smulleBalance, 6251);
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Lördag"));
 }
 
 // ---- Only plain files, never through links -----------------------------------
@@ -143,11 +145,11 @@ TEST_F(PlayerSaves, NoEntryInTheFolderIsWrittenThroughReadOrWaitedOn)
     putFile(ownFolder() + QStringLiteral("/vanlig"), *writeSaveFile(saturdayGame()));
 
     start();
-    click("Form1", "Command4");
+    click(kMainMenu, kMenuLoad);
     // Only the regular file is offered.
-    EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("vanlig")});
+    EXPECT_EQ(items(kLoadDialog, kSaveList), QStringList{QStringLiteral("vanlig")});
     pick(QStringLiteral("vanlig"));
-    click("Ladda", "Command1");
+    click(kLoadDialog, kLoadPicked);
     ASSERT_TRUE(messages.isEmpty());
 
     for (const Case& c : cases) {
@@ -170,7 +172,7 @@ TEST_F(PlayerSaves, AFilePickedAndThenSwappedForAPipeFailsWithoutWaiting)
 {
     putFile(ownFolder() + QStringLiteral("/spel"), *writeSaveFile(saturdayGame()));
     start();
-    click("Form1", "Command4");
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("spel"));
     const QString fifo = gameFolder() + QStringLiteral("/rör");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -182,9 +184,9 @@ TEST_F(PlayerSaves, AFilePickedAndThenSwappedForAPipeFailsWithoutWaiting)
             ASSERT_TRUE(QFile::link(fifo, ownFolder() + QStringLiteral("/spel")));
         else
             ASSERT_EQ(::mkfifo(QFile::encodeName(ownFolder() + QStringLiteral("/spel")).constData(), 0600), 0);
-        click("Ladda", "Command1");
+        click(kLoadDialog, kLoadPicked);
         EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
-        EXPECT_TRUE(form("Ladda")->isVisible());
+        EXPECT_TRUE(form(kLoadDialog)->isVisible());
     }
 }
 
@@ -219,46 +221,46 @@ TEST_F(PlayerSaves, ReplacingASaveAsksFirst)
 TEST_F(PlayerSaves, BanksLengthAndQueueComeBackAfterASave)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command3");  // one year
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kOneYear);  // one year
+    click(kIdentityScreen, kIdentityDone);
     defaultDraw = 0.5;
     rules::addBatch(currentGame(), 20);
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     rules::addBatch(currentGame(), 40);
     currentGame().neutralBalance = 100;
     currentGame().smulleBalance = 6251;
     currentGame().mafiaBalance = 300;
-    const QStringList days = items("Form2", "List1");
-    const QStringList liters = items("Form2", "List2");
+    const QStringList days = items(kGameScreen, kBatchDays);
+    const QStringList liters = items(kGameScreen, kBatchLiters);
     ASSERT_EQ(days, (QStringList{"13", "14"}));
     save(QStringLiteral("helt"));
 
     // Another game, five years, empty banks, its queue further on (the
     // queue outlives a new game); then back.
-    click("Form2", "Command3");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
-    click("Form2", "Command10");
-    ASSERT_NE(items("Form2", "List1"), days);
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
+    click(kGameScreen, kNextDay);
+    ASSERT_NE(items(kGameScreen, kBatchDays), days);
     ASSERT_EQ(currentGame().smulleBalance, 0);
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("helt"));
-    click("Ladda", "Command1");
+    click(kLoadDialog, kLoadPicked);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().neutralBalance, 100);
     EXPECT_EQ(currentGame().smulleBalance, 6251);
     EXPECT_EQ(currentGame().mafiaBalance, 300);
     EXPECT_EQ(currentGame().gameYears, 1);
-    EXPECT_EQ(items("Form2", "List1"), days);
-    EXPECT_EQ(items("Form2", "List2"), liters);
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 2"));
+    EXPECT_EQ(items(kGameScreen, kBatchDays), days);
+    EXPECT_EQ(items(kGameScreen, kBatchLiters), liters);
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 2"));
 
     // A one-year game still ends when its year is up.
-    while (currentGame().year < 2001 && form("Form2")->isVisible()) click("Form2", "Command10");
-    ASSERT_NE(form("slutet"), nullptr);
-    EXPECT_TRUE(form("slutet")->isVisible());
+    while (currentGame().year < 2001 && form(kGameScreen)->isVisible()) click(kGameScreen, kNextDay);
+    ASSERT_NE(form(kEndScreen), nullptr);
+    EXPECT_TRUE(form(kEndScreen)->isVisible());
 }
 
 TEST_F(PlayerSaves, AMalformedExtensionChangesNothing)
@@ -269,17 +271,17 @@ TEST_F(PlayerSaves, AMalformedExtensionChangesNothing)
     startNewGame();
     rules::addBatch(currentGame(), 20);
     currentGame().smulleBalance = 55;
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     const SaveRecord before = player_files::saveRecordOf(currentGame());
     pick(QStringLiteral("trasig"));
-    click("Ladda", "Command1");
+    click(kLoadDialog, kLoadPicked);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
     EXPECT_EQ(player_files::saveRecordOf(currentGame()), before);
     EXPECT_EQ(currentGame().smulleBalance, 55);
     EXPECT_EQ(currentGame().gameYears, 5);
-    EXPECT_EQ(items("Form2", "List2"), QStringList{QStringLiteral("20")});
-    EXPECT_TRUE(form("Ladda")->isVisible());
+    EXPECT_EQ(items(kGameScreen, kBatchLiters), QStringList{QStringLiteral("20")});
+    EXPECT_TRUE(form(kLoadDialog)->isVisible());
 }
 
 // ---- Nothing lost when a game is left ------------------------------------------
@@ -292,24 +294,24 @@ TEST_F(PlayerSaves, EveryWayOfLeavingAGameKeepsIt)
         bool ends;
     };
     const Case cases[] = {
-        {"Avsluta on the game screen", [](PlayerSaves&) { click("Form2", "Command4"); }, true},
+        {"Avsluta on the game screen", [](PlayerSaves&) { click(kGameScreen, kGameQuit); }, true},
         {"Avsluta on the main menu",
          [](PlayerSaves&) {
-             click("Form2", "Command3");
-             click("Form1", "Command2");
+             click(kGameScreen, kToMainMenu);
+             click(kMainMenu, kMenuQuit);
          },
          true},
         {"the main menu's close box",
          [](PlayerSaves&) {
-             click("Form2", "Command3");
-             form("Form1")->close();
+             click(kGameScreen, kToMainMenu);
+             form(kMainMenu)->close();
              processEvents();
          },
          true},
         {"Nytt spel over the game",
          [](PlayerSaves&) {
-             click("Form2", "Command3");
-             click("Form1", "Command3");
+             click(kGameScreen, kToMainMenu);
+             click(kMainMenu, kMenuNewGame);
          },
          false},
     };
@@ -319,10 +321,10 @@ TEST_F(PlayerSaves, EveryWayOfLeavingAGameKeepsIt)
         programEnded = false;
         startNewGame();
         defaultDraw = 0.5;
-        for (int i = 0; i < 3; ++i) click("Form2", "Command10");
+        for (int i = 0; i < 3; ++i) click(kGameScreen, kNextDay);
         currentGame().smulleBalance = 77;
         // The weekday runs on from game to currentGame().
-        const QString weekday = caption("Form2", "Label20");
+        const QString weekday = caption(kGameScreen, kWeekday);
         SaveRecord playing = player_files::saveRecordOf(currentGame());
         playing.savedWeekday = weekday;
         c.leave(*this);
@@ -336,51 +338,51 @@ TEST_F(PlayerSaves, EveryWayOfLeavingAGameKeepsIt)
         EXPECT_EQ(kept->extension->smulleBalance, 77);
         if (!c.ends) {
             // It loads like any save and plays on from the same day.
-            click("Form3", "Command2");
-            click("Form2", "Command3");
-            click("Form1", "Command4");
+            click(kIdentityScreen, kIdentityDone);
+            click(kGameScreen, kToMainMenu);
+            click(kMainMenu, kMenuLoad);
             pick(QStringLiteral("Senast spelat"));
-            click("Ladda", "Command1");
-            EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 4"));
-            EXPECT_EQ(caption("Form2", "Label20"), weekday);
+            click(kLoadDialog, kLoadPicked);
+            EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 4"));
+            EXPECT_EQ(caption(kGameScreen, kWeekday), weekday);
             EXPECT_EQ(currentGame().smulleBalance, 77);
         }
-        if (form("Form2")->isVisible()) click("Form2", "Command3");
+        if (form(kGameScreen)->isVisible()) click(kGameScreen, kToMainMenu);
     }
 }
 
 TEST_F(PlayerSaves, NothingIsKeptWhenNoGameIsInProgressOrItHasEnded)
 {
     start();
-    click("Form1", "Command2");  // no game yet
+    click(kMainMenu, kMenuQuit);  // no game yet
     EXPECT_TRUE(programEnded);
     EXPECT_FALSE(QFile::exists(ownFolder() + QStringLiteral("/Senast spelat")));
 
     // Death in the danger encounter.
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
     draws({0.0, 0.0, drawFor(5, 250)});
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("fara11")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kCustomer)->isVisible());
     draws({drawFor(5, 10)});
-    click("fara11", "Command2");
-    ASSERT_TRUE(form("Form1")->isVisible());
+    click(kCustomer, kCustomerRun);
+    ASSERT_TRUE(form(kMainMenu)->isVisible());
     programEnded = false;
-    click("Form1", "Command2");
+    click(kMainMenu, kMenuQuit);
     EXPECT_TRUE(programEnded);
     EXPECT_FALSE(QFile::exists(ownFolder() + QStringLiteral("/Senast spelat")));
 
     // A game played to its end screen.
-    click("Form1", "Command3");
-    click("Form3", "Command3");
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kOneYear);
+    click(kIdentityScreen, kIdentityDone);
     currentGame().day = 365;
     currentGame().year = 2000;
     draws({0.5, 0.5, 0.5});
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
     programEnded = false;
-    click("slutet", "Command1");
+    click(kEndScreen, kEndQuit);
     EXPECT_TRUE(programEnded);
     EXPECT_FALSE(QFile::exists(ownFolder() + QStringLiteral("/Senast spelat")));
 }
@@ -391,7 +393,7 @@ TEST_F(PlayerSaves, AFailedSilentSaveStillLetsTheGameEnd)
     // told that the game was not kept.
     ASSERT_TRUE(QDir().mkdir(ownFolder() + QStringLiteral("/Senast spelat")));
     startNewGame();
-    click("Form2", "Command4");
+    click(kGameScreen, kGameQuit);
     EXPECT_TRUE(programEnded);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Spelet kunde inte sparas som \"Senast spelat\". Filen ") +
                                     ownFolder() + QStringLiteral("/Senast spelat gick inte att skriva.")});

@@ -1,5 +1,6 @@
 // Saved games: saving from the game screen and the load dialog of the main
 // menu (the file's bytes on their own: tests/player_files/save_file_test.cpp).
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
 #include "support/records.h"
@@ -24,6 +25,7 @@ using player_files::saves::writeSaveFile;
 
 using namespace test_files;
 using namespace test_records;
+using namespace screen;
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     startNewGame();
     const QString before = QDir::currentPath();
     answers({QStringLiteral("test")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_EQ(prompts, QStringList{QStringLiteral("Skriv in i vilket filnamn spelet ska sparas i.")});
     EXPECT_TRUE(messages.isEmpty());
     const QByteArray bytes = fileBytes(savePath(gameFolder(), QStringLiteral("test")));
@@ -76,22 +78,22 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(currentGame().day, 1);  // a save takes no day
     // A status line says it worked, with no box to close.
-    EXPECT_TRUE(visible("Form2", "Status"));
-    EXPECT_EQ(caption("Form2", "Status"), QStringLiteral("Spelet är sparat som \"test\"."));
+    EXPECT_TRUE(visible(kGameScreen, "Status"));
+    EXPECT_EQ(caption(kGameScreen, "Status"), QStringLiteral("Spelet är sparat som \"test\"."));
 }
 
 TEST_F(Saving, SavingAgainReplacesTheFile)
 {
     startNewGame();
     answers({QStringLiteral("test")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     defaultDraw = 0.5;  // quiet days
-    for (int i = 0; i < 5; ++i) click("Form2", "Command10");
-    ASSERT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
+    for (int i = 0; i < 5; ++i) click(kGameScreen, kNextDay);
+    ASSERT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Lördag"));
     currentGame().money = -25;
     answers({QStringLiteral("test")});
     replies({true});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     SaveRecord expected = freshGame();
     expected.money = -25;
     expected.day = 6;
@@ -110,14 +112,14 @@ TEST_F(Saving, CancelWritesNothingAndAMissingFolderIsMadeWhenNeeded)
     startNewGame();
     ASSERT_TRUE(QDir(gameFolder()).rmdir(QStringLiteral("sparade spel")));
     answers({QString()});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_FALSE(visible("Form2", "Status"));  // nothing saved, nothing said
+    EXPECT_FALSE(visible(kGameScreen, "Status"));  // nothing saved, nothing said
     EXPECT_FALSE(QDir(gameFolder()).exists(QStringLiteral("sparade spel")));
     EXPECT_FALSE(QDir(playerFolder()).exists(QStringLiteral("sparade spel")));
     // A name of blanks is a name.
     answers({QStringLiteral("  ")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(sixteenRecords(fileBytes(playerFolder() + QStringLiteral("/sparade spel/  "))), kFreshGameFile);
     EXPECT_FALSE(QDir(gameFolder()).exists(QStringLiteral("sparade spel")));
@@ -131,7 +133,7 @@ TEST_F(Saving, ANameIsNeverAPath)
         SCOPED_TRACE(name);
         messages.clear();
         answers({QString::fromUtf8(name)});
-        click("Form2", "Command25");
+        click(kGameScreen, kSave);
         EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
     }
     EXPECT_EQ(filesBelow(gameFolder()), before);
@@ -142,7 +144,7 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
 {
     startNewGame();
     answers({QStringLiteral("test")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     const QString path = savePath(gameFolder(), QStringLiteral("test"));
     const QByteArray first = fileBytes(path);
     ASSERT_EQ(sixteenRecords(first), kFreshGameFile);
@@ -174,7 +176,7 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
         answers({QStringLiteral("test")});
         replies({true});
         const std::size_t lines = currentGame().journal.entries.size();
-        click("Form2", "Command25");
+        click(kGameScreen, kSave);
         c.mendIt();
         EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
         // The Dagbok tells of the failure, not of a save.
@@ -200,7 +202,7 @@ TEST_F(Saving, ASaveFolderThatIsAFileFails)
     blocker.close();
     // The folder is tried before a name is asked for, and the player is
     // told which folder is wrong.
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_EQ(messages, (QStringList{QStringLiteral("fel i data"),
                                      QStringLiteral("Mappen ") + playerFolder() +
                                          QStringLiteral("/sparade spel används inte: där finns något annat än en mapp.")}));
@@ -220,7 +222,7 @@ void putSave(const QString& gameFolder, const QString& name, const QByteArray& b
 
 class Loading : public GameTest {
 protected:
-    static QListWidget* fileList() { return control<QListWidget>("Ladda", "File1"); }
+    static QListWidget* fileList() { return control<QListWidget>(kLoadDialog, kSaveList); }
 
 };
 
@@ -229,38 +231,38 @@ TEST_F(Loading, TheFreshGameFileLoadsAsTheFirstActionOfARun)
     putSave(gameFolder(), QStringLiteral("test"), kFreshGameFile);
     start();
     currentGame().spareCount = 9;  // carried through files only: the file's 0 replaces it
-    click("Form1", "Command4");
-    QWidget* dialog = form("Ladda");
+    click(kMainMenu, kMenuLoad);
+    QWidget* dialog = form(kLoadDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Ladda spel"));
-    EXPECT_EQ(caption("Ladda", "Command1"), QStringLiteral("Ladda Spel"));
-    EXPECT_EQ(caption("Ladda", "Command2"), QStringLiteral("Avsluta"));
-    EXPECT_EQ(control("Ladda", "File1")->geometry(), ui::place(600, 360, 3855, 3600));
-    EXPECT_EQ(control("Ladda", "Command2")->geometry(), ui::place(2640, 4440, 1815, 615));
+    EXPECT_EQ(caption(kLoadDialog, kLoadPicked), QStringLiteral("Ladda Spel"));
+    EXPECT_EQ(caption(kLoadDialog, kLoadClose), QStringLiteral("Avsluta"));
+    EXPECT_EQ(control(kLoadDialog, kSaveList)->geometry(), ui::place(600, 360, 3855, 3600));
+    EXPECT_EQ(control(kLoadDialog, kLoadClose)->geometry(), ui::place(2640, 4440, 1815, 615));
     // The dialog made the one move into the game folder.
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(gameFolder()).canonicalPath());
-    EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("test")});
+    EXPECT_EQ(items(kLoadDialog, kSaveList), QStringList{QStringLiteral("test")});
 
     pick(QStringLiteral("test"));
-    EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("test"));
-    click("Ladda", "Command1");
+    EXPECT_EQ(caption(kLoadDialog, kPickedSave), QStringLiteral("test"));
+    click(kLoadDialog, kLoadPicked);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(player_files::saveRecordOf(currentGame()), freshGame());
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(form("Form1")->isVisible());
-    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_FALSE(form(kMainMenu)->isVisible());
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_EQ(currentGame().playerName, QStringLiteral("Snok"));
-    EXPECT_EQ(caption("Form2", "Label1"), QStringLiteral("Snok"));  // the screen's activation
-    EXPECT_EQ(caption("Form2", "Label10"), QStringLiteral("Du har ingen brännare."));
-    EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: 2000"));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7000"));
-    EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Form2", "Label11"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
-    EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
+    EXPECT_EQ(caption(kGameScreen, kPlayerName), QStringLiteral("Snok"));  // the screen's activation
+    EXPECT_EQ(caption(kGameScreen, kStill), QStringLiteral("Du har ingen brännare."));
+    EXPECT_EQ(caption(kGameScreen, kYear), QStringLiteral("År: 2000"));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("7000"));
+    EXPECT_EQ(caption(kGameScreen, kLiquor), QStringLiteral("0"));
+    EXPECT_EQ(caption(kGameScreen, kMash), QStringLiteral("0"));
+    EXPECT_EQ(caption(kGameScreen, kDealers), QStringLiteral("0"));
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Måndag"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 1"));
+    EXPECT_EQ(control(kGameScreen, kPortrait)->property("picturePath").toString(),
               QStringLiteral("logos\\003\\003.jpg"));
 }
 
@@ -290,21 +292,21 @@ TEST_F(Loading, WhatTheFileHoldsReachesTheGameScreen)
     int n = 0;
     for (const Case& c : cases) putSave(gameFolder(), QString::number(n++), c.bytes);
     startNewGame();
-    click("Form2", "Command3");
+    click(kGameScreen, kToMainMenu);
     n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        click("Form1", "Command4");
+        click(kMainMenu, kMenuLoad);
         pick(QString::number(n++));
-        click("Ladda", "Command1");
+        click(kLoadDialog, kLoadPicked);
         EXPECT_TRUE(messages.isEmpty());
         EXPECT_EQ(currentGame().playerName, QString::fromUtf8(c.name));
         EXPECT_EQ(currentGame().money, c.money);
-        EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.money));
-        EXPECT_EQ(caption("Form2", "Label10"), QString::fromUtf8(c.stillLine));
-        EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
+        EXPECT_EQ(caption(kGameScreen, kMoney), QString::number(c.money));
+        EXPECT_EQ(caption(kGameScreen, kStill), QString::fromUtf8(c.stillLine));
+        EXPECT_EQ(control(kGameScreen, kPortrait)->property("picturePath").toString(),
                   QString::fromUtf8(c.portrait));
-        click("Form2", "Command3");
+        click(kGameScreen, kToMainMenu);
     }
 }
 
@@ -312,16 +314,16 @@ TEST_F(Loading, TheBonusNameCountsOnlyWhenTheLoadCreatesTheGameScreen)
 {
     putSave(gameFolder(), QStringLiteral("vindel"), withLine(2, "Vindel Q"));
     start();
-    click("Form1", "Command4");
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("vindel"));
-    click("Ladda", "Command1");
+    click(kLoadDialog, kLoadPicked);
     EXPECT_EQ(currentGame().money, 17000);
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("17000"));
-    click("Form2", "Command3");
-    click("Form1", "Command4");
-    click("Ladda", "Command1");  // the selection is kept
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("17000"));
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
+    click(kLoadDialog, kLoadPicked);  // the selection is kept
     EXPECT_EQ(currentGame().money, 7000);
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7000"));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("7000"));
 }
 
 TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
@@ -334,27 +336,27 @@ TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
     putSave(gameFolder(), QStringLiteral("borta"), kFreshGameFile);
     startNewGame();
     defaultDraw = 0.5;
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     currentGame().liquor = 12;
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     ASSERT_TRUE(QFile::remove(savePath(gameFolder(), QStringLiteral("borta"))));
     const SaveRecord before = player_files::saveRecordOf(currentGame());
     const QStringList labels = {"Label1", "Label7", "Label10", "Label19", "Label20", "Label30"};
     QStringList captions;
-    for (const QString& label : labels) captions << caption("Form2", label.toLatin1());
+    for (const QString& label : labels) captions << caption(kGameScreen, label.toLatin1());
     for (const char* name : {"15 rader", "300", "ord", "borta"}) {
         SCOPED_TRACE(name);
         messages.clear();
         pick(QString::fromUtf8(name));
-        click("Ladda", "Command1");
+        click(kLoadDialog, kLoadPicked);
         EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
         EXPECT_EQ(player_files::saveRecordOf(currentGame()), before);
         for (int i = 0; i < labels.size(); ++i)
-            EXPECT_EQ(caption("Form2", labels[i].toLatin1()), captions[i]);
-        EXPECT_TRUE(form("Ladda")->isVisible());
-        EXPECT_TRUE(form("Form1")->isVisible());
-        EXPECT_FALSE(form("Form2")->isVisible());
+            EXPECT_EQ(caption(kGameScreen, labels[i].toLatin1()), captions[i]);
+        EXPECT_TRUE(form(kLoadDialog)->isVisible());
+        EXPECT_TRUE(form(kMainMenu)->isVisible());
+        EXPECT_FALSE(form(kGameScreen)->isVisible());
     }
 }
 
@@ -362,46 +364,46 @@ TEST_F(Loading, NothingPickedLoadsNothing)
 {
     putSave(gameFolder(), QStringLiteral("test"), kFreshGameFile);
     start();
-    click("Form1", "Command4");
-    EXPECT_TRUE(caption("Ladda", "Text1").isEmpty());
+    click(kMainMenu, kMenuLoad);
+    EXPECT_TRUE(caption(kLoadDialog, kPickedSave).isEmpty());
     // Typing a name is not picking a file.
-    type("Ladda", "Text1", QStringLiteral("test"));
-    click("Ladda", "Command1");
+    type(kLoadDialog, kPickedSave, QStringLiteral("test"));
+    click(kLoadDialog, kLoadPicked);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(form("Ladda")->isVisible());
-    EXPECT_EQ(form("Form2"), nullptr);
+    EXPECT_TRUE(form(kLoadDialog)->isVisible());
+    EXPECT_EQ(form(kGameScreen), nullptr);
 }
 
 TEST_F(Loading, LoadingDuringAGameKeepsBanksQueueAndLength)
 {
     putSave(gameFolder(), QStringLiteral("test"), withLine(16, "L\xF6rdag"));
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command4");  // two years
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kTwoYears);  // two years
+    click(kIdentityScreen, kIdentityDone);
     defaultDraw = 0.5;
     rules::addBatch(currentGame(), 20);
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     currentGame().neutralBalance = 100;
     currentGame().smulleBalance = 200;
     currentGame().mafiaBalance = 300;
-    const QStringList days = items("Form2", "List1");
-    const QStringList liters = items("Form2", "List2");
+    const QStringList days = items(kGameScreen, kBatchDays);
+    const QStringList liters = items(kGameScreen, kBatchLiters);
     ASSERT_EQ(days.size(), 1);
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("test"));
-    click("Ladda", "Command1");
+    click(kLoadDialog, kLoadPicked);
     EXPECT_EQ(currentGame().day, 1);
     EXPECT_EQ(currentGame().gameYears, 2);
     EXPECT_EQ(currentGame().neutralBalance, 100);
     EXPECT_EQ(currentGame().smulleBalance, 200);
     EXPECT_EQ(currentGame().mafiaBalance, 300);
-    EXPECT_EQ(items("Form2", "List1"), days);
-    EXPECT_EQ(items("Form2", "List2"), liters);
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
-    click("Form2", "Command10");
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Söndag"));
+    EXPECT_EQ(items(kGameScreen, kBatchDays), days);
+    EXPECT_EQ(items(kGameScreen, kBatchLiters), liters);
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Lördag"));
+    click(kGameScreen, kNextDay);
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Söndag"));
 }
 
 TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
@@ -409,11 +411,11 @@ TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
     QDir folder(gameFolder());
     ASSERT_TRUE(folder.rmdir(QStringLiteral("sparade spel")));
     start();
-    click("Form1", "Command4");
-    EXPECT_TRUE(items("Ladda", "File1").isEmpty());
-    click("Ladda", "Command2");
-    EXPECT_FALSE(form("Ladda")->isVisible());
-    EXPECT_TRUE(form("Form1")->isVisible());
+    click(kMainMenu, kMenuLoad);
+    EXPECT_TRUE(items(kLoadDialog, kSaveList).isEmpty());
+    click(kLoadDialog, kLoadClose);
+    EXPECT_FALSE(form(kLoadDialog)->isVisible());
+    EXPECT_TRUE(form(kMainMenu)->isVisible());
 
     ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel")));
     ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("sparade spel")),
@@ -421,30 +423,30 @@ TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
     for (const char* name : {"b", "A", "c", "Övrigt", ".dold"})
         putSave(gameFolder(), QString::fromUtf8(name), kFreshGameFile);
     ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel/mapp")));
-    click("Form1", "Command4");
-    EXPECT_EQ(items("Ladda", "File1"),
+    click(kMainMenu, kMenuLoad);
+    EXPECT_EQ(items(kLoadDialog, kSaveList),
               (QStringList{".dold", "A", "b", "c", QString::fromUtf8("Övrigt")}));
     pick(QStringLiteral("c"));
     // The close box hides the dialog as "Avsluta" does.
-    form("Ladda")->close();
-    EXPECT_FALSE(form("Ladda")->isVisible());
+    form(kLoadDialog)->close();
+    EXPECT_FALSE(form(kLoadDialog)->isVisible());
     EXPECT_FALSE(programEnded);
     putSave(gameFolder(), QStringLiteral("a2"), kFreshGameFile);
-    click("Form1", "Command4");
-    EXPECT_EQ(items("Ladda", "File1"),
+    click(kMainMenu, kMenuLoad);
+    EXPECT_EQ(items(kLoadDialog, kSaveList),
               (QStringList{".dold", "A", "a2", "b", "c", QString::fromUtf8("Övrigt")}));
     EXPECT_EQ(fileList()->currentItem()->text(), QStringLiteral("c"));
-    EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("c"));
+    EXPECT_EQ(caption(kLoadDialog, kPickedSave), QStringLiteral("c"));
 }
 
 TEST_F(Loading, ASavedGamePlaysOnAfterANewRun)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command1");  // Tokhjärnan
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityNext);  // Tokhjärnan
+    click(kIdentityScreen, kIdentityDone);
     defaultDraw = 0.5;
-    for (int i = 0; i < 3; ++i) click("Form2", "Command10");
+    for (int i = 0; i < 3; ++i) click(kGameScreen, kNextDay);
     currentGame().money = 4321;
     currentGame().liquor = 17;
     currentGame().sugar = 50;
@@ -453,28 +455,28 @@ TEST_F(Loading, ASavedGamePlaysOnAfterANewRun)
     currentGame().stillModel = 2;
     currentGame().stillUses = 250;
     answers({QStringLiteral("mitt spel")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     ASSERT_TRUE(messages.isEmpty());
     const SaveRecord saved = player_files::saveRecordOf(currentGame());
     EXPECT_EQ(saved.savedWeekday, QStringLiteral("Torsdag"));
 
     // Another game in between, then back to the saved one.
-    click("Form2", "Command3");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
-    click("Form2", "Command10");
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
+    click(kGameScreen, kNextDay);
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("mitt spel"));
-    click("Ladda", "Command1");
+    click(kLoadDialog, kLoadPicked);
     EXPECT_EQ(player_files::saveRecordOf(currentGame()), saved);
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Torsdag"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 4"));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("4321"));
-    EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("17"));
-    EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Torsdag"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 4"));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("4321"));
+    EXPECT_EQ(caption(kGameScreen, kLiquor), QStringLiteral("17"));
+    EXPECT_EQ(control(kGameScreen, kPortrait)->property("picturePath").toString(),
               QStringLiteral("logos\\002\\001.jpg"));
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     EXPECT_EQ(currentGame().day, 5);
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Fredag"));
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Fredag"));
 }

@@ -1,6 +1,7 @@
 // Statistik: every game played, counted per game length in the player's own
 // folder, written whole and read safely like Topplista, and shown from
 // Topplista's "Statistik" as a table with a column per length.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
 #include "support/records.h"
@@ -20,6 +21,7 @@ using player_files::statistics::Table;
 
 using namespace test_files;
 using namespace test_records;
+using namespace screen;
 
 // ---- In the player's folder, from Topplista ----------------------------------------
 
@@ -31,13 +33,13 @@ public:
     // Topplista from the main menu, and "Statistik" in it.
     void open()
     {
-        click("Form1", "Command6");
-        ASSERT_TRUE(form("Topplista")->isVisible());
-        click("Topplista", "Command2");
-        ASSERT_NE(form("Statistik"), nullptr);
-        ASSERT_TRUE(form("Statistik")->isVisible());
+        click(kMainMenu, kMenuTopplista);
+        ASSERT_TRUE(form(kTopplista)->isVisible());
+        click(kTopplista, kTopplistaStatistik);
+        ASSERT_NE(form(kStatistik), nullptr);
+        ASSERT_TRUE(form(kStatistik)->isVisible());
     }
-    static QTableWidget* table() { return control<QTableWidget>("Statistik", "Table1"); }
+    static QTableWidget* table() { return control<QTableWidget>(kStatistik, "Table1"); }
     // The figures in the column of the length, top to bottom.
     static QStringList column(int years)
     {
@@ -72,7 +74,7 @@ TEST_F(Statistics, TwoEndedGamesAndADeathAreCountedAndShown)
     start();
     open();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(form("Statistik")->windowTitle(), QStringLiteral("Statistik"));
+    EXPECT_EQ(form(kStatistik)->windowTitle(), QStringLiteral("Statistik"));
     QStringList headings;
     for (int c = 0; c < table()->columnCount(); ++c) headings << table()->horizontalHeaderItem(c)->text();
     EXPECT_EQ(headings, (QStringList{"1 år", "2 år", "3 år", "5 år"}));
@@ -86,10 +88,10 @@ TEST_F(Statistics, TwoEndedGamesAndADeathAreCountedAndShown)
     EXPECT_EQ(column(5), (QStringList{"1", "1", "0", "7", "7", "7", "5", "4", "3", "2"}));
 
     // Read again each time it opens.
-    click("Statistik", "Command2");
-    EXPECT_FALSE(form("Statistik")->isVisible());
+    click(kStatistik, kStatistikClose);
+    EXPECT_FALSE(form(kStatistik)->isVisible());
     player_files::statistics::count(game(2, kEnded, 600));
-    click("Topplista", "Command2");
+    click(kTopplista, kTopplistaStatistik);
     EXPECT_EQ(column(2), (QStringList{"1", "1", "0", "600", "600", "600", "0", "0", "0", "0"}));
 }
 
@@ -100,13 +102,13 @@ TEST_F(Statistics, TheTableIsReadOnlyAndTheKeyboardFindsItsWay)
     QTableWidget* t = table();
     EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(t->item(0, 0)->flags() & Qt::ItemIsEditable);
-    for (QWidget* c : {static_cast<QWidget*>(t), control("Statistik", "Command1"), control("Statistik", "Command2")}) {
+    for (QWidget* c : {static_cast<QWidget*>(t), control(kStatistik, kStatistikReset), control(kStatistik, kStatistikClose)}) {
         SCOPED_TRACE(c->objectName().toStdString());
         EXPECT_FALSE(c->accessibleName().isEmpty());
         EXPECT_TRUE(c->focusPolicy() & Qt::TabFocus);
     }
     // The arrows go from figure to figure; Tab leaves the table.
-    form("Statistik")->activateWindow();
+    form(kStatistik)->activateWindow();
     t->setFocus();
     t->setCurrentCell(0, 0);
     QTest::keyClick(t, Qt::Key_Down);
@@ -117,12 +119,12 @@ TEST_F(Statistics, TheTableIsReadOnlyAndTheKeyboardFindsItsWay)
     // Escape closes it, and it goes with Topplista.
     QTest::keyClick(t, Qt::Key_Escape);
     processEvents();
-    EXPECT_FALSE(form("Statistik")->isVisible());
-    EXPECT_TRUE(form("Topplista")->isVisible());
-    click("Topplista", "Command2");
-    ASSERT_TRUE(form("Statistik")->isVisible());
-    click("Topplista", "Command1");
-    EXPECT_FALSE(form("Statistik")->isVisible());
+    EXPECT_FALSE(form(kStatistik)->isVisible());
+    EXPECT_TRUE(form(kTopplista)->isVisible());
+    click(kTopplista, kTopplistaStatistik);
+    ASSERT_TRUE(form(kStatistik)->isVisible());
+    click(kTopplista, kTopplistaClose);
+    EXPECT_FALSE(form(kStatistik)->isVisible());
 }
 
 TEST_F(Statistics, NollstallAsksAndOnlyJaClears)
@@ -135,19 +137,19 @@ TEST_F(Statistics, NollstallAsksAndOnlyJaClears)
     ASSERT_EQ(column(3), counted);
 
     replies({false});
-    click("Statistik", "Command1");
+    click(kStatistik, kStatistikReset);
     EXPECT_EQ(questions, QStringList{QStringLiteral("Vill du nollställa statistiken?")});
     EXPECT_EQ(column(3), counted);
     EXPECT_EQ(fileBytes(statsFile()), before);
 
     replies({true});
-    click("Statistik", "Command1");
+    click(kStatistik, kStatistikReset);
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(column(3), nothingCounted());
     EXPECT_EQ(player_files::statistics::read(fileBytes(statsFile())), Table{});
     EXPECT_EQ(modeOf(statsFile()), 0600u);
-    click("Statistik", "Command2");
-    click("Topplista", "Command2");
+    click(kStatistik, kStatistikClose);
+    click(kTopplista, kTopplistaStatistik);
     EXPECT_EQ(column(3), nothingCounted());
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -168,10 +170,10 @@ TEST_F(Statistics, ABrokenFileIsSetAsideNeverOverAnEarlierOneAndNewFiguresBegin)
     EXPECT_EQ(messages, told("statistik.trasig"));
     EXPECT_EQ(column(1), nothingCounted());
     EXPECT_FALSE(QFile::exists(statsFile()));
-    click("Statistik", "Command2");
-    click("Topplista", "Command2");  // read again: nothing more to tell
+    click(kStatistik, kStatistikClose);
+    click(kTopplista, kTopplistaStatistik);  // read again: nothing more to tell
     EXPECT_EQ(messages.size(), 1);
-    click("Topplista", "Command1");
+    click(kTopplista, kTopplistaClose);
 
     // Counted into: the game goes into the new table, the caller told where
     // the broken one went; the first one set aside stays as it was.
@@ -221,9 +223,9 @@ TEST_F(Statistics, AFileThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWrittenInIt
         EXPECT_EQ(column(1), nothingCounted());
         // Nollställ cannot write over it either.
         replies({true});
-        click("Statistik", "Command1");
+        click(kStatistik, kStatistikReset);
         EXPECT_EQ(messages.last(), QStringLiteral("Statistiken gick inte att nollställa."));
-        click("Topplista", "Command1");
+        click(kTopplista, kTopplistaClose);
 
         const player_files::statistics::Counted counted = player_files::statistics::count(game(1, kEnded, 9));
         EXPECT_FALSE(counted.stored);
@@ -242,40 +244,40 @@ TEST_F(Statistics, PlayedGamesAreCountedAtTheirEndAndAtADeath)
 {
     defaultDraw = 0.5;  // no bank event, no customer
     auto newOneYearGame = [this] {
-        click("Form1", "Command3");
-        click("Form3", "Command3");  // 1 år
-        click("Form3", "Command2");
+        click(kMainMenu, kMenuNewGame);
+        click(kIdentityScreen, kOneYear);  // 1 år
+        click(kIdentityScreen, kIdentityDone);
     };
     start();
     newOneYearGame();
     currentGame().liquor = 30;
     currentGame().smulleBalance = 1000;
     currentGame().weekday = QStringLiteral("Söndag");
-    click("Form2", "Command9");
+    click(kGameScreen, kSales);
     draws({drawFor(7, 15), 0.5, 0.5});  // the police take the 30 liters
-    click("Form2", "Command18");
+    click(kGameScreen, kStreetSale);
     draws({(68 - 0.5) / 100.0});        // Monday: Smul doubles the balance
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     currentGame().day = 365;
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
     const std::int64_t firstWorth = rules::worthOf(currentGame());
-    click("slutet", "Command3");  // Huvudmeny
+    click(kEndScreen, kEndMainMenu);  // Huvudmeny
 
     newOneYearGame();
     currentGame().money = 50000;
     currentGame().day = 365;
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    click("slutet", "Command3");
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    click(kEndScreen, kEndMainMenu);
 
     newOneYearGame();
     draws({0.5, 0.5, drawFor(5, 250)});  // the customer after the day
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("fara11") && form("fara11")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kCustomer) && form(kCustomer)->isVisible());
     draws({drawFor(5, 10)});              // running for it, and dying
-    click("fara11", "Command2");
-    ASSERT_TRUE(form("Form1")->isVisible());
+    click(kCustomer, kCustomerRun);
+    ASSERT_TRUE(form(kMainMenu)->isVisible());
 
     open();
     // Worth 7000 at the death, the doubled balance's game in the middle.

@@ -1,5 +1,6 @@
 // Topplista: ten places per game length, ranked by total worth, kept in the
 // player's own folder, written whole and read safely.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
 #include "support/records.h"
@@ -17,6 +18,7 @@ using player_files::highscores::Lists;
 
 using namespace test_files;
 using namespace test_records;
+using namespace screen;
 
 // ---- Games that end ----------------------------------------------------------------
 
@@ -45,17 +47,17 @@ public:
 
     void loadAndFinish(const QString& name)
     {
-        click("Form1", "Command4");
+        click(kMainMenu, kMenuLoad);
         pick(name);
-        click("Ladda", "Command1");
-        click("Form2", "Command10");
+        click(kLoadDialog, kLoadPicked);
+        click(kGameScreen, kNextDay);
     }
 
     // The entries a list shows; an empty list's note is none.
     QStringList shown(const char* list)
     {
         QStringList entries;
-        if (auto* box = control<QListWidget>("Topplista", list))
+        if (auto* box = control<QListWidget>(kTopplista, list))
             for (int row = 0; row < box->count(); ++row)
                 if (box->item(row)->flags() != Qt::NoItemFlags) entries << box->item(row)->text();
         return entries;
@@ -68,9 +70,9 @@ TEST_F(Topplist, AnEndedGameEntersAndTheListShowsItMarked)
     start();
     defaultDraw = 0.5;
     loadAndFinish(QStringLiteral("Snok"));
-    ASSERT_TRUE(form("slutet")->isVisible());
-    EXPECT_EQ(caption("slutet", "Label7"), QStringLiteral("10082 kr"));
-    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_EQ(caption(kEndScreen, kEndTotal), QStringLiteral("10082 kr"));
+    EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
 
     // The player's own file, the player's only.
     EXPECT_EQ(modeOf(listFile()), 0600u);
@@ -85,12 +87,12 @@ TEST_F(Topplist, AnEndedGameEntersAndTheListShowsItMarked)
     EXPECT_EQ(entry.dealers, 4);
     EXPECT_EQ(entry.date, QDate::currentDate());
 
-    click("slutet", "Command2");
-    ASSERT_TRUE(form("Topplista")->isVisible());
+    click(kEndScreen, kEndTopplista);
+    ASSERT_TRUE(form(kTopplista)->isVisible());
     EXPECT_EQ(shown("List1").size(), 1);
     EXPECT_TRUE(shown("List1").first().startsWith(QStringLiteral("1. Snok  10082 kr  4 langare")));
     EXPECT_TRUE(shown("List2").isEmpty());
-    auto& window = static_cast<ui::HighscoreWindow&>(*form("Topplista"));
+    auto& window = static_cast<ui::HighscoreWindow&>(*form(kTopplista));
     EXPECT_EQ(window.markedList(), 0);
     EXPECT_EQ(window.markedRow(), 0);
 }
@@ -103,17 +105,17 @@ TEST_F(Topplist, TwoGamesEndingInOneRunBothEnter)
     // The first game ends; the customer turns up on the same day and the
     // player dies running, back to the main menu.
     draws({0.5, 0.5, drawFor(5, 250)});
-    click("Form1", "Command4");
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("Snok"));
-    click("Ladda", "Command1");
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
+    click(kLoadDialog, kLoadPicked);
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
     draws({drawFor(5, 10)});
-    click("fara11", "Command2");
-    ASSERT_TRUE(form("Form1")->isVisible());
+    click(kCustomer, kCustomerRun);
+    ASSERT_TRUE(form(kMainMenu)->isVisible());
     defaultDraw = 0.5;
     loadAndFinish(QStringLiteral("Slukaren"));
-    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
+    EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
     const std::optional<Lists> stored = player_files::highscores::read(fileBytes(listFile()));
     ASSERT_TRUE(stored);
     EXPECT_EQ(worths(*stored, 1), (std::vector<std::int64_t>{6000, 1100}));
@@ -128,7 +130,7 @@ TEST_F(Topplist, AFullListSaysHowFarTheGameWasFromTheTenth)
     start();
     defaultDraw = 0.5;
     loadAndFinish(QStringLiteral("Snok"));
-    EXPECT_EQ(caption("slutet", "Label12"),
+    EXPECT_EQ(caption(kEndScreen, kEndPlace),
               QStringLiteral("Det fattades 10001 kr till tionde platsen i Topplista för 1 år."));
     EXPECT_EQ(player_files::highscores::read(fileBytes(listFile())), lists);
 }
@@ -147,7 +149,7 @@ TEST_F(Topplist, ABrokenListIsSetAsideAndANewOneBegins)
              t.quietDays();
              t.loadAndFinish(QStringLiteral("Snok"));
          }},
-        {"the main menu opens it", [](Topplist&) { click("Form1", "Command6"); }},
+        {"the main menu opens it", [](Topplist&) { click(kMainMenu, kMenuTopplista); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +160,7 @@ TEST_F(Topplist, ABrokenListIsSetAsideAndANewOneBegins)
         c.open(*this);
         EXPECT_EQ(messages, QStringList{told});
         EXPECT_TRUE(fileBytes(listFile() + QStringLiteral(".trasig")).startsWith("Drankbaronen topplista 1\n1\t500"));
-        click("Form1", "Command6");  // read again: no second message
+        click(kMainMenu, kMenuTopplista);  // read again: no second message
         EXPECT_EQ(messages.size(), 1);
     }
 }
@@ -167,16 +169,16 @@ TEST_F(Topplist, DeathEntersNothing)
 {
     startNewGame();
     draws({0.5, 0.5, drawFor(5, 250)});
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     draws({drawFor(5, 10)});
-    click("fara11", "Command2");
-    ASSERT_TRUE(form("Form1")->isVisible());
+    click(kCustomer, kCustomerRun);
+    ASSERT_TRUE(form(kMainMenu)->isVisible());
     EXPECT_FALSE(QFile::exists(listFile()));
-    click("Form1", "Command6");
+    click(kMainMenu, kMenuTopplista);
     // Each list is empty and says so, in a row that cannot be chosen.
     for (const char* list : {"List1", "List2", "List3", "List4"}) {
         EXPECT_TRUE(shown(list).isEmpty());
-        EXPECT_EQ(items("Topplista", list), QStringList{QStringLiteral("Inga spel ännu.")});
+        EXPECT_EQ(items(kTopplista, list), QStringList{QStringLiteral("Inga spel ännu.")});
     }
-    EXPECT_FALSE(enabled("Topplista", "Command3"));
+    EXPECT_FALSE(enabled(kTopplista, kTopplistaPlayAgain));
 }

@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include "support/controls.h"
+
 #include <QComboBox>
 
 #include "ui/program.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+
+using namespace screen;
 
 void GameTest::SetUp()
 {
@@ -48,19 +52,19 @@ void GameTest::start()
 void GameTest::startNewGame()
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
 }
 
 void GameTest::startGameOfCode(const QString& code)
 {
-    if (!form("Form1"))
+    if (!form(kMainMenu))
         start();
-    else if (form("Form2") && form("Form2")->isVisible())
-        click("Form2", "Command3");
-    click("Form1", "Command3");
-    type("Form3", "Text1", code);
-    click("Form3", "Command2");
+    else if (form(kGameScreen) && form(kGameScreen)->isVisible())
+        click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    type(kIdentityScreen, kCodeBox, code);
+    click(kIdentityScreen, kIdentityDone);
 }
 
 QWidget* GameTest::form(const char* name)
@@ -205,7 +209,7 @@ void GameTest::useRealDraws(bool real)
 
 void GameTest::pick(const QString& name)
 {
-    auto* list = control<QListWidget>("Ladda", "File1");
+    auto* list = control<QListWidget>(kLoadDialog, kSaveList);
     ASSERT_NE(list, nullptr);
     const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
