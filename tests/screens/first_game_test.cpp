@@ -25,10 +25,8 @@ using namespace screen;
 
 namespace {
 
-QString savesFolder(const QString& game) { return game + QStringLiteral("/sparade spel"); }
-
-// A saved game in the folder, as the game writes it.
-void putSave(const QString& path, std::int16_t day, std::int16_t year, std::int32_t money)
+// A saved game, as the game writes it.
+QByteArray savedGame(std::int16_t day, std::int16_t year, std::int32_t money)
 {
     player_files::saves::SaveRecord r;
     r.identity = 2;
@@ -41,9 +39,7 @@ void putSave(const QString& path, std::int16_t day, std::int16_t year, std::int3
     player_files::saves::SaveExtension x;
     x.gameYears = 1;
     x.gameId = 4242;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*player_files::saves::writeSaveFile(r, x));
+    return *player_files::saves::writeSaveFile(r, x);
 }
 
 }  // namespace
@@ -258,13 +254,13 @@ TEST_F(FirstGame, AGameEndedTwiceEntersTopplistaOnce)
     // Left to the main menu and back: "Senast spelat" holds the game.
     click(kGameScreen, kToMainMenu);
     click(kMainMenu, kMenuQuit);
-    ASSERT_TRUE(QFile::exists(savesFolder(gameFolder()) + QStringLiteral("/Senast spelat")));
+    ASSERT_TRUE(QFile::exists(gameSaves() + QStringLiteral("/Senast spelat")));
     answers({QStringLiteral("kopia")});
     click(kGameScreen, kSave);
     click(kGameScreen, kNextDay);
     ASSERT_TRUE(form(kEndScreen)->isVisible());
     EXPECT_TRUE(caption(kEndScreen, kEndPlace).startsWith(QStringLiteral("Du kom på plats 1 ")));
-    EXPECT_FALSE(QFile::exists(savesFolder(gameFolder()) + QStringLiteral("/Senast spelat")))
+    EXPECT_FALSE(QFile::exists(gameSaves() + QStringLiteral("/Senast spelat")))
         << "an ended game cannot be continued";
 
     // The saved copy, finished again.
@@ -321,7 +317,7 @@ class LastPlayedAtStart : public GameTest, public ::testing::WithParamInterface<
 TEST_P(LastPlayedAtStart, SpelaVidareContinuesTheLastGameLeft)
 {
     const bool lastPlayed = GetParam();
-    if (lastPlayed) putSave(savesFolder(gameFolder()) + QStringLiteral("/Senast spelat"), 286, 2000, 9876);
+    if (lastPlayed) putSave(QStringLiteral("Senast spelat"), savedGame(286, 2000, 9876));
     start();
     EXPECT_EQ(enabled(kMainMenu, kMenuContinue), lastPlayed);
     if (!lastPlayed) return;
@@ -378,7 +374,7 @@ TEST_P(ScreenReader, NamesEveryReachableControlAndDescribesEveryButton)
 {
     ASSERT_TRUE(ui::installLanguage(QString::fromLatin1(GetParam())));
     defaultDraw = 0.5;
-    putSave(savesFolder(gameFolder()) + QStringLiteral("/sparat"), 10, 2000, 100);
+    putSave(QStringLiteral("sparat"), savedGame(10, 2000, 100));
     start();
     click(kMainMenu, kMenuLoad);
     click(kLoadDialog, kLoadClose);
@@ -474,8 +470,8 @@ TEST_F(FirstGame, StocksAndBalancesAreInSight)
 
 TEST_F(FirstGame, TheLoadListShowsWhatEachSaveHolds)
 {
-    putSave(savesFolder(gameFolder()) + QStringLiteral("/vinter"), 286, 2001, 12345);
-    QFile broken(savesFolder(gameFolder()) + QStringLiteral("/trasig"));
+    putSave(QStringLiteral("vinter"), savedGame(286, 2001, 12345));
+    QFile broken(gameSaves() + QStringLiteral("/trasig"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("inte ett spel");
     broken.close();

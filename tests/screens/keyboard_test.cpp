@@ -16,7 +16,8 @@ using namespace screen;
 
 namespace {
 
-void putSave(const QString& path)
+// A saved game, as the game writes it.
+QByteArray fridayGame()
 {
     player_files::saves::SaveRecord r;
     r.identity = 4;
@@ -26,9 +27,7 @@ void putSave(const QString& path)
     r.day = 100;
     r.year = 2001;
     r.savedWeekday = QStringLiteral("Fredag");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*player_files::saves::writeSaveFile(r));
+    return *player_files::saves::writeSaveFile(r);
 }
 
 }  // namespace
@@ -36,6 +35,7 @@ void putSave(const QString& path)
 class Keyboard : public GameTest {
 public:
     using GameTest::answers;
+    using GameTest::putSave;
     using GameTest::start;
     using GameTest::startNewGame;
     // Presses the key where the focus is in the form, as a player would
@@ -54,7 +54,6 @@ public:
         processEvents();
     }
     void quietDays() { defaultDraw = 0.5; }
-    QString saves() const { return gameFolder() + QStringLiteral("/sparade spel/"); }
 };
 
 TEST_F(Keyboard, KeysDoWhatTheirButtonsDo)
@@ -80,7 +79,7 @@ TEST_F(Keyboard, KeysDoWhatTheirButtonsDo)
         type(kBankDialog, kBankAmount, QStringLiteral("100"));
     };
     auto loadList = [](Keyboard& t) {
-        putSave(t.saves() + QStringLiteral("fil"));
+        t.putSave(QStringLiteral("fil"), fridayGame());
         t.start();
         click(kMainMenu, kMenuLoad);
         auto* list = control<QListWidget>(kLoadDialog, kSaveList);
@@ -127,7 +126,7 @@ TEST_F(Keyboard, KeysDoWhatTheirButtonsDo)
          [&](Keyboard& t) { shop(t, "Text1", ""); }, kGameScreen, kSugarAmount, Qt::Key_N, none,
          [] { return currentGame().day == 1 && caption(kGameScreen, kSugarAmount) == QStringLiteral("n"); }},
         {"Ctrl+S saves", [](Keyboard& t) { t.startNewGame(); t.answers({QStringLiteral("snabb")}); }, kGameScreen, nullptr,
-         Qt::Key_S, Qt::ControlModifier, [this] { return QFile::exists(saves() + QStringLiteral("snabb")); }},
+         Qt::Key_S, Qt::ControlModifier, [this] { return QFile::exists(gameSaves() + QStringLiteral("/snabb")); }},
         {"F2 opens the still shop", onGameScreen, kGameScreen, nullptr, Qt::Key_F2, none, title("R o s t p a n n a n")},
         {"F3 opens the supply shop", onGameScreen, kGameScreen, nullptr, Qt::Key_F3, none, title("B u f f e l n s  A f f är")},
         {"F4 opens the mash room", onGameScreen, kGameScreen, nullptr, Qt::Key_F4, none, title("M ä s k  R u m m e t")},
@@ -162,7 +161,7 @@ TEST_F(Keyboard, TheNextDayKeyWaitsWhileTheCustomerHoldsTheScreen)
 
 TEST_F(Keyboard, ADoubleClickOnASavedGameLoadsIt)
 {
-    putSave(saves() + QStringLiteral("fil"));
+    putSave(QStringLiteral("fil"), fridayGame());
     start();
     click(kMainMenu, kMenuLoad);
     auto* list = control<QListWidget>(kLoadDialog, kSaveList);
@@ -351,7 +350,7 @@ TEST_F(Keyboard, TheEndScreenAndTheMainMenuAfterItHaveOneSafeFocus)
 // no typing, which "Ladda Spel" would ignore.
 TEST_F(Keyboard, TheLoadDialogsPickedGameBoxTakesNoTyping)
 {
-    putSave(saves() + QStringLiteral("ett"));
+    putSave(QStringLiteral("ett"), fridayGame());
     start();
     click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("ett"));

@@ -107,8 +107,6 @@ const Texts kTexts[] = {
      "Type in the file name to save the game in.", "Anonymous"},
 };
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 void PrintTo(const Texts& texts, std::ostream* out) { *out << texts.language; }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
+#include "support/records.h"
 
 #include "player_files/checked_folder.h"
 #include "rules/game.h"
@@ -32,6 +33,7 @@ using player_files::saves::SaveExtension;
 using player_files::saves::SaveRecord;
 
 using namespace test_files;
+using namespace test_records;
 using namespace screen;
 
 namespace {
@@ -48,21 +50,6 @@ std::map<QString, QByteArray> snapshot(const QString& folder)
         seen[path] = it.fileInfo().isFile() && !it.fileInfo().isSymLink() ? fileBytes(path) : QByteArray("<entry>");
     }
     return seen;
-}
-
-// A one-year game on its last day.
-SaveRecord lastDay(const QString& name, std::int32_t money)
-{
-    SaveRecord r;
-    r.identity = 2;
-    r.playerName = name;
-    r.money = money;
-    r.stillBrowse = 1;
-    r.dealers = 4;
-    r.day = 365;
-    r.year = 2000;
-    r.savedWeekday = QStringLiteral("Tisdag");
-    return r;
 }
 
 SaveExtension oneYear(std::int32_t balances)
@@ -82,8 +69,7 @@ const QString kForgedList = QStringLiteral("Drankbaronen topplista 1\n1\t8589934
 class PlayerData : public GameTest {
 public:
     QString dataFolder() const { return playerFolder(); }
-    QString gameSaves() const { return gameFolder() + QStringLiteral("/sparade spel"); }
-    QString savesFolder() const { return playerFolder() + QStringLiteral("/sparade spel"); }
+    using GameTest::playerSaves;
     QString listFile() const { return playerFolder() + QStringLiteral("/topplista"); }
     // Another user's data folder, somewhere the player can reach.
     QString othersFolder() const { return gameFolder() + QStringLiteral("/bob"); }
@@ -110,8 +96,6 @@ public:
         setMode(folder, 0777);
         setMode(folder + QStringLiteral("/sparade spel"), 0777);
     }
-
-    void putSave(const QString& name, const QByteArray& bytes) { putFile(gameSaves() + u'/' + name, bytes); }
 
     void load(const QString& name)
     {
@@ -145,7 +129,7 @@ TEST_P(HostileFolders, AreNeverListedLoadedSavedToOrEnteredAndThePlayerIsTold)
     c.arrange(*this);
     const std::map<QString, QByteArray> before = snapshot(othersFolder());
     const std::map<QString, QByteArray> beforeInPlace = snapshot(playerFolder());
-    const std::map<QString, QByteArray> savesBefore = snapshot(savesFolder());
+    const std::map<QString, QByteArray> savesBefore = snapshot(playerSaves());
     const QString told = QStringLiteral("Mappen ") + c.refused(*this) + QStringLiteral(" används inte: ") +
                          QString::fromUtf8(c.why);
 
@@ -200,7 +184,7 @@ TEST_P(HostileFolders, AreNeverListedLoadedSavedToOrEnteredAndThePlayerIsTold)
 
     // Nothing of theirs was changed, removed or added to.
     EXPECT_EQ(snapshot(othersFolder()), before);
-    EXPECT_EQ(snapshot(savesFolder()), savesBefore);
+    EXPECT_EQ(snapshot(playerSaves()), savesBefore);
     if (c.listToo) {
         EXPECT_EQ(snapshot(playerFolder()), beforeInPlace);
     }
@@ -220,9 +204,9 @@ const HostileFolder kHostileFolders[] = {
          t.othersData(t.othersFolder());
          t.giveAway(t.othersFolder());
          ASSERT_TRUE(QDir().mkpath(t.dataFolder()));
-         ASSERT_TRUE(QFile::link(t.othersFolder() + QStringLiteral("/sparade spel"), t.savesFolder()));
+         ASSERT_TRUE(QFile::link(t.othersFolder() + QStringLiteral("/sparade spel"), t.playerSaves()));
      },
-     [](const PlayerData& t) { return t.savesFolder(); }, "den är en länk och inte en riktig mapp.", false},
+     [](const PlayerData& t) { return t.playerSaves(); }, "den är en länk och inte en riktig mapp.", false},
     {"DataFolderMadeByAnotherUser", true,
      [](PlayerData& t) {
          t.othersData(t.dataFolder());
@@ -233,10 +217,10 @@ const HostileFolder kHostileFolders[] = {
      [](PlayerData& t) {
          t.othersData(t.othersFolder());
          ASSERT_TRUE(QDir().mkpath(t.dataFolder()));
-         ASSERT_TRUE(QDir().rename(t.othersFolder() + QStringLiteral("/sparade spel"), t.savesFolder()));
-         t.giveAway(t.savesFolder());
+         ASSERT_TRUE(QDir().rename(t.othersFolder() + QStringLiteral("/sparade spel"), t.playerSaves()));
+         t.giveAway(t.playerSaves());
      },
-     [](const PlayerData& t) { return t.savesFolder(); }, "den ägs av en annan användare.", false},
+     [](const PlayerData& t) { return t.playerSaves(); }, "den ägs av en annan användare.", false},
 };
 
 std::string hostileName(const ::testing::TestParamInfo<HostileFolder>& info) { return info.param.what; }
@@ -246,16 +230,16 @@ INSTANTIATE_TEST_SUITE_P(PlayerData, HostileFolders, ::testing::ValuesIn(kHostil
 TEST_F(PlayerData, ALooseFolderOfThePlayersIsTightenedAndUsed)
 {
     installed();
-    ASSERT_TRUE(QDir().mkpath(savesFolder()));
+    ASSERT_TRUE(QDir().mkpath(playerSaves()));
     const QString dataLocation = QFileInfo(playerFolder()).path();
-    for (const QString& folder : {dataLocation, playerFolder(), savesFolder()}) ASSERT_TRUE(setMode(folder, 0777));
+    for (const QString& folder : {dataLocation, playerFolder(), playerSaves()}) ASSERT_TRUE(setMode(folder, 0777));
     startNewGame();
     answers({QStringLiteral("spel")});
     click(kGameScreen, kSave);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(player_files::saves::readSavedGame(fileBytes(savesFolder() + QStringLiteral("/spel"))));
+    EXPECT_TRUE(player_files::saves::readSavedGame(fileBytes(playerSaves() + QStringLiteral("/spel"))));
     EXPECT_EQ(modeOf(playerFolder()), 0700u);
-    EXPECT_EQ(modeOf(savesFolder()), 0700u);
+    EXPECT_EQ(modeOf(playerSaves()), 0700u);
     EXPECT_EQ(modeOf(dataLocation), 0777u);  // the user's own, not the game's
 }
 

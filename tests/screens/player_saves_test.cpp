@@ -33,9 +33,6 @@ using namespace screen;
 
 class PlayerSaves : public GameTest {
 protected:
-    QString ownFolder() const { return gameFolder() + QStringLiteral("/sparade spel"); }
-    QString personalFolder() const { return playerFolder() + QStringLiteral("/sparade spel"); }
-
     void save(const QString& name)
     {
         answers({name});
@@ -81,36 +78,36 @@ TEST_F(PlayerSaves, TheGameFolderKeepsItsSavesOnlyWhileTheyAreThePlayersAlone)
                          false});
 
     const QString elsewhere = gameFolder() + QStringLiteral("/annanstans");
-    cases[0].arrange(ownFolder(), elsewhere);
+    cases[0].arrange(gameSaves(), elsewhere);
     startNewGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(personalFolder()).removeRecursively();
-        c.arrange(ownFolder(), elsewhere);
+        QDir(playerSaves()).removeRecursively();
+        c.arrange(gameSaves(), elsewhere);
         save(QStringLiteral("spel"));
         EXPECT_TRUE(messages.isEmpty());
-        const QString expected = (c.ownFolderUsed ? ownFolder() : personalFolder()) + QStringLiteral("/spel");
+        const QString expected = (c.ownFolderUsed ? gameSaves() : playerSaves()) + QStringLiteral("/spel");
         EXPECT_EQ(player_files::saves::readSaveFile(fileBytes(expected)), player_files::saveRecordOf(currentGame()));
         EXPECT_EQ(modeOf(expected), 0600u);
         if (!c.ownFolderUsed) {
             EXPECT_EQ(modeOf(playerFolder()), 0700u);
-            EXPECT_EQ(modeOf(personalFolder()), 0700u);
+            EXPECT_EQ(modeOf(playerSaves()), 0700u);
             EXPECT_FALSE(QFile::exists(elsewhere + QStringLiteral("/spel")));
         }
         // Put things back for the next case.
-        QFile::remove(ownFolder() + QStringLiteral("/spel"));
-        QFile::remove(ownFolder());
-        QDir(ownFolder()).removeRecursively();
-        ASSERT_TRUE(QDir().mkdir(ownFolder()));
-        ::chmod(QFile::encodeName(ownFolder()).constData(), 0700);
+        QFile::remove(gameSaves() + QStringLiteral("/spel"));
+        QFile::remove(gameSaves());
+        QDir(gameSaves()).removeRecursively();
+        ASSERT_TRUE(QDir().mkdir(gameSaves()));
+        ::chmod(QFile::encodeName(gameSaves()).constData(), 0700);
     }
 }
 
 TEST_F(PlayerSaves, TheLoadDialogListsTheFolderInUse)
 {
-    ASSERT_TRUE(QDir(ownFolder()).removeRecursively());
-    ASSERT_TRUE(QDir().mkpath(personalFolder()));
-    putFile(personalFolder() + QStringLiteral("/mitt"), *writeSaveFile(saturdayGame(), saturdayExtension()));
+    ASSERT_TRUE(QDir(gameSaves()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(playerSaves()));
+    putFile(playerSaves() + QStringLiteral("/mitt"), *writeSaveFile(saturdayGame(), saturdayExtension()));
     start();
     click(kMainMenu, kMenuLoad);
     EXPECT_EQ(items(kLoadDialog, kSaveList), QStringList{QStringLiteral("mitt")});
@@ -141,8 +138,8 @@ TEST_F(PlayerSaves, NoEntryInTheFolderIsWrittenThroughReadOrWaitedOn)
         {"länk till rör", [&](const QString& path) { return QFile::link(fifo, path); }},
     };
     for (const Case& c : cases)
-        ASSERT_TRUE(c.make(ownFolder() + u'/' + QString::fromUtf8(c.name))) << c.name;
-    putFile(ownFolder() + QStringLiteral("/vanlig"), *writeSaveFile(saturdayGame()));
+        ASSERT_TRUE(c.make(gameSaves() + u'/' + QString::fromUtf8(c.name))) << c.name;
+    putFile(gameSaves() + QStringLiteral("/vanlig"), *writeSaveFile(saturdayGame()));
 
     start();
     click(kMainMenu, kMenuLoad);
@@ -159,18 +156,18 @@ TEST_F(PlayerSaves, NoEntryInTheFolderIsWrittenThroughReadOrWaitedOn)
         EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
         EXPECT_TRUE(questions.isEmpty());
         // Nothing reads the player's save through it; nothing changed anywhere.
-        EXPECT_EQ(player_files::saves::readPlainFile(ownFolder(), QString::fromUtf8(c.name), 1 << 20), std::nullopt);
-        EXPECT_FALSE(QFileInfo(ownFolder() + u'/' + QString::fromUtf8(c.name)).isFile() &&
-                     !QFileInfo(ownFolder() + u'/' + QString::fromUtf8(c.name)).isSymLink());
+        EXPECT_EQ(player_files::saves::readPlainFile(gameSaves(), QString::fromUtf8(c.name), 1 << 20), std::nullopt);
+        EXPECT_FALSE(QFileInfo(gameSaves() + u'/' + QString::fromUtf8(c.name)).isFile() &&
+                     !QFileInfo(gameSaves() + u'/' + QString::fromUtf8(c.name)).isSymLink());
     }
     EXPECT_EQ(fileBytes(outside), QByteArray("mitt eget\n"));
     EXPECT_FALSE(QFile::exists(gameFolder() + QStringLiteral("/finns inte")));
-    EXPECT_EQ(QDir(ownFolder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 6);
+    EXPECT_EQ(QDir(gameSaves()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 6);
 }
 
 TEST_F(PlayerSaves, AFilePickedAndThenSwappedForAPipeFailsWithoutWaiting)
 {
-    putFile(ownFolder() + QStringLiteral("/spel"), *writeSaveFile(saturdayGame()));
+    putFile(gameSaves() + QStringLiteral("/spel"), *writeSaveFile(saturdayGame()));
     start();
     click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("spel"));
@@ -179,11 +176,11 @@ TEST_F(PlayerSaves, AFilePickedAndThenSwappedForAPipeFailsWithoutWaiting)
     for (bool throughLink : {false, true}) {
         SCOPED_TRACE(throughLink ? "a link to a pipe" : "a pipe");
         messages.clear();
-        ASSERT_TRUE(QFile::remove(ownFolder() + QStringLiteral("/spel")));
+        ASSERT_TRUE(QFile::remove(gameSaves() + QStringLiteral("/spel")));
         if (throughLink)
-            ASSERT_TRUE(QFile::link(fifo, ownFolder() + QStringLiteral("/spel")));
+            ASSERT_TRUE(QFile::link(fifo, gameSaves() + QStringLiteral("/spel")));
         else
-            ASSERT_EQ(::mkfifo(QFile::encodeName(ownFolder() + QStringLiteral("/spel")).constData(), 0600), 0);
+            ASSERT_EQ(::mkfifo(QFile::encodeName(gameSaves() + QStringLiteral("/spel")).constData(), 0600), 0);
         click(kLoadDialog, kLoadPicked);
         EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
         EXPECT_TRUE(form(kLoadDialog)->isVisible());
@@ -196,7 +193,7 @@ TEST_F(PlayerSaves, ReplacingASaveAsksFirst)
 {
     startNewGame();
     save(QStringLiteral("test"));
-    const QString path = ownFolder() + QStringLiteral("/test");
+    const QString path = gameSaves() + QStringLiteral("/test");
     const QByteArray first = fileBytes(path);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_TRUE(questions.isEmpty());  // a new name asks nothing
@@ -267,7 +264,7 @@ TEST_F(PlayerSaves, AMalformedExtensionChangesNothing)
 {
     QByteArray broken = *writeSaveFile(saturdayGame(), saturdayExtension());
     broken.chop(6);  // the last batch's liters are gone
-    putFile(ownFolder() + QStringLiteral("/trasig"), broken);
+    putFile(gameSaves() + QStringLiteral("/trasig"), broken);
     startNewGame();
     rules::addBatch(currentGame(), 20);
     currentGame().smulleBalance = 55;
@@ -317,7 +314,7 @@ TEST_F(PlayerSaves, EveryWayOfLeavingAGameKeepsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(ownFolder() + QStringLiteral("/Senast spelat"));
+        QFile::remove(gameSaves() + QStringLiteral("/Senast spelat"));
         programEnded = false;
         startNewGame();
         defaultDraw = 0.5;
@@ -331,7 +328,7 @@ TEST_F(PlayerSaves, EveryWayOfLeavingAGameKeepsIt)
         EXPECT_EQ(programEnded, c.ends);
         EXPECT_TRUE(messages.isEmpty());
         const std::optional<SavedGame> kept =
-            readSavedGame(fileBytes(ownFolder() + QStringLiteral("/Senast spelat")));
+            readSavedGame(fileBytes(gameSaves() + QStringLiteral("/Senast spelat")));
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->record, playing);
         ASSERT_TRUE(kept->extension);
@@ -356,7 +353,7 @@ TEST_F(PlayerSaves, NothingIsKeptWhenNoGameIsInProgressOrItHasEnded)
     start();
     click(kMainMenu, kMenuQuit);  // no game yet
     EXPECT_TRUE(programEnded);
-    EXPECT_FALSE(QFile::exists(ownFolder() + QStringLiteral("/Senast spelat")));
+    EXPECT_FALSE(QFile::exists(gameSaves() + QStringLiteral("/Senast spelat")));
 
     // Death in the danger encounter.
     click(kMainMenu, kMenuNewGame);
@@ -370,7 +367,7 @@ TEST_F(PlayerSaves, NothingIsKeptWhenNoGameIsInProgressOrItHasEnded)
     programEnded = false;
     click(kMainMenu, kMenuQuit);
     EXPECT_TRUE(programEnded);
-    EXPECT_FALSE(QFile::exists(ownFolder() + QStringLiteral("/Senast spelat")));
+    EXPECT_FALSE(QFile::exists(gameSaves() + QStringLiteral("/Senast spelat")));
 
     // A game played to its end screen.
     click(kMainMenu, kMenuNewGame);
@@ -384,18 +381,18 @@ TEST_F(PlayerSaves, NothingIsKeptWhenNoGameIsInProgressOrItHasEnded)
     programEnded = false;
     click(kEndScreen, kEndQuit);
     EXPECT_TRUE(programEnded);
-    EXPECT_FALSE(QFile::exists(ownFolder() + QStringLiteral("/Senast spelat")));
+    EXPECT_FALSE(QFile::exists(gameSaves() + QStringLiteral("/Senast spelat")));
 }
 
 TEST_F(PlayerSaves, AFailedSilentSaveStillLetsTheGameEnd)
 {
     // "Senast spelat" is a folder here: it is left alone, and the player
     // told that the game was not kept.
-    ASSERT_TRUE(QDir().mkdir(ownFolder() + QStringLiteral("/Senast spelat")));
+    ASSERT_TRUE(QDir().mkdir(gameSaves() + QStringLiteral("/Senast spelat")));
     startNewGame();
     click(kGameScreen, kGameQuit);
     EXPECT_TRUE(programEnded);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Spelet kunde inte sparas som \"Senast spelat\". Filen ") +
-                                    ownFolder() + QStringLiteral("/Senast spelat gick inte att skriva.")});
-    EXPECT_TRUE(QFileInfo(ownFolder() + QStringLiteral("/Senast spelat")).isDir());
+                                    gameSaves() + QStringLiteral("/Senast spelat gick inte att skriva.")});
+    EXPECT_TRUE(QFileInfo(gameSaves() + QStringLiteral("/Senast spelat")).isDir());
 }

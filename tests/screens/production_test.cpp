@@ -15,8 +15,6 @@ using namespace screen;
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 class Production : public GameTest {
 protected:
     static QString picture() { return control(kGameScreen, kPanelPicture)->property("picturePath").toString(); }

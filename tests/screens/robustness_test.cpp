@@ -20,8 +20,6 @@ using namespace screen;
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 const QString kOnlyDigitsShop = QStringLiteral("Använd bara siffror!!!");
 const QString kOnlyDigitsBank = QStringLiteral("Skriv Bara siffror!!");
 const QString kSaveFailed = QStringLiteral("fel i data");
@@ -58,14 +56,6 @@ QByteArray saveFile(std::initializer_list<std::pair<int, QByteArray>> changes = 
 
 class Robustness : public GameTest {
 protected:
-    QString saveFolder() const { return QDir(gameFolder()).filePath(QStringLiteral("sparade spel")); }
-
-    void putSave(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(QDir(saveFolder()).filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
 
 };
 
@@ -246,7 +236,7 @@ TEST_F(Robustness, BankAmountTakesOnlyPlainNumbers)
 TEST_F(Robustness, SaveNamesOfEveryKind)
 {
     startNewGame();
-    ASSERT_TRUE(QDir(saveFolder()).mkdir(QStringLiteral("mapp")));
+    ASSERT_TRUE(QDir(gameSaves()).mkdir(QStringLiteral("mapp")));
     struct Case {
         const char* what;
         QString name;
@@ -277,7 +267,7 @@ TEST_F(Robustness, SaveNamesOfEveryKind)
         click(kGameScreen, kSave);
         EXPECT_EQ(messages, c.saved ? QStringList{} : QStringList{kSaveFailed});
         if (c.saved) {
-            QFile file(QDir(saveFolder()).filePath(c.name));
+            QFile file(QDir(gameSaves()).filePath(c.name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             // The sixteen records, then the game's own extension.
             EXPECT_EQ(file.readAll().left(saveFile().size()), saveFile());
@@ -288,11 +278,11 @@ TEST_F(Robustness, SaveNamesOfEveryKind)
     for (const Case& c : cases)
         if (c.saved) expected << c.name;
     expected << QStringLiteral("mapp");
-    QStringList found = QDir(saveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList found = QDir(gameSaves()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     expected.sort();
     found.sort();
     EXPECT_EQ(found, expected);
-    EXPECT_TRUE(QFileInfo(QDir(saveFolder()).filePath(QStringLiteral("mapp"))).isDir());
+    EXPECT_TRUE(QFileInfo(QDir(gameSaves()).filePath(QStringLiteral("mapp"))).isDir());
 
     // Every name saved is listed by the load dialog and loads back.
     click(kGameScreen, kToMainMenu);
@@ -464,7 +454,7 @@ TEST_F(Robustness, ADayAfterAnOddCalendar)
 // the list cannot name it, so it is not offered.
 TEST_F(Robustness, AFileNameInAnotherCodePageIsNotListed)
 {
-    const QByteArray rawName = QFile::encodeName(saveFolder()) + "/spel\xE5";
+    const QByteArray rawName = QFile::encodeName(gameSaves()) + "/spel\xE5";
     FILE* raw = std::fopen(rawName.constData(), "wb");
     ASSERT_NE(raw, nullptr);
     const QByteArray bytes = saveFile();

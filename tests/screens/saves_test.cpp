@@ -43,10 +43,6 @@ QByteArray sixteenRecords(const QByteArray& bytes)
 using Saving = GameTest;
 
 namespace {
-QString savePath(const QString& gameFolder, const QString& name)
-{
-    return QDir(gameFolder).filePath(QStringLiteral("sparade spel/") + name);
-}
 
 // Every file below the game folder, by its path from there.
 QStringList filesBelow(const QString& folder)
@@ -67,7 +63,7 @@ TEST_F(Saving, AFreshGameSavesAsTheNinetyBytes)
     click(kGameScreen, kSave);
     EXPECT_EQ(prompts, QStringList{QStringLiteral("Skriv in i vilket filnamn spelet ska sparas i.")});
     EXPECT_TRUE(messages.isEmpty());
-    const QByteArray bytes = fileBytes(savePath(gameFolder(), QStringLiteral("test")));
+    const QByteArray bytes = fileBytes(gameSaves() + QStringLiteral("/test"));
     EXPECT_EQ(sixteenRecords(bytes), kFreshGameFile);
     // Then the extension: empty banks, five years, an empty queue.
     const std::optional<player_files::saves::SavedGame> whole = player_files::saves::readSavedGame(bytes);
@@ -98,7 +94,7 @@ TEST_F(Saving, SavingAgainReplacesTheFile)
     expected.money = -25;
     expected.day = 6;
     expected.savedWeekday = QStringLiteral("Lördag");
-    const QByteArray bytes = sixteenRecords(fileBytes(savePath(gameFolder(), QStringLiteral("test"))));
+    const QByteArray bytes = sixteenRecords(fileBytes(gameSaves() + QStringLiteral("/test")));
     EXPECT_EQ(bytes, writeSaveFile(expected));
     EXPECT_TRUE(bytes.contains("\r\n-25 \r\n"));
     EXPECT_TRUE(bytes.endsWith("L\xF6rdag\r\n"));
@@ -145,7 +141,7 @@ TEST_F(Saving, AFailedSaveKeepsTheEarlierFileWhole)
     startNewGame();
     answers({QStringLiteral("test")});
     click(kGameScreen, kSave);
-    const QString path = savePath(gameFolder(), QStringLiteral("test"));
+    const QString path = gameSaves() + QStringLiteral("/test");
     const QByteArray first = fileBytes(path);
     ASSERT_EQ(sixteenRecords(first), kFreshGameFile);
 
@@ -211,14 +207,6 @@ TEST_F(Saving, ASaveFolderThatIsAFileFails)
 
 // ---- The load dialog -------------------------------------------------------
 
-namespace {
-void putSave(const QString& gameFolder, const QString& name, const QByteArray& bytes)
-{
-    QFile file(savePath(gameFolder, name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-}  // namespace
 
 class Loading : public GameTest {
 protected:
@@ -228,7 +216,7 @@ protected:
 
 TEST_F(Loading, TheFreshGameFileLoadsAsTheFirstActionOfARun)
 {
-    putSave(gameFolder(), QStringLiteral("test"), kFreshGameFile);
+    putSave(QStringLiteral("test"), kFreshGameFile);
     start();
     currentGame().spareCount = 9;  // carried through files only: the file's 0 replaces it
     click(kMainMenu, kMenuLoad);
@@ -290,7 +278,7 @@ TEST_F(Loading, WhatTheFileHoldsReachesTheGameScreen)
          "Du har en brännare som bränner 100 liter per dag och håller 400 bränningar.", ""},
     };
     int n = 0;
-    for (const Case& c : cases) putSave(gameFolder(), QString::number(n++), c.bytes);
+    for (const Case& c : cases) putSave(QString::number(n++), c.bytes);
     startNewGame();
     click(kGameScreen, kToMainMenu);
     n = 0;
@@ -312,7 +300,7 @@ TEST_F(Loading, WhatTheFileHoldsReachesTheGameScreen)
 
 TEST_F(Loading, TheBonusNameCountsOnlyWhenTheLoadCreatesTheGameScreen)
 {
-    putSave(gameFolder(), QStringLiteral("vindel"), withLine(2, "Vindel Q"));
+    putSave(QStringLiteral("vindel"), withLine(2, "Vindel Q"));
     start();
     click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("vindel"));
@@ -330,17 +318,17 @@ TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
 {
     QByteArray fifteenLines = kFreshGameFile;
     fifteenLines.chop(10);
-    putSave(gameFolder(), QStringLiteral("15 rader"), fifteenLines);
-    putSave(gameFolder(), QStringLiteral("300"), withLine(1, " 300 "));
-    putSave(gameFolder(), QStringLiteral("ord"), withLine(3, " sjutusen "));
-    putSave(gameFolder(), QStringLiteral("borta"), kFreshGameFile);
+    putSave(QStringLiteral("15 rader"), fifteenLines);
+    putSave(QStringLiteral("300"), withLine(1, " 300 "));
+    putSave(QStringLiteral("ord"), withLine(3, " sjutusen "));
+    putSave(QStringLiteral("borta"), kFreshGameFile);
     startNewGame();
     defaultDraw = 0.5;
     click(kGameScreen, kNextDay);
     currentGame().liquor = 12;
     click(kGameScreen, kToMainMenu);
     click(kMainMenu, kMenuLoad);
-    ASSERT_TRUE(QFile::remove(savePath(gameFolder(), QStringLiteral("borta"))));
+    ASSERT_TRUE(QFile::remove(gameSaves() + QStringLiteral("/borta")));
     const SaveRecord before = player_files::saveRecordOf(currentGame());
     const QStringList labels = {"Label1", "Label7", "Label10", "Label19", "Label20", "Label30"};
     QStringList captions;
@@ -362,7 +350,7 @@ TEST_F(Loading, AFailedLoadLeavesTheGameAsItWas)
 
 TEST_F(Loading, NothingPickedLoadsNothing)
 {
-    putSave(gameFolder(), QStringLiteral("test"), kFreshGameFile);
+    putSave(QStringLiteral("test"), kFreshGameFile);
     start();
     click(kMainMenu, kMenuLoad);
     EXPECT_TRUE(caption(kLoadDialog, kPickedSave).isEmpty());
@@ -376,7 +364,7 @@ TEST_F(Loading, NothingPickedLoadsNothing)
 
 TEST_F(Loading, LoadingDuringAGameKeepsBanksQueueAndLength)
 {
-    putSave(gameFolder(), QStringLiteral("test"), withLine(16, "L\xF6rdag"));
+    putSave(QStringLiteral("test"), withLine(16, "L\xF6rdag"));
     start();
     click(kMainMenu, kMenuNewGame);
     click(kIdentityScreen, kTwoYears);  // two years
@@ -421,7 +409,7 @@ TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
     ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("sparade spel")),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     for (const char* name : {"b", "A", "c", "Övrigt", ".dold"})
-        putSave(gameFolder(), QString::fromUtf8(name), kFreshGameFile);
+        putSave(QString::fromUtf8(name), kFreshGameFile);
     ASSERT_TRUE(folder.mkdir(QStringLiteral("sparade spel/mapp")));
     click(kMainMenu, kMenuLoad);
     EXPECT_EQ(items(kLoadDialog, kSaveList),
@@ -431,7 +419,7 @@ TEST_F(Loading, TheListIsReadAgainEachTimeAndSortedByName)
     form(kLoadDialog)->close();
     EXPECT_FALSE(form(kLoadDialog)->isVisible());
     EXPECT_FALSE(programEnded);
-    putSave(gameFolder(), QStringLiteral("a2"), kFreshGameFile);
+    putSave(QStringLiteral("a2"), kFreshGameFile);
     click(kMainMenu, kMenuLoad);
     EXPECT_EQ(items(kLoadDialog, kSaveList),
               (QStringList{".dold", "A", "a2", "b", "c", QString::fromUtf8("Övrigt")}));

@@ -30,19 +30,10 @@ public:
     // A one-year game saved on its last day, with the money given.
     void putLastDay(const QString& name, std::int32_t money)
     {
-        player_files::saves::SaveRecord r;
-        r.identity = 2;
-        r.playerName = name;
-        r.money = money;
-        r.stillBrowse = 1;
-        r.dealers = 4;
-        r.day = 365;
-        r.year = 2000;
-        r.savedWeekday = QStringLiteral("Tisdag");
         player_files::saves::SaveExtension x;
         x.gameYears = 1;
         x.smulleBalance = 1000;
-        putFile(gameFolder() + QStringLiteral("/sparade spel/") + name, *player_files::saves::writeSaveFile(r, x));
+        putSave(name, *player_files::saves::writeSaveFile(lastDay(name, money), x));
     }
 
     void loadAndFinish(const QString& name)

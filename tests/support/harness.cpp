@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include "support/controls.h"
+#include "support/files.h"
 
 #include <QComboBox>
 
@@ -42,6 +43,11 @@ void GameTest::TearDown()
 }
 
 QString GameTest::gameFolder() const { return scratch_.path(); }
+
+void GameTest::putSave(const QString& name, const QByteArray& bytes) const
+{
+    test_files::putFile(gameSaves() + u'/' + name, bytes);
+}
 
 void GameTest::start()
 {

@@ -88,6 +88,21 @@ inline player_files::saves::SaveRecord wednesdayGame()
     return r;
 }
 
+// A one-year game saved on its last day, a Tuesday: its next day ends it.
+inline player_files::saves::SaveRecord lastDay(const QString& name, std::int32_t money)
+{
+    player_files::saves::SaveRecord r;
+    r.identity = 2;
+    r.playerName = name;
+    r.money = money;
+    r.stillBrowse = 1;
+    r.dealers = 4;
+    r.day = 365;
+    r.year = 2000;
+    r.savedWeekday = QStringLiteral("Tisdag");
+    return r;
+}
+
 // ---- Topplista ----------------------------------------------------------------------
 
 inline player_files::HighScore scored(std::int64_t worth, const char* name = "Snok")
