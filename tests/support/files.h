@@ -1,6 +1,7 @@
 #pragma once
-// What the tests of the player's files share: a file's bytes and mode, a
-// file written by hand, files given to another user (as root).
+// What the tests of the player's files and of the screens share: a file's
+// bytes and mode, a file written by hand, files given to another user (as
+// root).
 
 #include <QByteArray>
 #include <QDir>
