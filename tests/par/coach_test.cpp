@@ -2,6 +2,8 @@
 // par's, found on a known pair of runs (a year of doing nothing against
 // par's), at most a fortnight each, none overlapping, worst first, each
 // losing exactly what the two runs' worth says; and none for par itself.
+#include "support/codes.h"
+
 #include "par/coach.h"
 #include "par/par.h"
 #include "rules/run_play.h"
@@ -9,13 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-rules::GameCode codeOf(const char* text)
-{
-    const rules::CodeReading reading = rules::readCode(QString::fromLatin1(text));
-    EXPECT_EQ(reading.problem, rules::CodeProblem::None) << text;
-    return reading.code.value_or(rules::GameCode{});
-}
 
 // A year of "nästa dag" only, the customer given what he asks.
 rules::Run idleYear(const rules::GameCode& code)

@@ -1,6 +1,9 @@
 // Par (par/par.h): the run it finds verifies and ends at par, it beats the
 // strategies a player would try, and on short games it finds the best there
 // is, as a search through every choice finds it.
+#include "support/codes.h"
+#include "support/recorded_games.h"
+
 #include "par/par.h"
 #include "player_files/run_file.h"
 #include "player_files/runs.h"
@@ -12,7 +15,6 @@
 #include "rules/trade_rules.h"
 #include "tools/replay/replay.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <functional>
 #include <limits>
@@ -25,13 +27,6 @@ namespace runs = player_files::runs;
 
 // The top of a balance's field, where it grows no more.
 constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
-
-rules::GameCode codeOf(const char* text)
-{
-    const rules::CodeReading reading = rules::readCode(QString::fromLatin1(text));
-    EXPECT_EQ(reading.problem, rules::CodeProblem::None) << text;
-    return reading.code.value_or(rules::GameCode{});
-}
 
 TEST(Par, TheRunVerifiesAndEndsAtPar)
 {
@@ -75,12 +70,6 @@ TEST(Par, TheSameCodeGivesTheSameParAndRun)
 }
 
 // ---- Strategies a player would try -----------------------------------------
-
-QString replayText(const char* name)
-{
-    QFile file(QStringLiteral(DRANKBARONEN_REPLAY_DATA "/") + QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // A steady producer: the cheapest still, a batch of mash every day, a
 // distilling run, a street sale and a dealer sale in turn, the money in

@@ -1,19 +1,10 @@
 // The replay (tools/replay): a code and a list of actions always end the
 // same, journal and all; a recorded five-year game ends as it was recorded.
+#include "support/recorded_games.h"
+
 #include "tools/replay/replay.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
-
-namespace {
-
-QString fileText(const QString& name)
-{
-    QFile file(QStringLiteral(DRANKBARONEN_REPLAY_DATA "/") + name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-}  // namespace
 
 TEST(Replay, ARecordedFiveYearGameEndsAsRecordedEveryTime)
 {
@@ -21,9 +12,9 @@ TEST(Replay, ARecordedFiveYearGameEndsAsRecordedEveryTime)
     for (const char* recorded : {"five_years", "five_years_2"}) {
         SCOPED_TRACE(recorded);
         const QString name = QString::fromLatin1(recorded);
-        const replay::Reading reading = replay::readPlan(fileText(name + QStringLiteral(".actions")));
+        const replay::Reading reading = replay::readPlan(replayText(name + QStringLiteral(".actions")));
         ASSERT_TRUE(reading.error.isEmpty()) << reading.error.toStdString();
-        const QString expected = fileText(name + QStringLiteral(".expected"));
+        const QString expected = replayText(name + QStringLiteral(".expected"));
         ASSERT_FALSE(expected.isEmpty());
 
         replay::Replay first(reading.plan);

@@ -2,6 +2,8 @@
 // Plays the rules alone, with no window: the draws are scripted (or real),
 // and the display records what the rules ask the screens for, in order.
 
+#include "support/draws.h"
+
 #include "rules/bank_rules.h"
 #include "rules/calendar.h"
 #include "rules/display.h"
@@ -108,10 +110,6 @@ protected:
     bool quiet = false;  // unscripted draws give 0.5: no bank event, no customer
     int drawsTaken = 0;  // scripted or not
 };
-
-// The draw that gives a roll r * m + 1 of exactly `value`; and a floored one.
-inline double drawFor(int value, int m) { return (value - 1) / static_cast<double>(m); }
-inline double drawForFloor(int value, int m) { return (value - 0.5) / static_cast<double>(m); }
 
 // A count of hits within six standard deviations of trials * p.
 inline void expectRate(int hits, int trials, double p)

@@ -1,6 +1,8 @@
 // A game's run: recorded as the actions take effect, carried through a save
 // and a run file, and played again to prove the game. Played on the rules
 // alone with codes' own luck, as a player's game is.
+#include "support/recorded_games.h"
+
 #include "player_files/run_file.h"
 #include "player_files/runs.h"
 #include "player_files/saved_game.h"
@@ -8,7 +10,6 @@
 #include "rules/identities.h"
 #include "tools/replay/replay.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,16 +19,10 @@ namespace runs = player_files::runs;
 using rules::Action;
 using rules::Verb;
 
-QString fileText(const QString& name)
-{
-    QFile file(QStringLiteral(DRANKBARONEN_REPLAY_DATA "/") + name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The run of a recorded game, played from its list of actions.
 rules::Run recordedRun(const char* name)
 {
-    const replay::Reading reading = replay::readPlan(fileText(QString::fromLatin1(name) + QStringLiteral(".actions")));
+    const replay::Reading reading = replay::readPlan(replayText(QString::fromLatin1(name) + QStringLiteral(".actions")));
     EXPECT_TRUE(reading.error.isEmpty()) << reading.error.toStdString();
     replay::Replay game(reading.plan);
     game.playAll();
@@ -98,7 +93,7 @@ TEST(Runs, TheRecordedFiveYearGamesMakeRunsThatVerifyInSmallFiles)
         EXPECT_EQ(verification.end, run.end);
         EXPECT_EQ(verification.worth.size(), 5u * 365u);
         // The worth the replay recorded is the game's, day by day.
-        replay::Replay game(replay::readPlan(fileText(QString::fromLatin1(recorded) + QStringLiteral(".actions"))).plan);
+        replay::Replay game(replay::readPlan(replayText(QString::fromLatin1(recorded) + QStringLiteral(".actions"))).plan);
         game.playAll();
         EXPECT_EQ(verification.worth, game.game().history.worth);
     }

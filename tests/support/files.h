@@ -1,6 +1,7 @@
 #pragma once
-// What the tests of the player's files share: a file's bytes and mode, a
-// file written by hand, files given to another user (as root).
+// What the tests of the player's files and of the screens share: a file's
+// bytes and mode, a file written by hand, files given to another user (as
+// root).
 
 #include <QByteArray>
 #include <QDir>
@@ -29,7 +30,7 @@ inline void putFile(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
+    ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
 }
 
 inline mode_t modeOf(const QString& path)

@@ -1,5 +1,8 @@
 #include "support/harness.h"
 
+#include "support/controls.h"
+#include "support/files.h"
+
 #include <QComboBox>
 
 #include "ui/program.h"
@@ -8,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+
+using namespace screen;
 
 void GameTest::SetUp()
 {
@@ -39,6 +44,11 @@ void GameTest::TearDown()
 
 QString GameTest::gameFolder() const { return scratch_.path(); }
 
+void GameTest::putSave(const QString& name, const QByteArray& bytes) const
+{
+    test_files::putFile(gameSaves() + u'/' + name, bytes);
+}
+
 void GameTest::start()
 {
     startProgram();
@@ -48,19 +58,19 @@ void GameTest::start()
 void GameTest::startNewGame()
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
 }
 
 void GameTest::startGameOfCode(const QString& code)
 {
-    if (!form("Form1"))
+    if (!form(kMainMenu))
         start();
-    else if (form("Form2") && form("Form2")->isVisible())
-        click("Form2", "Command3");
-    click("Form1", "Command3");
-    type("Form3", "Text1", code);
-    click("Form3", "Command2");
+    else if (form(kGameScreen) && form(kGameScreen)->isVisible())
+        click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    type(kIdentityScreen, kCodeBox, code);
+    click(kIdentityScreen, kIdentityDone);
 }
 
 QWidget* GameTest::form(const char* name)
@@ -205,7 +215,7 @@ void GameTest::useRealDraws(bool real)
 
 void GameTest::pick(const QString& name)
 {
-    auto* list = control<QListWidget>("Ladda", "File1");
+    auto* list = control<QListWidget>(kLoadDialog, kSaveList);
     ASSERT_NE(list, nullptr);
     const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();

@@ -3,6 +3,8 @@
 // folder, clicks buttons, reads captions, and scripts the message boxes,
 // input boxes and random draws through the automation services.
 
+#include "support/draws.h"
+
 #include "rules/game.h"
 #include "ui/par_keeper.h"
 #include "ui/program.h"
@@ -22,6 +24,9 @@
 
 // The running game, as every test reaches it.
 using ui::currentGame;
+
+// A text as the test's source spells it (the sources are UTF-8).
+inline QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class GameTest : public ::testing::Test {
 protected:
@@ -78,8 +83,15 @@ protected:
     // Replies to the Ja/Nej questions, in order; true is "Ja".
     void replies(std::initializer_list<bool> values);
 
+    // The game folder's own saves, "sparade spel" beside bin/.
+    QString gameSaves() const { return gameFolder() + QStringLiteral("/sparade spel"); }
+    // Writes the bytes there as the saved game of that name.
+    void putSave(const QString& name, const QByteArray& bytes) const;
+
     // The player's own data folder of this test (inside the scratch folder).
     QString playerFolder() const { return gameFolder() + QStringLiteral("/data/drankbaronen"); }
+    // The player's own saves.
+    QString playerSaves() const { return playerFolder() + QStringLiteral("/sparade spel"); }
     // The player's settings folder of this test (inside the scratch folder).
     QString settingsFolder() const { return gameFolder() + QStringLiteral("/config/drankbaronen"); }
 
@@ -108,8 +120,3 @@ protected:
 private:
     QTemporaryDir scratch_;
 };
-
-// The draw that gives a roll r * m + 1 of exactly `value`.
-inline double drawFor(int value, int m) { return (value - 1) / static_cast<double>(m); }
-// The draw that gives a floored roll floor(r * m + 1) of `value`.
-inline double drawForFloor(int value, int m) { return (value - 0.5) / static_cast<double>(m); }

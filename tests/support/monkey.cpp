@@ -1,5 +1,7 @@
 #include "support/monkey.h"
 
+#include "support/controls.h"
+
 #include "rules/ferment_queue.h"
 #include "rules/recipe.h"
 #include "rules/game.h"
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <random>
+
+using namespace screen;
 
 namespace {
 
@@ -201,8 +205,8 @@ public:
         } else {
             // Nothing left to press but an end: start over from the main menu,
             // as after a death in the street.
-            if (QWidget* end = topLevel("slutet")) end->hide();
-            if (QWidget* menu = topLevel("Form1")) menu->show();
+            if (QWidget* end = topLevel(kEndScreen)) end->hide();
+            if (QWidget* menu = topLevel(kMainMenu)) menu->show();
         }
         QApplication::processEvents();
         if (currentGame().day != dayBefore) ++report_.daysAdvanced;
@@ -222,7 +226,7 @@ private:
 
     void expectLabel(const char* name, const QString& expected)
     {
-        const QString shown = labelText("Form2", name);
+        const QString shown = labelText(kGameScreen, name);
         if (shown != expected)
             violation(QStringLiteral("Form2.%1 shows \"%2\", expected \"%3\"")
                           .arg(QLatin1String(name), shown, expected));
@@ -230,7 +234,7 @@ private:
 
     void checkInvariants()
     {
-        if (!topLevel("Form2")) return;
+        if (!topLevel(kGameScreen)) return;
         expectLabel("Label7", QString::number(currentGame().money));
         expectLabel("Label8", QString::number(currentGame().liquor));
         expectLabel("Label9", QString::number(currentGame().mash));
@@ -238,7 +242,7 @@ private:
         expectLabel("Label30", QStringLiteral("År: ") + QString::number(currentGame().year));
         expectLabel("Label19", QStringLiteral("Du är på dag: ") + QString::number(currentGame().day));
         const int days = static_cast<int>(currentGame().queue.size());
-        QWidget* screen = topLevel("Form2");
+        QWidget* screen = topLevel(kGameScreen);
         auto* list1 = screen->findChild<QListWidget*>(QStringLiteral("List1"));
         auto* list2 = screen->findChild<QListWidget*>(QStringLiteral("List2"));
         if (list1->count() != list2->count()) violation(QStringLiteral("the queue lists differ in length"));
@@ -259,8 +263,8 @@ private:
                                         QStringLiteral("Onsdag"), QStringLiteral("Torsdag"),
                                         QStringLiteral("Fredag"), QStringLiteral("Lördag"),
                                         QStringLiteral("Söndag")}
-                                .indexOf(labelText("Form2", "Label20"));
-        if (weekday < 0) violation(QStringLiteral("the weekday is \"%1\"").arg(labelText("Form2", "Label20")));
+                                .indexOf(labelText(kGameScreen, kWeekday));
+        if (weekday < 0) violation(QStringLiteral("the weekday is \"%1\"").arg(labelText(kGameScreen, kWeekday)));
     }
 
     std::mt19937_64 random_;

@@ -3,6 +3,7 @@
 // good; a later game of a code already played is practice; only a first
 // try played straight enters the week's list. The end screen and Topplista
 // say so.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
 
@@ -12,6 +13,7 @@
 #include <QDateTime>
 
 using namespace test_files;
+using namespace screen;
 
 namespace {
 
@@ -25,22 +27,22 @@ protected:
     void saveAs(const QString& name)
     {
         answers({name});
-        click("Form2", "Command25");
+        click(kGameScreen, kSave);
     }
     void load(const QString& name)
     {
-        click("Form2", "Command3");
-        click("Form1", "Command4");
+        click(kGameScreen, kToMainMenu);
+        click(kMainMenu, kMenuLoad);
         pick(name);
-        click("Ladda", "Command1");
-        ASSERT_TRUE(form("Form2")->isVisible());
+        click(kLoadDialog, kLoadPicked);
+        ASSERT_TRUE(form(kGameScreen)->isVisible());
     }
     void endTheGame()
     {
         currentGame().day = 365;
-        click("Form2", "Command10");
-        ASSERT_NE(form("slutet"), nullptr);
-        ASSERT_TRUE(form("slutet")->isVisible());
+        click(kGameScreen, kNextDay);
+        ASSERT_NE(form(kEndScreen), nullptr);
+        ASSERT_TRUE(form(kEndScreen)->isVisible());
     }
     player_files::highscores::Lists storedLists()
     {
@@ -57,35 +59,35 @@ protected:
 TEST_F(Marks, ASaveLoadedAfterItsNextDayMarksTheGameRewoundForGood)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command3");  // one year
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kOneYear);  // one year
+    click(kIdentityScreen, kIdentityDone);
     saveAs(QStringLiteral("idag"));
     load(QStringLiteral("idag"));
     EXPECT_FALSE(currentGame().rewound);  // the furthest day itself
-    click("Form2", "Command3");
-    click("Form1", "Command5");  // "Spela vidare"
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuContinue);  // "Spela vidare"
     EXPECT_FALSE(currentGame().rewound);
 
-    click("Form2", "Command10");  // tomorrow seen
+    click(kGameScreen, kNextDay);  // tomorrow seen
     load(QStringLiteral("idag"));
     EXPECT_TRUE(currentGame().rewound);
     EXPECT_EQ(currentGame().day, 1);
     saveAs(QStringLiteral("sedan"));
-    click("Form2", "Command10");
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
+    click(kGameScreen, kNextDay);
     load(QStringLiteral("sedan"));
     EXPECT_TRUE(currentGame().rewound);
 
     endTheGame();
-    EXPECT_EQ(caption("slutet", "Label18"), QStringLiteral("Spolat tillbaka"));
+    EXPECT_EQ(caption(kEndScreen, kEndPlayed), QStringLiteral("Spolat tillbaka"));
     const player_files::highscores::Lists lists = storedLists();
     ASSERT_EQ(lists[0].size(), 1u);
     EXPECT_TRUE(lists[0].front().rewound);
     EXPECT_FALSE(lists[0].front().practice);
-    click("slutet", "Command2");
-    EXPECT_TRUE(items("Topplista", "List1").value(0).endsWith(QStringLiteral("  (spolat tillbaka)")))
-        << items("Topplista", "List1").join(u'\n').toStdString();
+    click(kEndScreen, kEndTopplista);
+    EXPECT_TRUE(items(kTopplista, kOneYearList).value(0).endsWith(QStringLiteral("  (spolat tillbaka)")))
+        << items(kTopplista, kOneYearList).join(u'\n').toStdString();
 }
 
 // The week's game: the first try played straight enters the week's list;
@@ -95,16 +97,16 @@ TEST_F(Marks, OnlyTheFirstTryOfTheWeeksCodeEntersTheWeeksList)
 {
     start();
     for (int game = 0; game < 2; ++game) {
-        if (game > 0) click("slutet", "Command3");  // "Huvudmeny"
-        click("Form1", "Command3");
-        click("Form3", "Command7");  // "Veckans spel"
-        click("Form3", "Command2");
+        if (game > 0) click(kEndScreen, kEndMainMenu);  // "Huvudmeny"
+        click(kMainMenu, kMenuNewGame);
+        click(kIdentityScreen, kWeekGame);  // "Veckans spel"
+        click(kIdentityScreen, kIdentityDone);
         EXPECT_EQ(currentGame().practice, game > 0);
         endTheGame();
     }
-    EXPECT_EQ(caption("slutet", "Label18"), QStringLiteral("Spelat rakt igenom, övning"));
-    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 2 i Topplista för 1 år."));
-    click("slutet", "Command5");  // "Spela samma år igen"
+    EXPECT_EQ(caption(kEndScreen, kEndPlayed), QStringLiteral("Spelat rakt igenom, övning"));
+    EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Du kom på plats 2 i Topplista för 1 år."));
+    click(kEndScreen, kEndPlayAgain);  // "Spela samma år igen"
     EXPECT_TRUE(currentGame().practice);
     endTheGame();
 
@@ -123,15 +125,15 @@ TEST_F(Marks, OnlyTheFirstTryOfTheWeeksCodeEntersTheWeeksList)
 TEST_F(Marks, ASaveLoadedAfterItsGameEndedIsRewound)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command3");  // one year
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kOneYear);  // one year
+    click(kIdentityScreen, kIdentityDone);
     saveAs(QStringLiteral("tidigt"));
     endTheGame();
-    click("slutet", "Command3");  // "Huvudmeny"
-    click("Form1", "Command4");
+    click(kEndScreen, kEndMainMenu);  // "Huvudmeny"
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("tidigt"));
-    click("Ladda", "Command1");
-    ASSERT_TRUE(form("Form2")->isVisible());
+    click(kLoadDialog, kLoadPicked);
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_TRUE(currentGame().rewound);
 }

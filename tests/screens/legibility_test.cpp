@@ -2,6 +2,7 @@
 // are named, in colours that stand out from the paper for every common kind
 // of colour vision; the focus frame and the days left stay readable in the
 // light, the dark and the high-contrast desktop themes.
+#include "support/controls.h"
 #include "support/harness.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/form.h"
@@ -16,6 +17,8 @@
 #include <array>
 #include <cmath>
 #include <set>
+
+using namespace screen;
 
 namespace {
 
@@ -224,7 +227,7 @@ TEST_F(ThemedForm, TheDaysLeftReadInEveryTheme)
 {
     startNewGame();
     defaultDraw = 0.5;
-    auto* line = control<QLabel>("Form2", "Label31");
+    auto* line = control<QLabel>(kGameScreen, kDaysLeft);
     ASSERT_NE(line, nullptr);
     // The line as the game screen shows it, over the screen's picture.
     const auto textStandsOut = [line] {
@@ -239,7 +242,7 @@ TEST_F(ThemedForm, TheDaysLeftReadInEveryTheme)
             currentGame().gameYears = 1;
             currentGame().year = 2000;
             currentGame().day = 340;
-            click("Form2", "Command10");
+            click(kGameScreen, kNextDay);
             ASSERT_TRUE(line->text().startsWith(QStringLiteral("! "))) << line->text().toStdString();
         }
         for (const Theme& theme : themes()) {

@@ -1,8 +1,10 @@
 // Statistik: every game played, counted per game length in the player's own
 // folder, written whole and read safely like Topplista, and shown from
 // Topplista's "Statistik" as a table with a column per length.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
+#include "support/records.h"
 
 #include "player_files/highscores.h"
 #include "player_files/statistics.h"
@@ -14,140 +16,12 @@
 #include <QTest>
 #include <sys/stat.h>
 
-using player_files::statistics::Figures;
 using player_files::statistics::GameSummary;
 using player_files::statistics::Table;
 
 using namespace test_files;
-
-namespace {
-
-constexpr auto kEnded = GameSummary::Outcome::Ended;
-constexpr auto kDied = GameSummary::Outcome::Died;
-
-GameSummary game(int years, GameSummary::Outcome outcome, std::int64_t worth, std::int32_t made = 0,
-                 std::int32_t sold = 0, std::int32_t raids = 0, std::int32_t bankEvents = 0)
-{
-    return GameSummary{years, outcome, worth, made, sold, raids, bankEvents};
-}
-
-}  // namespace
-
-// ---- The table on its own --------------------------------------------------------
-
-TEST(StatisticsTable, TheFileReadsBackAndNothingButAWholeTableReads)
-{
-    Table table;
-    player_files::statistics::add(table, game(1, kEnded, 51133, 120, 100, 1, 2));
-    player_files::statistics::add(table, game(5, kDied, -7));
-    player_files::statistics::add(table, game(1, kDied, 3, 1, 1, 1, 1));
-    // Beyond what the file keeps: kept within its bounds, and 4 years is five.
-    player_files::statistics::add(table, game(4, kEnded, rules::kLeastWorth - 1, -5, INT32_MAX, -1, 0));
-    player_files::statistics::add(table, game(3, kEnded, INT64_MAX, 0, 0, 0, 0));
-    EXPECT_EQ(table[3].back(), game(5, kEnded, rules::kLeastWorth, 0, INT32_MAX, 0, 0));
-    EXPECT_EQ(table[2].back().worth, rules::kMostWorth);
-    EXPECT_EQ(player_files::statistics::read(player_files::statistics::write(table)), table);
-    EXPECT_EQ(player_files::statistics::read(player_files::statistics::write(Table{})), Table{});
-
-    const QByteArray header = "Drankbaronen statistik 1\n";
-    const QByteArray line = "1\tslut\t500\t10\t9\t1\t0\n";
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool reads;
-    };
-    const Case cases[] = {
-        {"no games", header, true},
-        {"one game", header + line, true},
-        {"a death at the lowest worth", header + "5\tdog\t-8589934592\t0\t0\t0\t0\n", true},
-        {"every count at its largest", header + "2\tslut\t8589934588\t2147483647\t2147483647\t2147483647\t2147483647\n", true},
-        {"nothing at all", "", false},
-        {"the header alone without its line end", header.chopped(1), false},
-        {"another version", "Drankbaronen statistik 2\n" + line, false},
-        {"Topplista's header", "Drankbaronen topplista 1\n" + line, false},
-        // A game that stopped while adding its line: the whole lines read.
-        {"cut in the last line", header + line + line.chopped(3), true},
-        {"an empty line", header + "\n", false},
-        {"a length no game has", header + "4\tslut\t500\t10\t9\t1\t0\n", false},
-        {"an outcome no game has", header + "1\tvann\t500\t10\t9\t1\t0\n", false},
-        {"a worth beyond four balances", header + "1\tslut\t8589934589\t10\t9\t1\t0\n", false},
-        {"a worth below four balances", header + "1\tslut\t-8589934593\t10\t9\t1\t0\n", false},
-        {"liters below nothing", header + "1\tslut\t500\t-1\t9\t1\t0\n", false},
-        {"raids beyond 32 bits", header + "1\tslut\t500\t10\t9\t2147483648\t0\n", false},
-        {"a word for a count", header + "1\tslut\t500\t10\t9\tmånga\t0\n", false},
-        {"a number with a plus", header + "1\tslut\t+500\t10\t9\t1\t0\n", false},
-        {"a worth of nineteen digits", header + "1\tslut\t9999999999999999999\t10\t9\t1\t0\n", false},
-        {"a count of nineteen digits", header + "1\tslut\t500\t1000000000000000000\t9\t1\t0\n", false},
-        {"a number with a leading zero", header + "1\tslut\t500\t010\t9\t1\t0\n", false},
-        {"a number with a blank", header + "1\tslut\t500\t10 \t9\t1\t0\n", false},
-        {"a field too few", header + "1\tslut\t500\t10\t9\t1\n", false},
-        {"a field too many", header + "1\tslut\t500\t10\t9\t1\t0\t0\n", false},
-        {"a good line after a broken one", header + "1\tslut\n" + line, false},
-        {"a line end of another system", header + "1\tslut\t500\t10\t9\t1\t0\r\n", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(player_files::statistics::read(c.bytes).has_value(), c.reads);
-    }
-}
-
-TEST(StatisticsTable, AFullLengthKeepsItsNewestGames)
-{
-    Table table;
-    for (std::size_t i = 0; i < player_files::statistics::kMostGames + 2; ++i)
-        player_files::statistics::add(table, game(2, kEnded, static_cast<std::int64_t>(i)));
-    ASSERT_EQ(table[1].size(), player_files::statistics::kMostGames);
-    EXPECT_EQ(table[1].front().worth, 2);
-    const QByteArray bytes = player_files::statistics::write(table);
-    EXPECT_EQ(player_files::statistics::read(bytes), table);
-    // A game added at the end of a full length pushes its oldest out.
-    const std::optional<Table> grown = player_files::statistics::read(bytes + "2\tslut\t1\t0\t0\t0\t0\n");
-    ASSERT_TRUE(grown);
-    ASSERT_EQ((*grown)[1].size(), player_files::statistics::kMostGames);
-    EXPECT_EQ((*grown)[1].front().worth, 3);
-    EXPECT_EQ((*grown)[1].back().worth, 1);
-    // Another length has room of its own.
-    EXPECT_TRUE(player_files::statistics::read(bytes + "3\tslut\t1\t0\t0\t0\t0\n"));
-}
-
-TEST(StatisticsTable, TheFiguresOfALength)
-{
-    struct Case {
-        const char* what;
-        std::vector<GameSummary> games;
-        std::optional<std::int64_t> best;
-        std::optional<std::int64_t> median;
-        std::int64_t total;
-    };
-    const Case cases[] = {
-        {"no games", {}, std::nullopt, std::nullopt, 0},
-        {"one game", {game(1, kEnded, -40)}, -40, -40, -40},
-        {"an odd count: the middle one", {game(1, kEnded, 9), game(1, kDied, 1), game(1, kEnded, 5)}, 9, 5, 15},
-        {"an even count: the middle two's mean", {game(1, kEnded, 10), game(1, kEnded, 2), game(1, kDied, 4), game(1, kEnded, 100)}, 100, 7, 116},
-        {"a half krona up to the even krona", {game(1, kEnded, 2), game(1, kEnded, 5)}, 5, 4, 7},
-        {"a half krona down to the even krona", {game(1, kEnded, 1), game(1, kEnded, 4)}, 4, 2, 5},
-        {"below nothing, half to even", {game(1, kEnded, -1), game(1, kEnded, -4)}, -1, -2, -5},
-        {"both bounds", {game(1, kEnded, rules::kLeastWorth), game(1, kEnded, rules::kMostWorth)}, rules::kMostWorth, -2, -4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Figures f = player_files::statistics::figuresOf(c.games);
-        EXPECT_EQ(f.played, static_cast<std::int64_t>(c.games.size()));
-        EXPECT_EQ(f.best, c.best);
-        EXPECT_EQ(f.median, c.median);
-        EXPECT_EQ(f.totalWorth, c.total);
-    }
-    // A full length at the highest of everything sums without wrapping.
-    const auto full = static_cast<std::int64_t>(player_files::statistics::kMostGames);
-    const std::vector<GameSummary> rich(player_files::statistics::kMostGames,
-                                        game(5, kDied, rules::kMostWorth, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX));
-    const Figures f = player_files::statistics::figuresOf(rich);
-    EXPECT_EQ(f.totalWorth, full * rules::kMostWorth);
-    EXPECT_EQ(f.litersMade, full * INT32_MAX);
-    EXPECT_EQ(f.bankEvents, full * INT32_MAX);
-    EXPECT_EQ(f.died, full);
-    EXPECT_EQ(f.ended, 0);
-}
+using namespace test_records;
+using namespace screen;
 
 // ---- In the player's folder, from Topplista ----------------------------------------
 
@@ -159,13 +33,13 @@ public:
     // Topplista from the main menu, and "Statistik" in it.
     void open()
     {
-        click("Form1", "Command6");
-        ASSERT_TRUE(form("Topplista")->isVisible());
-        click("Topplista", "Command2");
-        ASSERT_NE(form("Statistik"), nullptr);
-        ASSERT_TRUE(form("Statistik")->isVisible());
+        click(kMainMenu, kMenuTopplista);
+        ASSERT_TRUE(form(kTopplista)->isVisible());
+        click(kTopplista, kTopplistaStatistik);
+        ASSERT_NE(form(kStatistik), nullptr);
+        ASSERT_TRUE(form(kStatistik)->isVisible());
     }
-    static QTableWidget* table() { return control<QTableWidget>("Statistik", "Table1"); }
+    static QTableWidget* table() { return control<QTableWidget>(kStatistik, "Table1"); }
     // The figures in the column of the length, top to bottom.
     static QStringList column(int years)
     {
@@ -200,7 +74,7 @@ TEST_F(Statistics, TwoEndedGamesAndADeathAreCountedAndShown)
     start();
     open();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(form("Statistik")->windowTitle(), QStringLiteral("Statistik"));
+    EXPECT_EQ(form(kStatistik)->windowTitle(), QStringLiteral("Statistik"));
     QStringList headings;
     for (int c = 0; c < table()->columnCount(); ++c) headings << table()->horizontalHeaderItem(c)->text();
     EXPECT_EQ(headings, (QStringList{"1 år", "2 år", "3 år", "5 år"}));
@@ -214,10 +88,10 @@ TEST_F(Statistics, TwoEndedGamesAndADeathAreCountedAndShown)
     EXPECT_EQ(column(5), (QStringList{"1", "1", "0", "7", "7", "7", "5", "4", "3", "2"}));
 
     // Read again each time it opens.
-    click("Statistik", "Command2");
-    EXPECT_FALSE(form("Statistik")->isVisible());
+    click(kStatistik, kStatistikClose);
+    EXPECT_FALSE(form(kStatistik)->isVisible());
     player_files::statistics::count(game(2, kEnded, 600));
-    click("Topplista", "Command2");
+    click(kTopplista, kTopplistaStatistik);
     EXPECT_EQ(column(2), (QStringList{"1", "1", "0", "600", "600", "600", "0", "0", "0", "0"}));
 }
 
@@ -228,13 +102,13 @@ TEST_F(Statistics, TheTableIsReadOnlyAndTheKeyboardFindsItsWay)
     QTableWidget* t = table();
     EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(t->item(0, 0)->flags() & Qt::ItemIsEditable);
-    for (QWidget* c : {static_cast<QWidget*>(t), control("Statistik", "Command1"), control("Statistik", "Command2")}) {
+    for (QWidget* c : {static_cast<QWidget*>(t), control(kStatistik, kStatistikReset), control(kStatistik, kStatistikClose)}) {
         SCOPED_TRACE(c->objectName().toStdString());
         EXPECT_FALSE(c->accessibleName().isEmpty());
         EXPECT_TRUE(c->focusPolicy() & Qt::TabFocus);
     }
     // The arrows go from figure to figure; Tab leaves the table.
-    form("Statistik")->activateWindow();
+    form(kStatistik)->activateWindow();
     t->setFocus();
     t->setCurrentCell(0, 0);
     QTest::keyClick(t, Qt::Key_Down);
@@ -245,12 +119,12 @@ TEST_F(Statistics, TheTableIsReadOnlyAndTheKeyboardFindsItsWay)
     // Escape closes it, and it goes with Topplista.
     QTest::keyClick(t, Qt::Key_Escape);
     processEvents();
-    EXPECT_FALSE(form("Statistik")->isVisible());
-    EXPECT_TRUE(form("Topplista")->isVisible());
-    click("Topplista", "Command2");
-    ASSERT_TRUE(form("Statistik")->isVisible());
-    click("Topplista", "Command1");
-    EXPECT_FALSE(form("Statistik")->isVisible());
+    EXPECT_FALSE(form(kStatistik)->isVisible());
+    EXPECT_TRUE(form(kTopplista)->isVisible());
+    click(kTopplista, kTopplistaStatistik);
+    ASSERT_TRUE(form(kStatistik)->isVisible());
+    click(kTopplista, kTopplistaClose);
+    EXPECT_FALSE(form(kStatistik)->isVisible());
 }
 
 TEST_F(Statistics, NollstallAsksAndOnlyJaClears)
@@ -263,19 +137,19 @@ TEST_F(Statistics, NollstallAsksAndOnlyJaClears)
     ASSERT_EQ(column(3), counted);
 
     replies({false});
-    click("Statistik", "Command1");
+    click(kStatistik, kStatistikReset);
     EXPECT_EQ(questions, QStringList{QStringLiteral("Vill du nollställa statistiken?")});
     EXPECT_EQ(column(3), counted);
     EXPECT_EQ(fileBytes(statsFile()), before);
 
     replies({true});
-    click("Statistik", "Command1");
+    click(kStatistik, kStatistikReset);
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(column(3), nothingCounted());
     EXPECT_EQ(player_files::statistics::read(fileBytes(statsFile())), Table{});
     EXPECT_EQ(modeOf(statsFile()), 0600u);
-    click("Statistik", "Command2");
-    click("Topplista", "Command2");
+    click(kStatistik, kStatistikClose);
+    click(kTopplista, kTopplistaStatistik);
     EXPECT_EQ(column(3), nothingCounted());
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -296,10 +170,10 @@ TEST_F(Statistics, ABrokenFileIsSetAsideNeverOverAnEarlierOneAndNewFiguresBegin)
     EXPECT_EQ(messages, told("statistik.trasig"));
     EXPECT_EQ(column(1), nothingCounted());
     EXPECT_FALSE(QFile::exists(statsFile()));
-    click("Statistik", "Command2");
-    click("Topplista", "Command2");  // read again: nothing more to tell
+    click(kStatistik, kStatistikClose);
+    click(kTopplista, kTopplistaStatistik);  // read again: nothing more to tell
     EXPECT_EQ(messages.size(), 1);
-    click("Topplista", "Command1");
+    click(kTopplista, kTopplistaClose);
 
     // Counted into: the game goes into the new table, the caller told where
     // the broken one went; the first one set aside stays as it was.
@@ -349,9 +223,9 @@ TEST_F(Statistics, AFileThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWrittenInIt
         EXPECT_EQ(column(1), nothingCounted());
         // Nollställ cannot write over it either.
         replies({true});
-        click("Statistik", "Command1");
+        click(kStatistik, kStatistikReset);
         EXPECT_EQ(messages.last(), QStringLiteral("Statistiken gick inte att nollställa."));
-        click("Topplista", "Command1");
+        click(kTopplista, kTopplistaClose);
 
         const player_files::statistics::Counted counted = player_files::statistics::count(game(1, kEnded, 9));
         EXPECT_FALSE(counted.stored);
@@ -370,40 +244,40 @@ TEST_F(Statistics, PlayedGamesAreCountedAtTheirEndAndAtADeath)
 {
     defaultDraw = 0.5;  // no bank event, no customer
     auto newOneYearGame = [this] {
-        click("Form1", "Command3");
-        click("Form3", "Command3");  // 1 år
-        click("Form3", "Command2");
+        click(kMainMenu, kMenuNewGame);
+        click(kIdentityScreen, kOneYear);  // 1 år
+        click(kIdentityScreen, kIdentityDone);
     };
     start();
     newOneYearGame();
     currentGame().liquor = 30;
     currentGame().smulleBalance = 1000;
     currentGame().weekday = QStringLiteral("Söndag");
-    click("Form2", "Command9");
+    click(kGameScreen, kSales);
     draws({drawFor(7, 15), 0.5, 0.5});  // the police take the 30 liters
-    click("Form2", "Command18");
+    click(kGameScreen, kStreetSale);
     draws({(68 - 0.5) / 100.0});        // Monday: Smul doubles the balance
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     currentGame().day = 365;
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
     const std::int64_t firstWorth = rules::worthOf(currentGame());
-    click("slutet", "Command3");  // Huvudmeny
+    click(kEndScreen, kEndMainMenu);  // Huvudmeny
 
     newOneYearGame();
     currentGame().money = 50000;
     currentGame().day = 365;
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    click("slutet", "Command3");
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    click(kEndScreen, kEndMainMenu);
 
     newOneYearGame();
     draws({0.5, 0.5, drawFor(5, 250)});  // the customer after the day
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("fara11") && form("fara11")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kCustomer) && form(kCustomer)->isVisible());
     draws({drawFor(5, 10)});              // running for it, and dying
-    click("fara11", "Command2");
-    ASSERT_TRUE(form("Form1")->isVisible());
+    click(kCustomer, kCustomerRun);
+    ASSERT_TRUE(form(kMainMenu)->isVisible());
 
     open();
     // Worth 7000 at the death, the doubled balance's game in the middle.

@@ -2,6 +2,7 @@
 // the three supply boxes, the bank amount, the save name and the saved-game
 // file. Each table holds what is typed or stored and what the game answers.
 // docs/robustness.md lists the cases with the test that backs each.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "rules/game_code.h"
@@ -15,9 +16,9 @@
 #include <cstdio>
 #include <tuple>
 
-namespace {
+using namespace screen;
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+namespace {
 
 const QString kOnlyDigitsShop = QStringLiteral("Använd bara siffror!!!");
 const QString kOnlyDigitsBank = QStringLiteral("Skriv Bara siffror!!");
@@ -55,14 +56,6 @@ QByteArray saveFile(std::initializer_list<std::pair<int, QByteArray>> changes = 
 
 class Robustness : public GameTest {
 protected:
-    QString saveFolder() const { return QDir(gameFolder()).filePath(QStringLiteral("sparade spel")); }
-
-    void putSave(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(QDir(saveFolder()).filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
 
 };
 
@@ -74,7 +67,7 @@ TEST_F(Robustness, SupplyBoxesTakeOnlyPlainNumbers)
     // Under the first rules, which take a part of a unit (the later ones
     // refuse it: Production.SupplyShopInTheCurrentRulesSellsWholeUnitsOnly).
     startGameOfCode(rules::codeText(rules::GameCode{rules::kOldestRulesVersion, 5, 0, 77}));
-    click("Form2", "Command6");
+    click(kGameScreen, kSupplyShop);
     struct Case {
         const char* box;  // "1" sugar (2 kr/hg), "2" yeast (20 kr/pack), "3" cabbage (20 kr/kg)
         const char* typed;
@@ -131,15 +124,15 @@ TEST_F(Robustness, SupplyBoxesTakeOnlyPlainNumbers)
         currentGame().money = 7000;
         stock = 0;
         messages.clear();
-        type("Form2", box.toLatin1(), amount);
-        click("Form2", button.toLatin1());
+        type(kGameScreen, box.toLatin1(), amount);
+        click(kGameScreen, button.toLatin1());
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
         EXPECT_EQ(currentGame().money, c.moneyAfter);
         EXPECT_EQ(stock, c.stockAfter);
         if (!*c.message) {
-            EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+            EXPECT_EQ(caption(kGameScreen, kMoney), QString::number(c.moneyAfter));
         }
-        EXPECT_EQ(caption("Form2", box.toLatin1()), QString());
+        EXPECT_EQ(caption(kGameScreen, box.toLatin1()), QString());
     }
 }
 
@@ -152,24 +145,24 @@ TEST_F(Robustness, TheDecimalSeparatorIsTheLocales)
     // The first rules, which take a part of a unit in the supply shop.
     startGameOfCode(rules::codeText(rules::GameCode{rules::kOldestRulesVersion, 5, 0, 77}));
     currentGame().money = 100;
-    click("Form2", "Command6");
-    type("Form2", "Text1", QStringLiteral("2.5"));  // 5 kr, 2 hg (2.5 lies halfway)
-    click("Form2", "Command13");
+    click(kGameScreen, kSupplyShop);
+    type(kGameScreen, kSugarAmount, QStringLiteral("2.5"));  // 5 kr, 2 hg (2.5 lies halfway)
+    click(kGameScreen, kBuySugar);
     EXPECT_EQ(currentGame().money, 95);
     EXPECT_EQ(currentGame().sugar, 2);
-    type("Form2", "Text1", QStringLiteral("2,5"));
-    click("Form2", "Command13");
+    type(kGameScreen, kSugarAmount, QStringLiteral("2,5"));
+    click(kGameScreen, kBuySugar);
     EXPECT_EQ(currentGame().money, 95);
     EXPECT_EQ(currentGame().sugar, 2);
 
-    click("Form2", "Command21");
-    click("Form2", "Command22");
-    type("Banken", "Text1", QStringLiteral("2.5"));  // 2 kr into the bank, 92.5 -> 92 in hand
-    click("Banken", "Command1");
+    click(kGameScreen, kBankPanel);
+    click(kGameScreen, kNeutralBank);
+    type(kBankDialog, kBankAmount, QStringLiteral("2.5"));  // 2 kr into the bank, 92.5 -> 92 in hand
+    click(kBankDialog, kBankDeposit);
     EXPECT_EQ(currentGame().neutralBalance, 2);
     EXPECT_EQ(currentGame().money, 92);
-    type("Banken", "Text1", QStringLiteral("2,5"));
-    click("Banken", "Command4");
+    type(kBankDialog, kBankAmount, QStringLiteral("2,5"));
+    click(kBankDialog, kBankWithdraw);
     EXPECT_EQ(currentGame().neutralBalance, 2);
     EXPECT_EQ(currentGame().money, 92);
 
@@ -182,7 +175,7 @@ TEST_F(Robustness, BankAmountTakesOnlyPlainNumbers)
 {
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     startNewGame();
-    click("Form2", "Command21");
+    click(kGameScreen, kBankPanel);
     struct Case {
         const char* button;  // Command1 deposit, Command4 withdraw
         const char* typed;
@@ -223,18 +216,18 @@ TEST_F(Robustness, BankAmountTakesOnlyPlainNumbers)
         SCOPED_TRACE(std::string(c.button) + " '" + amount.left(20).toStdString() + "'");
         currentGame().money = 7000;
         currentGame().neutralBalance = 500;
-        click("Form2", "Command22");  // reopens on the fresh figures
+        click(kGameScreen, kNeutralBank);  // reopens on the fresh figures
         messages.clear();
-        type("Banken", "Text1", amount);
-        click("Banken", c.button);
+        type(kBankDialog, kBankAmount, amount);
+        click(kBankDialog, c.button);
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
         EXPECT_EQ(currentGame().money, c.moneyAfter);
         EXPECT_EQ(currentGame().neutralBalance, c.balanceAfter);
         if (!*c.message) {
-            EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+            EXPECT_EQ(caption(kGameScreen, kMoney), QString::number(c.moneyAfter));
         }
-        EXPECT_EQ(caption("Banken", "Text1"), c.textKept ? amount : QString());
-        EXPECT_TRUE(form("Banken")->isVisible());
+        EXPECT_EQ(caption(kBankDialog, kBankAmount), c.textKept ? amount : QString());
+        EXPECT_TRUE(form(kBankDialog)->isVisible());
     }
 }
 
@@ -243,7 +236,7 @@ TEST_F(Robustness, BankAmountTakesOnlyPlainNumbers)
 TEST_F(Robustness, SaveNamesOfEveryKind)
 {
     startNewGame();
-    ASSERT_TRUE(QDir(saveFolder()).mkdir(QStringLiteral("mapp")));
+    ASSERT_TRUE(QDir(gameSaves()).mkdir(QStringLiteral("mapp")));
     struct Case {
         const char* what;
         QString name;
@@ -271,10 +264,10 @@ TEST_F(Robustness, SaveNamesOfEveryKind)
         SCOPED_TRACE(c.what);
         messages.clear();
         answers({c.name});
-        click("Form2", "Command25");
+        click(kGameScreen, kSave);
         EXPECT_EQ(messages, c.saved ? QStringList{} : QStringList{kSaveFailed});
         if (c.saved) {
-            QFile file(QDir(saveFolder()).filePath(c.name));
+            QFile file(QDir(gameSaves()).filePath(c.name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             // The sixteen records, then the game's own extension.
             EXPECT_EQ(file.readAll().left(saveFile().size()), saveFile());
@@ -285,16 +278,16 @@ TEST_F(Robustness, SaveNamesOfEveryKind)
     for (const Case& c : cases)
         if (c.saved) expected << c.name;
     expected << QStringLiteral("mapp");
-    QStringList found = QDir(saveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList found = QDir(gameSaves()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     expected.sort();
     found.sort();
     EXPECT_EQ(found, expected);
-    EXPECT_TRUE(QFileInfo(QDir(saveFolder()).filePath(QStringLiteral("mapp"))).isDir());
+    EXPECT_TRUE(QFileInfo(QDir(gameSaves()).filePath(QStringLiteral("mapp"))).isDir());
 
     // Every name saved is listed by the load dialog and loads back.
-    click("Form2", "Command3");
-    click("Form1", "Command4");
-    QStringList listed = items("Ladda", "File1");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
+    QStringList listed = items(kLoadDialog, kSaveList);
     listed.sort();
     expected.removeAll(QStringLiteral("mapp"));
     EXPECT_EQ(listed, expected);
@@ -302,15 +295,15 @@ TEST_F(Robustness, SaveNamesOfEveryKind)
         SCOPED_TRACE(name.left(10).toStdString());
         messages.clear();
         currentGame().money = 1;
-        if (!form("Ladda")->isVisible()) {
-            click("Form2", "Command3");
-            click("Form1", "Command4");
+        if (!form(kLoadDialog)->isVisible()) {
+            click(kGameScreen, kToMainMenu);
+            click(kMainMenu, kMenuLoad);
         }
         pick(name);
-        click("Ladda", "Command1");
+        click(kLoadDialog, kLoadPicked);
         EXPECT_TRUE(messages.isEmpty());
         EXPECT_EQ(currentGame().money, 7000);
-        EXPECT_TRUE(form("Form2")->isVisible());
+        EXPECT_TRUE(form(kGameScreen)->isVisible());
     }
 }
 
@@ -340,27 +333,27 @@ TEST_F(Robustness, FilesThatAreNoSavedGameChangeNothing)
     for (const Case& c : cases) putSave(QStringLiteral("fil") + QString::number(n++), c.bytes);
     startNewGame();
     defaultDraw = 0.5;
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     currentGame().liquor = 12;
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     const auto fields = [] {
         return std::tuple(currentGame().identity, currentGame().playerName, currentGame().money, currentGame().liquor, currentGame().day, currentGame().year,
                           currentGame().stillModel, currentGame().weekday);
     };
     const auto before = fields();
-    const QString weekday = caption("Form2", "Label20");
+    const QString weekday = caption(kGameScreen, kWeekday);
     n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
         pick(QStringLiteral("fil") + QString::number(n++));
-        click("Ladda", "Command1");
+        click(kLoadDialog, kLoadPicked);
         EXPECT_EQ(messages, QStringList{kLoadFailed});
         EXPECT_EQ(fields(), before);
-        EXPECT_EQ(caption("Form2", "Label20"), weekday);
-        EXPECT_TRUE(form("Ladda")->isVisible());
-        EXPECT_FALSE(form("Form2")->isVisible());
+        EXPECT_EQ(caption(kGameScreen, kWeekday), weekday);
+        EXPECT_TRUE(form(kLoadDialog)->isVisible());
+        EXPECT_FALSE(form(kGameScreen)->isVisible());
     }
 }
 
@@ -405,19 +398,19 @@ TEST_F(Robustness, OddButReadableFilesLoadAsTheyRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
-        click("Form1", "Command4");
+        click(kMainMenu, kMenuLoad);
         pick(QStringLiteral("fil") + QString::number(n++));
-        click("Ladda", "Command1");
+        click(kLoadDialog, kLoadPicked);
         EXPECT_TRUE(messages.isEmpty());
         EXPECT_EQ(currentGame().playerName, c.name);
-        EXPECT_EQ(caption("Form2", "Label1"), c.name);
-        EXPECT_EQ(control<QLabel>("Form2", "Label1")->textFormat(), Qt::PlainText);
-        EXPECT_EQ(caption("Form2", "Label20"), c.weekday);
+        EXPECT_EQ(caption(kGameScreen, kPlayerName), c.name);
+        EXPECT_EQ(control<QLabel>(kGameScreen, kPlayerName)->textFormat(), Qt::PlainText);
+        EXPECT_EQ(caption(kGameScreen, kWeekday), c.weekday);
         EXPECT_EQ(currentGame().money, c.money);
-        EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: ") + QString::number(c.day));
-        EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: ") + QString::number(c.year));
-        ASSERT_TRUE(form("Form2")->isVisible());
-        click("Form2", "Command3");
+        EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: ") + QString::number(c.day));
+        EXPECT_EQ(caption(kGameScreen, kYear), QStringLiteral("År: ") + QString::number(c.year));
+        ASSERT_TRUE(form(kGameScreen)->isVisible());
+        click(kGameScreen, kToMainMenu);
     }
 }
 
@@ -444,16 +437,16 @@ TEST_F(Robustness, ADayAfterAnOddCalendar)
     n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        click("Form2", "Command3");
-        click("Form1", "Command4");
+        click(kGameScreen, kToMainMenu);
+        click(kMainMenu, kMenuLoad);
         pick(QStringLiteral("fil") + QString::number(n++));
-        click("Ladda", "Command1");
-        click("Form2", "Command10");
+        click(kLoadDialog, kLoadPicked);
+        click(kGameScreen, kNextDay);
         EXPECT_TRUE(messages.isEmpty());
         EXPECT_EQ(currentGame().day, c.dayAfter);
         EXPECT_EQ(currentGame().year, c.yearAfter);
-        EXPECT_EQ(caption("Form2", "Label20"), text(c.weekdayAfter));
-        EXPECT_TRUE(form("Form2")->isVisible());
+        EXPECT_EQ(caption(kGameScreen, kWeekday), text(c.weekdayAfter));
+        EXPECT_TRUE(form(kGameScreen)->isVisible());
     }
 }
 
@@ -461,7 +454,7 @@ TEST_F(Robustness, ADayAfterAnOddCalendar)
 // the list cannot name it, so it is not offered.
 TEST_F(Robustness, AFileNameInAnotherCodePageIsNotListed)
 {
-    const QByteArray rawName = QFile::encodeName(saveFolder()) + "/spel\xE5";
+    const QByteArray rawName = QFile::encodeName(gameSaves()) + "/spel\xE5";
     FILE* raw = std::fopen(rawName.constData(), "wb");
     ASSERT_NE(raw, nullptr);
     const QByteArray bytes = saveFile();
@@ -469,7 +462,7 @@ TEST_F(Robustness, AFileNameInAnotherCodePageIsNotListed)
     std::fclose(raw);
     putSave(QStringLiteral("spel"), bytes);
     start();
-    click("Form1", "Command4");
-    EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("spel")});
+    click(kMainMenu, kMenuLoad);
+    EXPECT_EQ(items(kLoadDialog, kSaveList), QStringList{QStringLiteral("spel")});
     std::remove(rawName.constData());  // the scratch folder cannot name it either
 }

@@ -2,6 +2,7 @@
 // "Veckans spel", the code on the game screen, the end screen's "Spela samma
 // år igen", Topplista's entries played again, the games of the week's list,
 // a saved game's luck, and --kod.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
 
@@ -20,6 +21,7 @@
 #include <sys/stat.h>
 
 using namespace test_files;
+using namespace screen;
 
 namespace {
 
@@ -40,9 +42,9 @@ public:
         startNewGame();
         currentGame().weekday = QStringLiteral("Torsdag");
         currentGame().queue = {{3, 20}, {9, 40}};
-        click("Form2", "Command3");
-        click("Form1", "Command3");
-        ASSERT_TRUE(form("Form3")->isVisible());
+        click(kGameScreen, kToMainMenu);
+        click(kMainMenu, kMenuNewGame);
+        ASSERT_TRUE(form(kIdentityScreen)->isVisible());
     }
 
     // A one-year game on its last day: "nästa dag" ends it.
@@ -50,28 +52,28 @@ public:
     {
         defaultDraw = 0.5;  // quiet days
         currentGame().day = 365;
-        click("Form2", "Command10");
-        ASSERT_NE(form("slutet"), nullptr);
-        ASSERT_TRUE(form("slutet")->isVisible());
+        click(kGameScreen, kNextDay);
+        ASSERT_NE(form(kEndScreen), nullptr);
+        ASSERT_TRUE(form(kEndScreen)->isVisible());
     }
 };
 
 TEST_F(Codes, ATypedCodeSetsTheLengthAndPlaysFromItsWeekdayWithAnEmptyQueue)
 {
     toANewGameAfterAnother();
-    type("Form3", "Text1", codeOf(kSaturdayTwoYears).toLower().remove(u'-'));
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("2år"));
+    type(kIdentityScreen, kCodeBox, codeOf(kSaturdayTwoYears).toLower().remove(u'-'));
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("2år"));
     EXPECT_EQ(currentGame().gameYears, 2);
-    click("Form3", "Command2");
+    click(kIdentityScreen, kIdentityDone);
 
-    ASSERT_TRUE(form("Form2")->isVisible());
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().code(), kSaturdayTwoYears);
-    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(kSaturdayTwoYears));
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Lördag"));
+    EXPECT_EQ(caption(kGameScreen, kGameCode), QStringLiteral("Spelkod: ") + codeOf(kSaturdayTwoYears));
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Lördag"));
     EXPECT_EQ(currentGame().weekday, QStringLiteral("Lördag"));
     EXPECT_TRUE(currentGame().queue.empty());
-    EXPECT_TRUE(items("Form2", "List1").isEmpty());
+    EXPECT_TRUE(items(kGameScreen, kBatchDays).isEmpty());
     EXPECT_EQ(currentGame().gameYears, 2);
     EXPECT_EQ(currentGame().day, 1);
     EXPECT_EQ(currentGame().money, 7000);
@@ -80,16 +82,16 @@ TEST_F(Codes, ATypedCodeSetsTheLengthAndPlaysFromItsWeekdayWithAnEmptyQueue)
 TEST_F(Codes, AnEmptyBoxCarriesTheWeekdayAndQueueOnAndItsCodeRecordsThem)
 {
     toANewGameAfterAnother();
-    click("Form3", "Command3");  // one year
-    click("Form3", "Command2");
-    ASSERT_TRUE(form("Form2")->isVisible());
+    click(kIdentityScreen, kOneYear);  // one year
+    click(kIdentityScreen, kIdentityDone);
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_EQ(currentGame().weekday, QStringLiteral("Torsdag"));
     EXPECT_EQ(currentGame().queue.size(), 2u);
     const GameCode code = currentGame().code();
     EXPECT_EQ(code.years, 1);
     EXPECT_EQ(code.firstWeekday, 3);
     EXPECT_FALSE(rules::weekOf(code));
-    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(code));
+    EXPECT_EQ(caption(kGameScreen, kGameCode), QStringLiteral("Spelkod: ") + codeOf(code));
 }
 
 TEST_F(Codes, ACodeThatCannotBePlayedIsRefusedAndThePlayerStays)
@@ -114,56 +116,56 @@ TEST_F(Codes, ACodeThatCannotBePlayedIsRefusedAndThePlayerStays)
          QStringLiteral("Spelkoden stämmer inte. Se efter att den är rätt skriven.")},
     };
     start();
-    click("Form1", "Command3");
+    click(kMainMenu, kMenuNewGame);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
-        type("Form3", "Text1", c.typed);
-        click("Form3", "Command2");
+        type(kIdentityScreen, kCodeBox, c.typed);
+        click(kIdentityScreen, kIdentityDone);
         EXPECT_EQ(messages, QStringList{c.told});
-        EXPECT_TRUE(form("Form3")->isVisible());
-        EXPECT_FALSE(form("Form2")->isVisible());
+        EXPECT_TRUE(form(kIdentityScreen)->isVisible());
+        EXPECT_FALSE(form(kGameScreen)->isVisible());
         EXPECT_FALSE(currentGame().inProgress);
-        EXPECT_EQ(caption("Form3", "Text1"), c.typed);  // kept to be mended
+        EXPECT_EQ(caption(kIdentityScreen, kCodeBox), c.typed);  // kept to be mended
     }
 }
 
 TEST_F(Codes, ALengthButtonOfAnotherLengthEmptiesTheBox)
 {
     start();
-    click("Form1", "Command3");
+    click(kMainMenu, kMenuNewGame);
     const QString code = codeOf(kSaturdayTwoYears);
-    type("Form3", "Text1", code);
-    click("Form3", "Command4");  // its own length: the code stays
-    EXPECT_EQ(caption("Form3", "Text1"), code);
-    click("Form3", "Command6");  // five years: a game of chance
-    EXPECT_EQ(caption("Form3", "Text1"), QString());
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
+    type(kIdentityScreen, kCodeBox, code);
+    click(kIdentityScreen, kTwoYears);  // its own length: the code stays
+    EXPECT_EQ(caption(kIdentityScreen, kCodeBox), code);
+    click(kIdentityScreen, kFiveYears);  // five years: a game of chance
+    EXPECT_EQ(caption(kIdentityScreen, kCodeBox), QString());
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("5år"));
     EXPECT_EQ(currentGame().gameYears, 5);
     // A new game starts with an empty box.
-    type("Form3", "Text1", code);
-    click("Form3", "Command2");
-    click("Form2", "Command3");
-    click("Form1", "Command3");
-    EXPECT_EQ(caption("Form3", "Text1"), QString());
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
+    type(kIdentityScreen, kCodeBox, code);
+    click(kIdentityScreen, kIdentityDone);
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    EXPECT_EQ(caption(kIdentityScreen, kCodeBox), QString());
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("5år"));
 }
 
 TEST_F(Codes, VeckansSpelFillsInThisWeeksCode)
 {
     start();
-    click("Form1", "Command3");
-    EXPECT_EQ(caption("Form3", "Command7"), QStringLiteral("Veckans spel"));
-    EXPECT_EQ(caption("Form3", "Label5"), QStringLiteral("Spelkod:"));
+    click(kMainMenu, kMenuNewGame);
+    EXPECT_EQ(caption(kIdentityScreen, kWeekGame), QStringLiteral("Veckans spel"));
+    EXPECT_EQ(caption(kIdentityScreen, "Label5"), QStringLiteral("Spelkod:"));
     now = QDateTime(QDate(2027, 2, 3), QTime(12, 0), Qt::UTC);
-    click("Form3", "Command7");
+    click(kIdentityScreen, kWeekGame);
     const GameCode week = rules::weekCode({2027, 5});
-    EXPECT_EQ(caption("Form3", "Text1"), codeOf(week));
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("1år"));
+    EXPECT_EQ(caption(kIdentityScreen, kCodeBox), codeOf(week));
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("1år"));
     // Enter in the box is "Klar".
-    QTest::keyClick(control("Form3", "Text1"), Qt::Key_Return);
+    QTest::keyClick(control(kIdentityScreen, kCodeBox), Qt::Key_Return);
     processEvents();
-    ASSERT_TRUE(form("Form2")->isVisible());
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_EQ(currentGame().code(), week);
     EXPECT_EQ(currentGame().weekday, QStringLiteral("Måndag"));
 }
@@ -188,19 +190,19 @@ TEST_F(Codes, VeckansSpelIsTheWeekInUtcAndTellsWhenTheNextBeginsInThePlayersTime
     };
     const QByteArray tzBefore = qgetenv("TZ");
     start();
-    click("Form1", "Command3");
+    click(kMainMenu, kMenuNewGame);
     for (const Place& p : places) {
         SCOPED_TRACE(p.what);
         qputenv("TZ", p.tz);
         now = QDateTime(QDate(2027, 1, 3), QTime(16, 30), Qt::UTC);
-        click("Form3", "Command7");
-        EXPECT_EQ(caption("Form3", "Text1"), codeOf(rules::weekCode({2026, 53})));
-        EXPECT_EQ(caption("Form3", "Label6"),
+        click(kIdentityScreen, kWeekGame);
+        EXPECT_EQ(caption(kIdentityScreen, kCodeBox), codeOf(rules::weekCode({2026, 53})));
+        EXPECT_EQ(caption(kIdentityScreen, kWeekNote),
                   QStringLiteral("Veckans spel är vecka 53 av 2026.\nNästa vecka börjar ") + p.nextWeekFromSunday + u'.');
         now = QDateTime(QDate(2027, 1, 4), QTime(0, 30), Qt::UTC);
-        click("Form3", "Command7");
-        EXPECT_EQ(caption("Form3", "Text1"), codeOf(rules::weekCode({2027, 1})));
-        EXPECT_EQ(caption("Form3", "Label6"),
+        click(kIdentityScreen, kWeekGame);
+        EXPECT_EQ(caption(kIdentityScreen, kCodeBox), codeOf(rules::weekCode({2027, 1})));
+        EXPECT_EQ(caption(kIdentityScreen, kWeekNote),
                   QStringLiteral("Veckans spel är vecka 1 av 2027.\nNästa vecka börjar ") + p.nextWeekFromMonday + u'.');
     }
     if (tzBefore.isNull())
@@ -208,12 +210,12 @@ TEST_F(Codes, VeckansSpelIsTheWeekInUtcAndTellsWhenTheNextBeginsInThePlayersTime
     else
         qputenv("TZ", tzBefore);
     // The line is there before the button is pressed, on every new game.
-    click("Form3", "Command2");
+    click(kIdentityScreen, kIdentityDone);
     now = QDateTime(QDate(2027, 2, 3), QTime(12, 0), Qt::UTC);
-    click("Form2", "Command3");
-    click("Form1", "Command3");
-    EXPECT_TRUE(caption("Form3", "Label6").startsWith(QStringLiteral("Veckans spel är vecka 5 av 2027.\n")));
-    EXPECT_FALSE(control<QLabel>("Form3", "Label6")->isHidden());
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    EXPECT_TRUE(caption(kIdentityScreen, kWeekNote).startsWith(QStringLiteral("Veckans spel är vecka 5 av 2027.\n")));
+    EXPECT_FALSE(control<QLabel>(kIdentityScreen, kWeekNote)->isHidden());
 }
 
 TEST_F(Codes, ACodeIsReadWithTheDashesPeopleTypeAndOneOfTheFirstRulesPlaysByThem)
@@ -237,40 +239,40 @@ TEST_F(Codes, ACodeIsReadWithTheDashesPeopleTypeAndOneOfTheFirstRulesPlaysByThem
         typed[5] = c.dash;
         startGameOfCode(typed);
         EXPECT_TRUE(messages.isEmpty());
-        ASSERT_TRUE(form("Form2")->isVisible());
+        ASSERT_TRUE(form(kGameScreen)->isVisible());
         EXPECT_EQ(currentGame().code(), c.code);
-        EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(c.code));
+        EXPECT_EQ(caption(kGameScreen, kGameCode), QStringLiteral("Spelkod: ") + codeOf(c.code));
     }
 }
 
 TEST_F(Codes, TheEndScreenPlaysTheSameYearAgain)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command1");  // Tokhjärnan
-    type("Form3", "Text1", codeOf(GameCode{rules::kRulesVersion, 1, 2, 99}));
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityNext);  // Tokhjärnan
+    type(kIdentityScreen, kCodeBox, codeOf(GameCode{rules::kRulesVersion, 1, 2, 99}));
+    click(kIdentityScreen, kIdentityDone);
     const GameCode code = currentGame().code();
     currentGame().money = 12345;
     currentGame().weekday = QStringLiteral("Söndag");
     endTheGame();
-    EXPECT_EQ(caption("slutet", "Label17"), QStringLiteral("Spelkod: ") + codeOf(code));
-    EXPECT_EQ(caption("slutet", "Command5"), QStringLiteral("Spela samma år igen"));
+    EXPECT_EQ(caption(kEndScreen, kEndCode), QStringLiteral("Spelkod: ") + codeOf(code));
+    EXPECT_EQ(caption(kEndScreen, kEndPlayAgain), QStringLiteral("Spela samma år igen"));
 
-    click("slutet", "Command5");
-    EXPECT_FALSE(form("slutet")->isVisible());
-    ASSERT_TRUE(form("Form2")->isVisible());
+    click(kEndScreen, kEndPlayAgain);
+    EXPECT_FALSE(form(kEndScreen)->isVisible());
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_TRUE(currentGame().inProgress);
     EXPECT_EQ(currentGame().code(), code);
     EXPECT_EQ(currentGame().identity, 2);
     EXPECT_EQ(currentGame().playerName, QStringLiteral("Tokhjärnan"));
-    EXPECT_EQ(caption("Form2", "Label1"), QStringLiteral("Tokhjärnan"));
+    EXPECT_EQ(caption(kGameScreen, kPlayerName), QStringLiteral("Tokhjärnan"));
     EXPECT_EQ(currentGame().gameYears, 1);
     EXPECT_EQ(currentGame().weekday, QStringLiteral("Onsdag"));
     EXPECT_EQ(currentGame().money, 7000);
     EXPECT_EQ(currentGame().year, 2000);
     EXPECT_EQ(currentGame().day, 1);
-    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(code));
+    EXPECT_EQ(caption(kGameScreen, kGameCode), QStringLiteral("Spelkod: ") + codeOf(code));
 }
 
 TEST_F(Codes, TopplistaPlaysAChosenEntryAgain)
@@ -286,22 +288,22 @@ TEST_F(Codes, TopplistaPlaysAChosenEntryAgain)
         file.write(player_files::highscores::write(lists));
     }
     start();
-    click("Form1", "Command6");
-    ASSERT_TRUE(form("Topplista")->isVisible());
-    EXPECT_EQ(items("Topplista", "List3"),
+    click(kMainMenu, kMenuTopplista);
+    ASSERT_TRUE(form(kTopplista)->isVisible());
+    EXPECT_EQ(items(kTopplista, kThreeYearList),
               (QStringList{QStringLiteral("1. Glappet  90000 kr  5 langare  2027-01-01  ") + codeOf(code),
                            QStringLiteral("2. Snok  80000 kr  5 langare  2026-01-01")}));
-    EXPECT_FALSE(enabled("Topplista", "Command3"));
-    auto* list = control<QListWidget>("Topplista", "List3");
+    EXPECT_FALSE(enabled(kTopplista, kTopplistaPlayAgain));
+    auto* list = control<QListWidget>(kTopplista, kThreeYearList);
     list->setCurrentRow(1);  // an entry from before codes
-    EXPECT_FALSE(enabled("Topplista", "Command3"));
+    EXPECT_FALSE(enabled(kTopplista, kTopplistaPlayAgain));
     list->setCurrentRow(0);
-    EXPECT_TRUE(enabled("Topplista", "Command3"));
-    click("Topplista", "Command3");
+    EXPECT_TRUE(enabled(kTopplista, kTopplistaPlayAgain));
+    click(kTopplista, kTopplistaPlayAgain);
 
-    EXPECT_FALSE(form("Topplista")->isVisible());
-    EXPECT_FALSE(form("Form1")->isVisible());
-    ASSERT_TRUE(form("Form2")->isVisible());
+    EXPECT_FALSE(form(kTopplista)->isVisible());
+    EXPECT_FALSE(form(kMainMenu)->isVisible());
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_EQ(currentGame().code(), code);
     EXPECT_EQ(currentGame().identity, 4);
     EXPECT_EQ(currentGame().playerName, QStringLiteral("Glappet"));
@@ -326,25 +328,25 @@ TEST_F(Codes, TopplistaPlaysAnEntryOfTheFirstRulesWithItsOldLuck)
     }
     useRealDraws(true);
     start();
-    click("Form1", "Command6");
-    control<QListWidget>("Topplista", "List1")->setCurrentRow(0);
-    click("Topplista", "Command3");
-    ASSERT_TRUE(form("Form2")->isVisible());
+    click(kMainMenu, kMenuTopplista);
+    control<QListWidget>(kTopplista, kOneYearList)->setCurrentRow(0);
+    click(kTopplista, kTopplistaPlayAgain);
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_EQ(currentGame().code(), code);
-    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(code));
+    EXPECT_EQ(caption(kGameScreen, kGameCode), QStringLiteral("Spelkod: ") + codeOf(code));
 
-    click("Form2", "Command9");
+    click(kGameScreen, kSales);
     currentGame().liquor = 10;
-    click("Form2", "Command19");
+    click(kGameScreen, kDealerSale);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Du känner ingen langare.")});
     EXPECT_EQ(currentGame().random.countsOn(currentGame().today())[static_cast<std::size_t>(rules::Roll::Dealers)], 2u);
 
     // The same in a game of the current rules draws nothing.
     messages.clear();
     startGameOfCode(codeOf(GameCode{rules::kRulesVersion, 1, 0, 4711}));
-    click("Form2", "Command9");
+    click(kGameScreen, kSales);
     currentGame().liquor = 10;
-    click("Form2", "Command19");
+    click(kGameScreen, kDealerSale);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Du känner ingen langare.")});
     EXPECT_EQ(currentGame().random.countsOn(currentGame().today()), rules::DrawCounts{});
 }
@@ -352,12 +354,12 @@ TEST_F(Codes, TopplistaPlaysAnEntryOfTheFirstRulesWithItsOldLuck)
 TEST_F(Codes, AGameOfTheWeekEntersTheWeeksOwnList)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command7");
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kWeekGame);
+    click(kIdentityScreen, kIdentityDone);
     endTheGame();
     const rules::IsoWeek week = rules::weekAt(QDateTime::currentDateTimeUtc());
-    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år. Plats 1 i veckans spel."));
+    EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Du kom på plats 1 i Topplista för 1 år. Plats 1 i veckans spel."));
 
     const QString weekFile = playerFolder() + QStringLiteral("/veckans spel");
     EXPECT_EQ(modeOf(weekFile), 0600u);
@@ -373,29 +375,29 @@ TEST_F(Codes, AGameOfTheWeekEntersTheWeeksOwnList)
     ASSERT_TRUE(lists);
     EXPECT_EQ((*lists)[0].front().code, codeOf(rules::weekCode(week)));
 
-    click("slutet", "Command2");
-    ASSERT_TRUE(form("Topplista")->isVisible());
-    EXPECT_EQ(caption("Topplista", "Label6"),
+    click(kEndScreen, kEndTopplista);
+    ASSERT_TRUE(form(kTopplista)->isVisible());
+    EXPECT_EQ(caption(kTopplista, "Label6"),
               QStringLiteral("Veckans spel, vecka %1 %2").arg(week.week).arg(week.year));
-    const QStringList rows = items("Topplista", "List5");
+    const QStringList rows = items(kTopplista, kWeekList);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows.first().startsWith(QStringLiteral("1. Snok  7000 kr  0 langare  ")));
-    auto& window = static_cast<ui::HighscoreWindow&>(*form("Topplista"));
+    auto& window = static_cast<ui::HighscoreWindow&>(*form(kTopplista));
     EXPECT_EQ(window.markedList(), 0);
-    EXPECT_EQ(control<QListWidget>("Topplista", "List5")->item(0)->font().underline(), true);
+    EXPECT_EQ(control<QListWidget>(kTopplista, kWeekList)->item(0)->font().underline(), true);
 }
 
 TEST_F(Codes, ASavedGameKeepsItsCodeAndItsLuckAcrossSaveAndLoad)
 {
     useRealDraws(true);
     start();
-    click("Form1", "Command3");
-    type("Form3", "Text1", codeOf(kSaturdayTwoYears));
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    type(kIdentityScreen, kCodeBox, codeOf(kSaturdayTwoYears));
+    click(kIdentityScreen, kIdentityDone);
     // A day, whatever comes: the customer is given the money.
     const auto nextDay = [this] {
-        if (form("fara11") && form("fara11")->isVisible()) click("fara11", "Command1");
-        click("Form2", "Command10");
+        if (form(kCustomer) && form(kCustomer)->isVisible()) click(kCustomer, kCustomerGive);
+        click(kGameScreen, kNextDay);
     };
     struct Day {
         int year, day, bankRoll;
@@ -411,18 +413,18 @@ TEST_F(Codes, ASavedGameKeepsItsCodeAndItsLuckAcrossSaveAndLoad)
         return seen;
     };
     play(10);
-    if (form("fara11") && form("fara11")->isVisible()) click("fara11", "Command1");
+    if (form(kCustomer) && form(kCustomer)->isVisible()) click(kCustomer, kCustomerGive);
     answers({QStringLiteral("kod")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     const std::vector<Day> without = play(30);
 
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("kod"));
-    click("Ladda", "Command1");
-    ASSERT_TRUE(form("Form2")->isVisible());
+    click(kLoadDialog, kLoadPicked);
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
     EXPECT_EQ(currentGame().code(), kSaturdayTwoYears);
-    EXPECT_EQ(caption("Form2", "Label32"), QStringLiteral("Spelkod: ") + codeOf(kSaturdayTwoYears));
+    EXPECT_EQ(caption(kGameScreen, kGameCode), QStringLiteral("Spelkod: ") + codeOf(kSaturdayTwoYears));
     EXPECT_EQ(play(30), without);
 }
 
@@ -432,31 +434,31 @@ TEST_F(Codes, ACodeOnTheCommandLineOpensTheIdentityScreenWithIt)
     const QString code = codeOf(kSaturdayTwoYears);
     ui::offerCode(code);
     processEvents();
-    EXPECT_FALSE(form("Form1")->isVisible());
-    ASSERT_TRUE(form("Form3")->isVisible());
-    EXPECT_EQ(caption("Form3", "Text1"), code);
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("2år"));
-    click("Form3", "Command2");
+    EXPECT_FALSE(form(kMainMenu)->isVisible());
+    ASSERT_TRUE(form(kIdentityScreen)->isVisible());
+    EXPECT_EQ(caption(kIdentityScreen, kCodeBox), code);
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("2år"));
+    click(kIdentityScreen, kIdentityDone);
     EXPECT_EQ(currentGame().code(), kSaturdayTwoYears);
 }
 
 TEST_F(Codes, TheNewControlsAreNamedForScreenReaders)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command3");  // one year
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kOneYear);  // one year
+    click(kIdentityScreen, kIdentityDone);
     endTheGame();
-    click("slutet", "Command2");
+    click(kEndScreen, kEndTopplista);
     struct Control {
         const char* form;
         const char* name;
         bool button;
     };
-    for (const Control& c : {Control{"Form3", "Text1", false}, Control{"Form3", "Command7", true},
-                             Control{"Form2", "Label32", false}, Control{"slutet", "Command5", true},
-                             Control{"slutet", "Label17", false}, Control{"Topplista", "Command3", true},
-                             Control{"Topplista", "List5", false}}) {
+    for (const Control& c : {Control{kIdentityScreen, kCodeBox, false}, Control{kIdentityScreen, kWeekGame, true},
+                             Control{kGameScreen, kGameCode, false}, Control{kEndScreen, kEndPlayAgain, true},
+                             Control{kEndScreen, kEndCode, false}, Control{kTopplista, kTopplistaPlayAgain, true},
+                             Control{kTopplista, kWeekList, false}}) {
         SCOPED_TRACE(std::string(c.form) + "." + c.name);
         QWidget* widget = control(c.form, c.name);
         ASSERT_NE(widget, nullptr);
@@ -519,9 +521,9 @@ TEST(CommandLineCode, AGoodCodeIsKeptAndABadOneRefused)
 TEST_F(Codes, TheCodeOnTheGameScreenIsReadable)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command2");
-    const QLabel* code = control<QLabel>("Form2", "Label32");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
+    const QLabel* code = control<QLabel>(kGameScreen, kGameCode);
     ASSERT_NE(code, nullptr);
     EXPECT_GE(QFontInfo(code->font()).pixelSize(), 12);
     EXPECT_GE(code->height(), QFontMetrics(code->font()).height());
@@ -534,20 +536,20 @@ TEST_F(Codes, TheLengthAndTheCodeTypedStayInStep)
 {
     const QString oneYear = rules::codeText(rules::weekCode({2026, 10}));
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command4");  // 2 år
-    type("Form3", "Text1", oneYear);
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("1år"));
-    type("Form3", "Text1", oneYear + QStringLiteral("X"));
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("2år"));
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kTwoYears);  // 2 år
+    type(kIdentityScreen, kCodeBox, oneYear);
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("1år"));
+    type(kIdentityScreen, kCodeBox, oneYear + QStringLiteral("X"));
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("2år"));
     EXPECT_EQ(currentGame().gameYears, 2);
 
-    type("Form3", "Text1", oneYear);
-    click("Form3", "Command6");  // 5 år
-    EXPECT_TRUE(caption("Form3", "Text1").isEmpty());
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
-    EXPECT_TRUE(visible("Form3", "Status"));
-    EXPECT_EQ(caption("Form3", "Status"),
+    type(kIdentityScreen, kCodeBox, oneYear);
+    click(kIdentityScreen, kFiveYears);  // 5 år
+    EXPECT_TRUE(caption(kIdentityScreen, kCodeBox).isEmpty());
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("5år"));
+    EXPECT_TRUE(visible(kIdentityScreen, "Status"));
+    EXPECT_EQ(caption(kIdentityScreen, "Status"),
               QStringLiteral("Spelkoden ") + oneYear + QStringLiteral(" gäller 1 år och togs bort: ett nytt år med en ny kod."));
     EXPECT_TRUE(messages.isEmpty());
 }

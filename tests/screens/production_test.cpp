@@ -1,5 +1,6 @@
 // Production: the still shop, the supply shop, the mash room and
 // distilling, played through the game screen's buttons.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "rules/ferment_queue.h"
@@ -10,32 +11,32 @@
 #include <QLocale>
 #include <limits>
 
-namespace {
+using namespace screen;
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+namespace {
 
 class Production : public GameTest {
 protected:
-    static QString picture() { return control("Form2", "Image2")->property("picturePath").toString(); }
+    static QString picture() { return control(kGameScreen, kPanelPicture)->property("picturePath").toString(); }
 
     static bool stillShopOpen()
     {
         for (const char* name : {"Label12", "Label13", "Label14", "Label15", "Image2", "Command11", "Command12"})
-            if (!visible("Form2", name)) return false;
+            if (!visible(kGameScreen, name)) return false;
         return true;
     }
     static bool stillShopClosed()
     {
         for (const char* name : {"Label12", "Label13", "Label14", "Label15", "Image2", "Command11", "Command12"})
-            if (visible("Form2", name)) return false;
+            if (visible(kGameScreen, name)) return false;
         return true;
     }
 
     // Opens the still shop and steps to the model with "Nästa".
     static void browseTo(int model)
     {
-        click("Form2", "Command5");
-        for (int step = 0; step < 4 && currentGame().stillBrowse != model; ++step) click("Form2", "Command11");
+        click(kGameScreen, kStillShop);
+        for (int step = 0; step < 4 && currentGame().stillBrowse != model; ++step) click(kGameScreen, kNextStill);
         ASSERT_EQ(currentGame().stillBrowse, model);
     }
 
@@ -64,29 +65,29 @@ const ShopModel kShopModels[] = {
 TEST_F(Production, StillShopShowsTheModelsInTurn)
 {
     startNewGame();
-    click("Form2", "Command5");
+    click(kGameScreen, kStillShop);
     EXPECT_TRUE(stillShopOpen());
     // Two rounds: from model 4 "Nästa" goes back to model 1.
     for (int step = 0; step < 8; ++step) {
         const ShopModel& model = kShopModels[step % 4];
         SCOPED_TRACE(model.title);
         EXPECT_EQ(currentGame().stillBrowse, step % 4 + 1);
-        EXPECT_EQ(caption("Form2", "Label12"), text(model.title));
-        EXPECT_EQ(caption("Form2", "Label13"), text(model.capacity));
-        EXPECT_EQ(caption("Form2", "Label14"), text(model.uses));
-        EXPECT_EQ(caption("Form2", "Label15"), text(model.price));
+        EXPECT_EQ(caption(kGameScreen, kPanelTitle), text(model.title));
+        EXPECT_EQ(caption(kGameScreen, "Label13"), text(model.capacity));
+        EXPECT_EQ(caption(kGameScreen, "Label14"), text(model.uses));
+        EXPECT_EQ(caption(kGameScreen, "Label15"), text(model.price));
         EXPECT_EQ(picture(), text(model.picture));
-        click("Form2", "Command11");
+        click(kGameScreen, kNextStill);
         EXPECT_TRUE(stillShopOpen());
     }
 
     // The shop reopens on the model last shown.
     browseTo(3);
-    click("Form2", "Command7");
-    click("Form2", "Command5");
+    click(kGameScreen, kMashRoom);
+    click(kGameScreen, kStillShop);
     EXPECT_EQ(currentGame().stillBrowse, 3);
-    EXPECT_EQ(caption("Form2", "Label12"), text(kShopModels[2].title));
-    EXPECT_EQ(caption("Form2", "Label15"), text(kShopModels[2].price));
+    EXPECT_EQ(caption(kGameScreen, kPanelTitle), text(kShopModels[2].title));
+    EXPECT_EQ(caption(kGameScreen, "Label15"), text(kShopModels[2].price));
     EXPECT_EQ(picture(), text(kShopModels[2].picture));
     EXPECT_TRUE(stillShopOpen());
 }
@@ -96,11 +97,11 @@ TEST_F(Production, StillShopIgnoresANumberThatIsNoModel)
     startNewGame();
     browseTo(2);
     currentGame().stillBrowse = 9;  // as a doctored saved game might leave it
-    click("Form2", "Command11");
-    EXPECT_EQ(caption("Form2", "Label12"), text(kShopModels[1].title));
-    EXPECT_EQ(caption("Form2", "Label13"), text(kShopModels[1].capacity));
+    click(kGameScreen, kNextStill);
+    EXPECT_EQ(caption(kGameScreen, kPanelTitle), text(kShopModels[1].title));
+    EXPECT_EQ(caption(kGameScreen, "Label13"), text(kShopModels[1].capacity));
     EXPECT_EQ(picture(), text(kShopModels[1].picture));
-    click("Form2", "Command12");
+    click(kGameScreen, kBuyStill);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().money, 7000);
     EXPECT_EQ(currentGame().stillModel, 0);
@@ -135,23 +136,23 @@ TEST_F(Production, StillShopBuysWhenTheMoneyReachesThePrice)
         currentGame().stillModel = static_cast<std::uint8_t>(c.owned);
         currentGame().stillUses = uses[c.owned];
         currentGame().money = c.money;
-        control<QLabel>("Form2", "Label7")->setText(QString::number(c.money));
-        control<QLabel>("Form2", "Label10")->setText(text(c.owned ? "" : "Du har ingen brännare."));
+        control<QLabel>(kGameScreen, kMoney)->setText(QString::number(c.money));
+        control<QLabel>(kGameScreen, kStill)->setText(text(c.owned ? "" : "Du har ingen brännare."));
         messages.clear();
         browseTo(c.model);
-        click("Form2", "Command12");
+        click(kGameScreen, kBuyStill);
         EXPECT_EQ(messages, QStringList{text(c.message)});
         EXPECT_EQ(currentGame().money, c.moneyAfter);
-        EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
+        EXPECT_EQ(caption(kGameScreen, kMoney), QString::number(c.moneyAfter));
         EXPECT_EQ(currentGame().stillModel, c.bought ? c.model : c.owned);
         EXPECT_EQ(currentGame().stillUses, uses[c.bought ? c.model : c.owned]);
         if (c.bought || !c.owned) {
-            EXPECT_EQ(caption("Form2", "Label10"), text(c.status));
+            EXPECT_EQ(caption(kGameScreen, kStill), text(c.status));
         }
         // Either way the shop closes, and a purchase leaves the model on show.
         EXPECT_TRUE(stillShopClosed());
         EXPECT_EQ(currentGame().stillBrowse, c.model);
-        EXPECT_TRUE(visible("Form2", "Command10"));
+        EXPECT_TRUE(visible(kGameScreen, kNextDay));
     }
 }
 
@@ -161,26 +162,26 @@ TEST_F(Production, SupplyShopShowsStocksOnOpeningAndAfterItsOwnPurchase)
     currentGame().sugar = 120;
     currentGame().yeast = 3;
     currentGame().cabbage = 7;
-    type("Form2", "Text2", QStringLiteral("4"));  // typed earlier, kept on opening
-    click("Form2", "Command6");
-    EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 120 hg socker."));
-    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 3 paket jäst."));
-    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 7 kg kål."));
-    EXPECT_EQ(caption("Form2", "Text2"), QStringLiteral("4"));
+    type(kGameScreen, kYeastAmount, QStringLiteral("4"));  // typed earlier, kept on opening
+    click(kGameScreen, kSupplyShop);
+    EXPECT_EQ(caption(kGameScreen, kSugarInHand), QStringLiteral("Du har 120 hg socker."));
+    EXPECT_EQ(caption(kGameScreen, kYeastInHand), QStringLiteral("Du har 3 paket jäst."));
+    EXPECT_EQ(caption(kGameScreen, kCabbageInHand), text("Du har 7 kg kål."));
+    EXPECT_EQ(caption(kGameScreen, kYeastAmount), QStringLiteral("4"));
 
     // A purchase rewrites its own stock line only.
     currentGame().yeast = 5;
     currentGame().cabbage = 9;
-    type("Form2", "Text1", QStringLiteral("10"));
-    click("Form2", "Command13");
-    EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 130 hg socker."));
-    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 3 paket jäst."));
-    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 7 kg kål."));
-    click("Form2", "Command14");
-    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 9 paket jäst."));
-    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 7 kg kål."));
+    type(kGameScreen, kSugarAmount, QStringLiteral("10"));
+    click(kGameScreen, kBuySugar);
+    EXPECT_EQ(caption(kGameScreen, kSugarInHand), QStringLiteral("Du har 130 hg socker."));
+    EXPECT_EQ(caption(kGameScreen, kYeastInHand), QStringLiteral("Du har 3 paket jäst."));
+    EXPECT_EQ(caption(kGameScreen, kCabbageInHand), text("Du har 7 kg kål."));
+    click(kGameScreen, kBuyYeast);
+    EXPECT_EQ(caption(kGameScreen, kYeastInHand), QStringLiteral("Du har 9 paket jäst."));
+    EXPECT_EQ(caption(kGameScreen, kCabbageInHand), text("Du har 7 kg kål."));
     EXPECT_EQ(currentGame().money, 7000 - 20 - 80);
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("6900"));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("6900"));
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -190,7 +191,7 @@ TEST_F(Production, SupplyShopPurchases)
     // The shop as a code of the first rules still has it, parts of a unit
     // and all (the current rules' own cases follow below).
     startGameOfCode(rules::codeText(rules::GameCode{rules::kOldestRulesVersion, 5, 0, 77}));
-    click("Form2", "Command6");
+    click(kGameScreen, kSupplyShop);
     constexpr int kMax = std::numeric_limits<std::int32_t>::max();
     struct Case {
         const char* button;
@@ -242,19 +243,19 @@ TEST_F(Production, SupplyShopPurchases)
         std::int32_t& stock = *stocks[c.box[4] - '1'];
         currentGame().money = c.money;
         stock = c.stock;
-        control<QLabel>("Form2", "Label7")->setText(QStringLiteral("before"));
-        control<QLabel>("Form2", c.line)->setText(QStringLiteral("before"));
+        control<QLabel>(kGameScreen, kMoney)->setText(QStringLiteral("before"));
+        control<QLabel>(kGameScreen, c.line)->setText(QStringLiteral("before"));
         messages.clear();
-        type("Form2", c.box, typed);
-        click("Form2", c.button);
+        type(kGameScreen, c.box, typed);
+        click(kGameScreen, c.button);
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
         EXPECT_EQ(currentGame().money, c.moneyAfter);
         EXPECT_EQ(stock, c.stockAfter);
-        EXPECT_EQ(caption("Form2", c.line), c.lineAfter ? text(c.lineAfter) : QStringLiteral("before"));
-        EXPECT_EQ(caption("Form2", "Label7"),
+        EXPECT_EQ(caption(kGameScreen, c.line), c.lineAfter ? text(c.lineAfter) : QStringLiteral("before"));
+        EXPECT_EQ(caption(kGameScreen, kMoney),
                   c.lineAfter ? QString::number(c.moneyAfter) : QStringLiteral("before"));
-        EXPECT_TRUE(caption("Form2", c.box).isEmpty());
-        EXPECT_TRUE(visible("Form2", c.button));  // a purchase leaves the shop open
+        EXPECT_TRUE(caption(kGameScreen, c.box).isEmpty());
+        EXPECT_TRUE(visible(kGameScreen, c.button));  // a purchase leaves the shop open
     }
 }
 
@@ -266,7 +267,7 @@ TEST_F(Production, SupplyShopInTheCurrentRulesSellsWholeUnitsOnly)
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));  // decimal comma
     startNewGame();
     ASSERT_EQ(currentGame().code().rulesVersion, rules::kRulesVersion);
-    click("Form2", "Command6");
+    click(kGameScreen, kSupplyShop);
     struct Case {
         const char* button;
         const char* box;
@@ -294,13 +295,13 @@ TEST_F(Production, SupplyShopInTheCurrentRulesSellsWholeUnitsOnly)
         currentGame().money = 7000;
         stock = 0;
         messages.clear();
-        type("Form2", c.box, text(c.typed));
-        click("Form2", c.button);
+        type(kGameScreen, c.box, text(c.typed));
+        click(kGameScreen, c.button);
         EXPECT_EQ(messages, *c.message ? QStringList{text(c.message)} : QStringList{});
         EXPECT_EQ(currentGame().money, c.moneyAfter);
         EXPECT_EQ(stock, c.stockAfter);
-        EXPECT_EQ(caption("Form2", "Label7"), QString::number(currentGame().money));
-        EXPECT_TRUE(caption("Form2", c.box).isEmpty());
+        EXPECT_EQ(caption(kGameScreen, kMoney), QString::number(currentGame().money));
+        EXPECT_TRUE(caption(kGameScreen, c.box).isEmpty());
     }
 }
 
@@ -329,21 +330,21 @@ TEST_F(Production, MashRoomWorksOutTheBatchAndStartsIt)
         emptyQueue();
         currentGame().sugar = c.sugar;
         currentGame().yeast = c.yeast;
-        click("Form2", "Command7");
-        EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra %1 liter mäsk.").arg(c.liters));
-        EXPECT_EQ(enabled("Form2", "Command16"), c.liters >= 1);
+        click(kGameScreen, kMashRoom);
+        EXPECT_EQ(caption(kGameScreen, kPanelInfo), QStringLiteral("Du kan göra %1 liter mäsk.").arg(c.liters));
+        EXPECT_EQ(enabled(kGameScreen, kStartFermentation), c.liters >= 1);
         if (c.liters < 1) {
             EXPECT_EQ(currentGame().sugar, c.sugar);
             EXPECT_EQ(currentGame().yeast, c.yeast);
             continue;
         }
-        click("Form2", "Command16");
+        click(kGameScreen, kStartFermentation);
         EXPECT_EQ(currentGame().sugar, c.sugarAfter);
         EXPECT_EQ(currentGame().yeast, c.yeastAfter);
-        EXPECT_EQ(items("Form2", "List1"), QStringList{QStringLiteral("14")});
-        EXPECT_EQ(items("Form2", "List2"), QStringList{QString::number(c.liters)});
-        EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra 0 liter mäsk."));
-        EXPECT_FALSE(enabled("Form2", "Command16"));
+        EXPECT_EQ(items(kGameScreen, kBatchDays), QStringList{QStringLiteral("14")});
+        EXPECT_EQ(items(kGameScreen, kBatchLiters), QStringList{QString::number(c.liters)});
+        EXPECT_EQ(caption(kGameScreen, kPanelInfo), QStringLiteral("Du kan göra 0 liter mäsk."));
+        EXPECT_FALSE(enabled(kGameScreen, kStartFermentation));
         EXPECT_EQ(currentGame().mash, 0);  // the mash arrives when the batch is done
     }
 }
@@ -354,31 +355,31 @@ TEST_F(Production, MashRoomWithAFullQueueKeepsTheStocks)
     for (int batch = 1; batch <= 4; ++batch) {
         currentGame().sugar = 60 * batch;
         currentGame().yeast = batch;
-        click("Form2", "Command7");
-        click("Form2", "Command16");
+        click(kGameScreen, kMashRoom);
+        click(kGameScreen, kStartFermentation);
     }
-    EXPECT_EQ(items("Form2", "List2"),
+    EXPECT_EQ(items(kGameScreen, kBatchLiters),
               (QStringList{QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("80")}));
     EXPECT_TRUE(messages.isEmpty());
 
     currentGame().sugar = 600;
     currentGame().yeast = 10;
-    click("Form2", "Command7");
-    ASSERT_TRUE(enabled("Form2", "Command16"));
-    click("Form2", "Command16");
+    click(kGameScreen, kMashRoom);
+    ASSERT_TRUE(enabled(kGameScreen, kStartFermentation));
+    click(kGameScreen, kStartFermentation);
     EXPECT_EQ(messages, QStringList{text("Du har inte platts att lagra mer mäsk.")});
     EXPECT_EQ(currentGame().sugar, 600);
     EXPECT_EQ(currentGame().yeast, 10);
-    EXPECT_EQ(items("Form2", "List1").size(), 4);
-    EXPECT_EQ(caption("Form2", "Label24"), QStringLiteral("Du kan göra 200 liter mäsk."));
-    EXPECT_FALSE(enabled("Form2", "Command16"));
+    EXPECT_EQ(items(kGameScreen, kBatchDays).size(), 4);
+    EXPECT_EQ(caption(kGameScreen, kPanelInfo), QStringLiteral("Du kan göra 200 liter mäsk."));
+    EXPECT_FALSE(enabled(kGameScreen, kStartFermentation));
 
     // The lists keep their batches while another panel is open.
-    click("Form2", "Command9");
-    EXPECT_FALSE(visible("Form2", "List1"));
-    click("Form2", "Command7");
-    EXPECT_EQ(items("Form2", "List1").size(), 4);
-    EXPECT_TRUE(visible("Form2", "List2"));
+    click(kGameScreen, kSales);
+    EXPECT_FALSE(visible(kGameScreen, kBatchDays));
+    click(kGameScreen, kMashRoom);
+    EXPECT_EQ(items(kGameScreen, kBatchDays).size(), 4);
+    EXPECT_TRUE(visible(kGameScreen, kBatchLiters));
 }
 
 TEST_F(Production, DistillingPanelShowsTheOwnedStill)
@@ -400,17 +401,17 @@ TEST_F(Production, DistillingPanelShowsTheOwnedStill)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         currentGame().stillModel = static_cast<std::uint8_t>(c.model);
-        click("Form2", "Command8");
-        EXPECT_EQ(caption("Form2", "Label12"), text(c.title));
+        click(kGameScreen, kDistilling);
+        EXPECT_EQ(caption(kGameScreen, kPanelTitle), text(c.title));
         EXPECT_EQ(picture(), text(c.picture));
-        EXPECT_TRUE(visible("Form2", "Label12"));
-        EXPECT_TRUE(visible("Form2", "Image2"));
-        EXPECT_EQ(visible("Form2", "Command17"), c.line != nullptr);
-        EXPECT_EQ(visible("Form2", "Label24"), c.line != nullptr);
+        EXPECT_TRUE(visible(kGameScreen, kPanelTitle));
+        EXPECT_TRUE(visible(kGameScreen, kPanelPicture));
+        EXPECT_EQ(visible(kGameScreen, kDistil), c.line != nullptr);
+        EXPECT_EQ(visible(kGameScreen, kPanelInfo), c.line != nullptr);
         if (c.line) {
-            EXPECT_EQ(caption("Form2", "Label24"), text(c.line));
+            EXPECT_EQ(caption(kGameScreen, kPanelInfo), text(c.line));
         }
-        EXPECT_FALSE(visible("Form2", "Command16"));
+        EXPECT_FALSE(visible(kGameScreen, kStartFermentation));
     }
 }
 
@@ -452,12 +453,12 @@ TEST_F(Production, DistillingRuns)
         currentGame().cabbage = c.cabbage;
         currentGame().liquor = c.liquor;
         currentGame().stillUses = 200;
-        control<QLabel>("Form2", "Label8")->setText(QStringLiteral("before"));
-        control<QLabel>("Form2", "Label9")->setText(QStringLiteral("before"));
+        control<QLabel>(kGameScreen, kLiquor)->setText(QStringLiteral("before"));
+        control<QLabel>(kGameScreen, kMash)->setText(QStringLiteral("before"));
         const int day = currentGame().day;
         messages.clear();
-        click("Form2", "Command8");
-        click("Form2", "Command17");
+        click(kGameScreen, kDistilling);
+        click(kGameScreen, kDistil);
         EXPECT_EQ(messages, c.message ? QStringList{text(c.message)} : QStringList{});
         EXPECT_EQ(currentGame().liquor, c.liquorAfter);
         EXPECT_EQ(currentGame().mash, c.mashAfter);
@@ -465,14 +466,14 @@ TEST_F(Production, DistillingRuns)
         EXPECT_EQ(currentGame().stillUses, 200);  // the still does not wear out
         if (c.message) {
             EXPECT_EQ(currentGame().day, day);
-            EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("before"));
-            EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("before"));
+            EXPECT_EQ(caption(kGameScreen, kLiquor), QStringLiteral("before"));
+            EXPECT_EQ(caption(kGameScreen, kMash), QStringLiteral("before"));
         } else {
             EXPECT_EQ(currentGame().day, day + 1);
-            EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: %1").arg(day + 1));
-            EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
-            EXPECT_EQ(caption("Form2", "Label9"), QString::number(c.mashAfter));
-            EXPECT_TRUE(visible("Form2", "Command17"));  // ready for tomorrow's run
+            EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: %1").arg(day + 1));
+            EXPECT_EQ(caption(kGameScreen, kLiquor), QString::number(c.liquorAfter));
+            EXPECT_EQ(caption(kGameScreen, kMash), QString::number(c.mashAfter));
+            EXPECT_TRUE(visible(kGameScreen, kDistil));  // ready for tomorrow's run
         }
     }
 }
@@ -482,23 +483,23 @@ TEST_F(Production, DistillingWithoutAStillLeftOnScreen)
     // The panel was left open when a new game took the still away.
     startNewGame();
     currentGame().stillModel = 1;
-    click("Form2", "Command8");
-    click("Form2", "Command3");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kGameScreen, kDistilling);
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
     ASSERT_EQ(currentGame().stillModel, 0);
-    ASSERT_TRUE(visible("Form2", "Command17"));
+    ASSERT_TRUE(visible(kGameScreen, kDistil));
 
     currentGame().mash = 100;
     currentGame().cabbage = 0;
-    click("Form2", "Command17");
+    click(kGameScreen, kDistil);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().mash, 100);
     EXPECT_EQ(currentGame().liquor, 0);
     EXPECT_EQ(currentGame().day, 1);
 
     currentGame().mash = 3;
-    click("Form2", "Command17");
+    click(kGameScreen, kDistil);
     EXPECT_EQ(messages, QStringList{text("Du har för lite mäsk för att bränna.")});
     EXPECT_EQ(currentGame().day, 1);
 }
@@ -508,54 +509,54 @@ TEST_F(Production, FromSevenThousandKronorToTheFirstLiquor)
     startNewGame();
     defaultDraw = 0.5;  // quiet days
 
-    click("Form2", "Command5");
-    click("Form2", "Command12");
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("5000"));
-    EXPECT_EQ(caption("Form2", "Label10"), text("Du har en brännare som håller 200 bränningar."));
+    click(kGameScreen, kStillShop);
+    click(kGameScreen, kBuyStill);
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("5000"));
+    EXPECT_EQ(caption(kGameScreen, kStill), text("Du har en brännare som håller 200 bränningar."));
 
-    click("Form2", "Command6");
-    type("Form2", "Text1", QStringLiteral("60"));
-    click("Form2", "Command13");
-    type("Form2", "Text2", QStringLiteral("1"));
-    click("Form2", "Command14");
-    type("Form2", "Text3", QStringLiteral("1"));
-    click("Form2", "Command15");
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("4840"));
-    EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 60 hg socker."));
-    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 1 paket jäst."));
-    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 1 kg kål."));
+    click(kGameScreen, kSupplyShop);
+    type(kGameScreen, kSugarAmount, QStringLiteral("60"));
+    click(kGameScreen, kBuySugar);
+    type(kGameScreen, kYeastAmount, QStringLiteral("1"));
+    click(kGameScreen, kBuyYeast);
+    type(kGameScreen, kCabbageAmount, QStringLiteral("1"));
+    click(kGameScreen, kBuyCabbage);
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("4840"));
+    EXPECT_EQ(caption(kGameScreen, kSugarInHand), QStringLiteral("Du har 60 hg socker."));
+    EXPECT_EQ(caption(kGameScreen, kYeastInHand), QStringLiteral("Du har 1 paket jäst."));
+    EXPECT_EQ(caption(kGameScreen, kCabbageInHand), text("Du har 1 kg kål."));
 
-    click("Form2", "Command7");
-    EXPECT_EQ(caption("Form2", "Label24"), text("Du kan göra 20 liter mäsk."));
-    click("Form2", "Command16");
-    EXPECT_EQ(items("Form2", "List1"), QStringList{QStringLiteral("14")});
-    EXPECT_EQ(items("Form2", "List2"), QStringList{QStringLiteral("20")});
+    click(kGameScreen, kMashRoom);
+    EXPECT_EQ(caption(kGameScreen, kPanelInfo), text("Du kan göra 20 liter mäsk."));
+    click(kGameScreen, kStartFermentation);
+    EXPECT_EQ(items(kGameScreen, kBatchDays), QStringList{QStringLiteral("14")});
+    EXPECT_EQ(items(kGameScreen, kBatchLiters), QStringList{QStringLiteral("20")});
 
     // Nothing to distil while the batch ferments.
-    click("Form2", "Command8");
-    EXPECT_EQ(caption("Form2", "Label24"), text("Du kan bränna max 5 liter per dag."));
-    click("Form2", "Command17");
+    click(kGameScreen, kDistilling);
+    EXPECT_EQ(caption(kGameScreen, kPanelInfo), text("Du kan bränna max 5 liter per dag."));
+    click(kGameScreen, kDistil);
     EXPECT_EQ(messages, (QStringList{text("Du har köpt en Rostpannan."), text("Du har för lite mäsk för att bränna.")}));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 1"));
 
-    for (int day = 1; day <= 13; ++day) click("Form2", "Command10");
-    EXPECT_EQ(items("Form2", "List1"), QStringList{QStringLiteral("1")});
-    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("0"));
-    click("Form2", "Command10");
-    EXPECT_TRUE(items("Form2", "List1").isEmpty());
-    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("20"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 15"));
+    for (int day = 1; day <= 13; ++day) click(kGameScreen, kNextDay);
+    EXPECT_EQ(items(kGameScreen, kBatchDays), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(caption(kGameScreen, kMash), QStringLiteral("0"));
+    click(kGameScreen, kNextDay);
+    EXPECT_TRUE(items(kGameScreen, kBatchDays).isEmpty());
+    EXPECT_EQ(caption(kGameScreen, kMash), QStringLiteral("20"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 15"));
 
-    click("Form2", "Command17");
-    EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("5"));
-    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 16"));
+    click(kGameScreen, kDistil);
+    EXPECT_EQ(caption(kGameScreen, kLiquor), QStringLiteral("5"));
+    EXPECT_EQ(caption(kGameScreen, kMash), QStringLiteral("0"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 16"));
     EXPECT_EQ(messages.size(), 2);
 
     // The shop shows what the chain used up.
-    click("Form2", "Command6");
-    EXPECT_EQ(caption("Form2", "Label21"), QStringLiteral("Du har 0 hg socker."));
-    EXPECT_EQ(caption("Form2", "Label22"), QStringLiteral("Du har 0 paket jäst."));
-    EXPECT_EQ(caption("Form2", "Label23"), text("Du har 0 kg kål."));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("4840"));
+    click(kGameScreen, kSupplyShop);
+    EXPECT_EQ(caption(kGameScreen, kSugarInHand), QStringLiteral("Du har 0 hg socker."));
+    EXPECT_EQ(caption(kGameScreen, kYeastInHand), QStringLiteral("Du har 0 paket jäst."));
+    EXPECT_EQ(caption(kGameScreen, kCabbageInHand), text("Du har 0 kg kål."));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("4840"));
 }

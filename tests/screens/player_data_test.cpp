@@ -9,8 +9,10 @@
 //
 // The cases with a folder of another user's run as root (the folder is
 // given to uid 65534, nobody) and skip otherwise, saying so.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
+#include "support/records.h"
 
 #include "player_files/checked_folder.h"
 #include "rules/game.h"
@@ -31,6 +33,8 @@ using player_files::saves::SaveExtension;
 using player_files::saves::SaveRecord;
 
 using namespace test_files;
+using namespace test_records;
+using namespace screen;
 
 namespace {
 
@@ -46,21 +50,6 @@ std::map<QString, QByteArray> snapshot(const QString& folder)
         seen[path] = it.fileInfo().isFile() && !it.fileInfo().isSymLink() ? fileBytes(path) : QByteArray("<entry>");
     }
     return seen;
-}
-
-// A one-year game on its last day.
-SaveRecord lastDay(const QString& name, std::int32_t money)
-{
-    SaveRecord r;
-    r.identity = 2;
-    r.playerName = name;
-    r.money = money;
-    r.stillBrowse = 1;
-    r.dealers = 4;
-    r.day = 365;
-    r.year = 2000;
-    r.savedWeekday = QStringLiteral("Tisdag");
-    return r;
 }
 
 SaveExtension oneYear(std::int32_t balances)
@@ -80,8 +69,7 @@ const QString kForgedList = QStringLiteral("Drankbaronen topplista 1\n1\t8589934
 class PlayerData : public GameTest {
 public:
     QString dataFolder() const { return playerFolder(); }
-    QString gameSaves() const { return gameFolder() + QStringLiteral("/sparade spel"); }
-    QString savesFolder() const { return playerFolder() + QStringLiteral("/sparade spel"); }
+    using GameTest::playerSaves;
     QString listFile() const { return playerFolder() + QStringLiteral("/topplista"); }
     // Another user's data folder, somewhere the player can reach.
     QString othersFolder() const { return gameFolder() + QStringLiteral("/bob"); }
@@ -109,13 +97,11 @@ public:
         setMode(folder + QStringLiteral("/sparade spel"), 0777);
     }
 
-    void putSave(const QString& name, const QByteArray& bytes) { putFile(gameSaves() + u'/' + name, bytes); }
-
     void load(const QString& name)
     {
-        click("Form1", "Command4");
+        click(kMainMenu, kMenuLoad);
         pick(name);
-        click("Ladda", "Command1");
+        click(kLoadDialog, kLoadPicked);
     }
 };
 
@@ -143,41 +129,41 @@ TEST_P(HostileFolders, AreNeverListedLoadedSavedToOrEnteredAndThePlayerIsTold)
     c.arrange(*this);
     const std::map<QString, QByteArray> before = snapshot(othersFolder());
     const std::map<QString, QByteArray> beforeInPlace = snapshot(playerFolder());
-    const std::map<QString, QByteArray> savesBefore = snapshot(savesFolder());
+    const std::map<QString, QByteArray> savesBefore = snapshot(playerSaves());
     const QString told = QStringLiteral("Mappen ") + c.refused(*this) + QStringLiteral(" används inte: ") +
                          QString::fromUtf8(c.why);
 
     // The load dialog lists nothing of theirs.
     start();
-    click("Form1", "Command4");
-    EXPECT_TRUE(items("Ladda", "File1").isEmpty()) << items("Ladda", "File1").join(u',').toStdString();
+    click(kMainMenu, kMenuLoad);
+    EXPECT_TRUE(items(kLoadDialog, kSaveList).isEmpty()) << items(kLoadDialog, kSaveList).join(u',').toStdString();
     EXPECT_EQ(messages, QStringList{told});
-    click("Ladda", "Command2");
+    click(kLoadDialog, kLoadClose);
 
     // Topplista shows nothing of theirs.
     messages.clear();
-    click("Form1", "Command6");
+    click(kMainMenu, kMenuTopplista);
     for (const char* list : {"List1", "List2", "List3", "List4"})
-        EXPECT_EQ(items("Topplista", list), QStringList{QStringLiteral("Inga spel ännu.")});
+        EXPECT_EQ(items(kTopplista, list), QStringList{QStringLiteral("Inga spel ännu.")});
     EXPECT_EQ(messages, c.listToo ? QStringList{told} : QStringList());
-    click("Topplista", "Command1");
+    click(kTopplista, kTopplistaClose);
 
     // Saving says so, before a name is asked for.
-    click("Form1", "Command3");
-    click("Form3", "Command3");  // one year
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kOneYear);  // one year
+    click(kIdentityScreen, kIdentityDone);
     messages.clear();
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_EQ(messages, (QStringList{QStringLiteral("fel i data"), told}));
     EXPECT_TRUE(prompts.isEmpty());
 
     // The silent save says so once.
     messages.clear();
     for (int game = 0; game < 2; ++game) {
-        click("Form2", "Command3");
-        click("Form1", "Command3");
-        click("Form3", "Command3");
-        click("Form3", "Command2");
+        click(kGameScreen, kToMainMenu);
+        click(kMainMenu, kMenuNewGame);
+        click(kIdentityScreen, kOneYear);
+        click(kIdentityScreen, kIdentityDone);
     }
     EXPECT_EQ(messages, QStringList{QStringLiteral("Spelet kunde inte sparas som \"Senast spelat\". ") + told});
 
@@ -186,19 +172,19 @@ TEST_P(HostileFolders, AreNeverListedLoadedSavedToOrEnteredAndThePlayerIsTold)
     currentGame().day = 365;
     currentGame().year = 2000;
     defaultDraw = 0.5;
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
     if (c.listToo) {
-        EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Spelet kom inte med i Topplista."));
+        EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Spelet kom inte med i Topplista."));
         EXPECT_EQ(messages, QStringList{told});
     } else {
-        EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
+        EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
         EXPECT_TRUE(messages.isEmpty());
     }
 
     // Nothing of theirs was changed, removed or added to.
     EXPECT_EQ(snapshot(othersFolder()), before);
-    EXPECT_EQ(snapshot(savesFolder()), savesBefore);
+    EXPECT_EQ(snapshot(playerSaves()), savesBefore);
     if (c.listToo) {
         EXPECT_EQ(snapshot(playerFolder()), beforeInPlace);
     }
@@ -218,9 +204,9 @@ const HostileFolder kHostileFolders[] = {
          t.othersData(t.othersFolder());
          t.giveAway(t.othersFolder());
          ASSERT_TRUE(QDir().mkpath(t.dataFolder()));
-         ASSERT_TRUE(QFile::link(t.othersFolder() + QStringLiteral("/sparade spel"), t.savesFolder()));
+         ASSERT_TRUE(QFile::link(t.othersFolder() + QStringLiteral("/sparade spel"), t.playerSaves()));
      },
-     [](const PlayerData& t) { return t.savesFolder(); }, "den är en länk och inte en riktig mapp.", false},
+     [](const PlayerData& t) { return t.playerSaves(); }, "den är en länk och inte en riktig mapp.", false},
     {"DataFolderMadeByAnotherUser", true,
      [](PlayerData& t) {
          t.othersData(t.dataFolder());
@@ -231,10 +217,10 @@ const HostileFolder kHostileFolders[] = {
      [](PlayerData& t) {
          t.othersData(t.othersFolder());
          ASSERT_TRUE(QDir().mkpath(t.dataFolder()));
-         ASSERT_TRUE(QDir().rename(t.othersFolder() + QStringLiteral("/sparade spel"), t.savesFolder()));
-         t.giveAway(t.savesFolder());
+         ASSERT_TRUE(QDir().rename(t.othersFolder() + QStringLiteral("/sparade spel"), t.playerSaves()));
+         t.giveAway(t.playerSaves());
      },
-     [](const PlayerData& t) { return t.savesFolder(); }, "den ägs av en annan användare.", false},
+     [](const PlayerData& t) { return t.playerSaves(); }, "den ägs av en annan användare.", false},
 };
 
 std::string hostileName(const ::testing::TestParamInfo<HostileFolder>& info) { return info.param.what; }
@@ -244,16 +230,16 @@ INSTANTIATE_TEST_SUITE_P(PlayerData, HostileFolders, ::testing::ValuesIn(kHostil
 TEST_F(PlayerData, ALooseFolderOfThePlayersIsTightenedAndUsed)
 {
     installed();
-    ASSERT_TRUE(QDir().mkpath(savesFolder()));
+    ASSERT_TRUE(QDir().mkpath(playerSaves()));
     const QString dataLocation = QFileInfo(playerFolder()).path();
-    for (const QString& folder : {dataLocation, playerFolder(), savesFolder()}) ASSERT_TRUE(setMode(folder, 0777));
+    for (const QString& folder : {dataLocation, playerFolder(), playerSaves()}) ASSERT_TRUE(setMode(folder, 0777));
     startNewGame();
     answers({QStringLiteral("spel")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(player_files::saves::readSavedGame(fileBytes(savesFolder() + QStringLiteral("/spel"))));
+    EXPECT_TRUE(player_files::saves::readSavedGame(fileBytes(playerSaves() + QStringLiteral("/spel"))));
     EXPECT_EQ(modeOf(playerFolder()), 0700u);
-    EXPECT_EQ(modeOf(savesFolder()), 0700u);
+    EXPECT_EQ(modeOf(playerSaves()), 0700u);
     EXPECT_EQ(modeOf(dataLocation), 0777u);  // the user's own, not the game's
 }
 
@@ -273,20 +259,20 @@ TEST_F(PlayerData, ALongNameAndTheLowestWorthEnterTopplistaAndTheListStaysReadab
     defaultDraw = 0.5;
     load(QStringLiteral("lång"));
     ASSERT_TRUE(messages.isEmpty());
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Du kom på plats 1 i Topplista för 1 år."));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Namnet är för långt för Topplista och står där kortat till 40 tecken: ") +
                                     QString(40, u'S')});
 
     messages.clear();
-    click("slutet", "Command2");
+    click(kEndScreen, kEndTopplista);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(items("Topplista", "List1").size(), 1);
-    EXPECT_TRUE(items("Topplista", "List1").value(0).startsWith(QStringLiteral("1. ") + QString(40, u'S') +
+    EXPECT_EQ(items(kTopplista, kOneYearList).size(), 1);
+    EXPECT_TRUE(items(kTopplista, kOneYearList).value(0).startsWith(QStringLiteral("1. ") + QString(40, u'S') +
                                                                  QStringLiteral("  -8589934592 kr")));
-    EXPECT_EQ(items("Topplista", "List2").size(), 1);
-    EXPECT_TRUE(items("Topplista", "List2").value(0).startsWith(QStringLiteral("1. Glappet  51133 kr")));
+    EXPECT_EQ(items(kTopplista, kTwoYearList).size(), 1);
+    EXPECT_TRUE(items(kTopplista, kTwoYearList).value(0).startsWith(QStringLiteral("1. Glappet  51133 kr")));
     EXPECT_FALSE(QFile::exists(listFile() + QStringLiteral(".trasig")));
 }
 
@@ -299,11 +285,11 @@ TEST_F(PlayerData, EveryListSetAsideIsKept)
         SCOPED_TRACE(i);
         messages.clear();
         putFile(listFile(), broken[i]);
-        click("Form1", "Command6");
+        click(kMainMenu, kMenuTopplista);
         const QString aside = i == 0 ? QStringLiteral("topplista.trasig") : QStringLiteral("topplista.trasig.1");
         EXPECT_EQ(messages, QStringList{QStringLiteral("Topplistan gick inte att läsa. Den har lagts undan som ") + aside +
                                         QStringLiteral(" och en ny lista börjar.")});
-        click("Topplista", "Command1");
+        click(kTopplista, kTopplistaClose);
     }
     EXPECT_EQ(fileBytes(playerFolder() + QStringLiteral("/topplista.trasig")), broken[0]);
     EXPECT_EQ(fileBytes(playerFolder() + QStringLiteral("/topplista.trasig.1")), broken[1]);
@@ -319,16 +305,16 @@ TEST_F(PlayerData, AListThatCannotBeOpenedIsLeftWhereItIsAndTheEndSaysSo)
     const QString told = QStringLiteral("Topplistan ") + listFile() +
                          QStringLiteral(" gick inte att öppna. Den har lämnats som den är, och inget skrivs i den.");
     start();
-    click("Form1", "Command6");
+    click(kMainMenu, kMenuTopplista);
     EXPECT_EQ(messages, QStringList{told});
-    click("Topplista", "Command1");
+    click(kTopplista, kTopplistaClose);
 
     messages.clear();
     defaultDraw = 0.5;
     load(QStringLiteral("Snok"));
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    EXPECT_EQ(caption("slutet", "Label12"), QStringLiteral("Spelet kom inte med i Topplista."));
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_EQ(caption(kEndScreen, kEndPlace), QStringLiteral("Spelet kom inte med i Topplista."));
     EXPECT_EQ(messages, QStringList{told});
     EXPECT_EQ(fileBytes(listFile() + QStringLiteral("/inuti")), QByteArray("mitt"));
     EXPECT_FALSE(QFile::exists(listFile() + QStringLiteral(".trasig")));
@@ -357,7 +343,7 @@ TEST_F(PlayerData, StocksBelowNothingFailTheLoadAndChangeNothing)
 
     startNewGame();
     currentGame().liquor = 3;
-    click("Form2", "Command3");
+    click(kGameScreen, kToMainMenu);
     const SaveRecord before = player_files::saveRecordOf(currentGame());
     for (const char* name : {"mash", "liquor", "cabbage", "sugar", "yeast", "dealers"}) {
         SCOPED_TRACE(name);
@@ -366,8 +352,8 @@ TEST_F(PlayerData, StocksBelowNothingFailTheLoadAndChangeNothing)
         EXPECT_EQ(messages, QStringList{QStringLiteral("Något är fel!!!!!!!!!")});
         EXPECT_EQ(player_files::saveRecordOf(currentGame()), before);
         EXPECT_EQ(currentGame().gameYears, 5);
-        EXPECT_TRUE(form("Ladda")->isVisible());
-        click("Ladda", "Command2");
+        EXPECT_TRUE(form(kLoadDialog)->isVisible());
+        click(kLoadDialog, kLoadClose);
     }
 }
 
@@ -383,13 +369,13 @@ TEST_F(PlayerData, AGameWithEverythingAtItsLowestPlaysOnAndItsSaveLoads)
     defaultDraw = 0.5;
     load(QStringLiteral("botten"));
     ASSERT_TRUE(messages.isEmpty());
-    for (int day = 0; day < 3; ++day) click("Form2", "Command10");
+    for (int day = 0; day < 3; ++day) click(kGameScreen, kNextDay);
     messages.clear();  // the Monday's interest
     answers({QStringLiteral("efter")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     ASSERT_TRUE(messages.isEmpty());
     const SaveRecord played = player_files::saveRecordOf(currentGame());
-    click("Form2", "Command3");
+    click(kGameScreen, kToMainMenu);
     load(QStringLiteral("efter"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_EQ(player_files::saveRecordOf(currentGame()), played);
@@ -409,18 +395,18 @@ TEST_F(PlayerData, ALeftoverWorkingFileIsNeverListedAndAnOldOneGoes)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(gameSaves() + u'/' + old).constData(), anHourAgo, 0), 0);
 
     start();
-    click("Form1", "Command4");
-    EXPECT_EQ(items("Ladda", "File1"), QStringList{QStringLiteral("spel")});
+    click(kMainMenu, kMenuLoad);
+    EXPECT_EQ(items(kLoadDialog, kSaveList), QStringList{QStringLiteral("spel")});
     // The old one was left by a run that has stopped; the fresh one may be
     // another game's, at work now.
     EXPECT_FALSE(QFile::exists(gameSaves() + u'/' + old));
     EXPECT_TRUE(QFile::exists(gameSaves() + u'/' + fresh));
 
     // Nor can a save take such a name.
-    click("Ladda", "Command2");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kLoadDialog, kLoadClose);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
     answers({player_files::files::kWorkingPrefix + QStringLiteral("mitt")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_EQ(messages, QStringList{QStringLiteral("fel i data")});
 }

@@ -1,6 +1,7 @@
 // Inställningar: the size, the language and the commands' keys, chosen in
 // the settings window as a player does, applied at once, kept for the next
 // start, and a settings file that cannot be trusted refused.
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/harness.h"
 
@@ -15,30 +16,24 @@
 #include <QTest>
 #include <functional>
 
-namespace {
-
-// The key buttons in the window, in the order of the commands.
-const char* const kNextDay = "Command4";
-const char* const kSave = "Command11";
-
-}  // namespace
+using namespace screen;
 
 class Settings : public GameTest {
 protected:
 // Opens Inställningar from the main menu.
 static void openSettings()
 {
-    auto* button = control<QPushButton>("Form1", "Command7");
+    auto* button = control<QPushButton>(kMainMenu, kMenuSettings);
     ASSERT_NE(button, nullptr);
     button->click();
     processEvents();
-    ASSERT_NE(form("Installningar"), nullptr);
-    ASSERT_TRUE(form("Installningar")->isVisible());
+    ASSERT_NE(form(kSettings), nullptr);
+    ASSERT_TRUE(form(kSettings)->isVisible());
 }
 
 static void chooseOption(const char* option)
 {
-    auto* choice = control<QRadioButton>("Installningar", option);
+    auto* choice = control<QRadioButton>(kSettings, option);
     ASSERT_NE(choice, nullptr) << option;
     choice->click();
     processEvents();
@@ -47,8 +42,8 @@ static void chooseOption(const char* option)
 // Presses a command's key button in the window, then the key, as a player does.
 static void chooseKey(const char* chooser, int key, Qt::KeyboardModifiers modifiers)
 {
-    form("Installningar")->activateWindow();
-    auto* button = control<QPushButton>("Installningar", chooser);
+    form(kSettings)->activateWindow();
+    auto* button = control<QPushButton>(kSettings, chooser);
     ASSERT_NE(button, nullptr) << chooser;
     button->click();
     processEvents();
@@ -66,11 +61,6 @@ static void pressOn(const char* formName, int key, Qt::KeyboardModifiers modifie
     QTest::keyClick(window, Qt::Key(key), modifiers);
     processEvents();
 }
-
-// The key buttons in the window, in the order of the commands.
-const char* const kNextDay = "Command4";
-const char* const kSave = "Command11";
-
 };
 
 // ---- The settings kept for the next start ------------------------------------
@@ -83,20 +73,20 @@ TEST_F(Settings, SecondProgramReadsThem)
     qputenv("XDG_CONFIG_HOME", qgetenv("DRANKBARONEN_SETTINGS_RESTART"));
     start();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(caption("Form1", "Command3"), QStringLiteral("New game"));
+    EXPECT_EQ(caption(kMainMenu, kMenuNewGame), QStringLiteral("New game"));
     // Twice the size, and the pictures drawn from their sharp copies.
-    EXPECT_EQ(form("Form1")->size(), QSize(1598, 1122));
-    auto* background = control<QLabel>("Form1", "Image1");
+    EXPECT_EQ(form(kMainMenu)->size(), QSize(1598, 1122));
+    auto* background = control<QLabel>(kMainMenu, "Image1");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->pixmap().devicePixelRatio(), 2.0);
-    EXPECT_TRUE(form("Form1")->screen()->availableGeometry().contains(form("Form1")->frameGeometry()));
+    EXPECT_TRUE(form(kMainMenu)->screen()->availableGeometry().contains(form(kMainMenu)->frameGeometry()));
     // The key chosen is the key.
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
     defaultDraw = 0.5;
-    pressOn("Form2", Qt::Key_N, Qt::ControlModifier);
+    pressOn(kGameScreen, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(currentGame().day, 1);
-    pressOn("Form2", Qt::Key_M, Qt::ControlModifier);
+    pressOn(kGameScreen, Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(currentGame().day, 2);
 }
 
@@ -106,7 +96,7 @@ TEST_F(Settings, SurviveARestart)
     openSettings();
     chooseOption("Option5");  // 200 %
     chooseOption("Option8");  // English
-    chooseKey(kNextDay, Qt::Key_M, Qt::ControlModifier);
+    chooseKey(kNextDayKey, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 
     // A new program, reading the file this one wrote.
@@ -194,12 +184,12 @@ TEST_F(Settings, ABrokenOrHostileFileIsRefusedWithAMessage)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.first().contains(QString::fromUtf8(c.told))) << messages.first().toStdString();
         // The defaults: Swedish, the design's size, the default keys.
-        EXPECT_EQ(caption("Form1", "Command3"), QStringLiteral("Nytt spel"));
-        EXPECT_EQ(form("Form1")->width(), 799);
-        click("Form1", "Command3");
-        click("Form3", "Command2");
+        EXPECT_EQ(caption(kMainMenu, kMenuNewGame), QStringLiteral("Nytt spel"));
+        EXPECT_EQ(form(kMainMenu)->width(), 799);
+        click(kMainMenu, kMenuNewGame);
+        click(kIdentityScreen, kIdentityDone);
         defaultDraw = 0.5;
-        pressOn("Form2", Qt::Key_N, Qt::ControlModifier);
+        pressOn(kGameScreen, Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(currentGame().day, 2);
     }
 }
@@ -218,53 +208,53 @@ TEST_F(Settings, EveryCommandWorksByItsChangedKey)
         std::function<bool()> done;
         std::function<void()> undo;
     };
-    const auto panel = [](const char* title) { return [title] { return caption("Form2", "Label12") == QString::fromUtf8(title); }; };
+    const auto panel = [](const char* title) { return [title] { return caption(kGameScreen, kPanelTitle) == QString::fromUtf8(title); }; };
     const auto hides = [](const char* window) { return [window] { if (QWidget* w = form(window)) w->hide(); }; };
     const auto shown = [](const char* window) { return [window] { return form(window) && form(window)->isVisible(); }; };
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     int day = 1;
     const Case cases[] = {
-        {"Command3", Qt::Key_F1, Qt::ShiftModifier, Qt::Key_F1, none, shown("Help"), hides("Help")},
-        {kNextDay, Qt::Key_M, Qt::ControlModifier, Qt::Key_N, Qt::ControlModifier, [&] { return currentGame().day == ++day; }, [] {}},
+        {"Command3", Qt::Key_F1, Qt::ShiftModifier, Qt::Key_F1, none, shown(kHelp), hides(kHelp)},
+        {kNextDayKey, Qt::Key_M, Qt::ControlModifier, Qt::Key_N, Qt::ControlModifier, [&] { return currentGame().day == ++day; }, [] {}},
         {"Command5", Qt::Key_1, Qt::ControlModifier, Qt::Key_F2, none, panel("R o s t p a n n a n"), [] {}},
         {"Command6", Qt::Key_2, Qt::ControlModifier, Qt::Key_F3, none, panel("B u f f e l n s  A f f är"), [] {}},
         {"Command7", Qt::Key_3, Qt::ControlModifier, Qt::Key_F4, none, panel("M ä s k  R u m m e t"), [] {}},
         {"Command8", Qt::Key_4, Qt::ControlModifier, Qt::Key_F5, none, panel("D u  h a r  i n g e n  b r ä n n a r e ! !"), [] {}},
         {"Command9", Qt::Key_5, Qt::ControlModifier, Qt::Key_F6, none, panel("S ä l j a  s p r i t"), [] {}},
         {"Command10", Qt::Key_6, Qt::ControlModifier, Qt::Key_F7, none, panel("B a n k e n"), [] {}},
-        {kSave, Qt::Key_K, Qt::ControlModifier, Qt::Key_S, Qt::ControlModifier, [this] { return prompts.size() == 1; }, [] {}},
-        {"Command12", Qt::Key_F9, none, Qt::Key_F8, none, shown("Dagbok"), hides("Dagbok")},
-        {"Command13", Qt::Key_F10, none, Qt::Key_Comma, Qt::ControlModifier, shown("Installningar"), hides("Installningar")},
+        {kSaveKey, Qt::Key_K, Qt::ControlModifier, Qt::Key_S, Qt::ControlModifier, [this] { return prompts.size() == 1; }, [] {}},
+        {"Command12", Qt::Key_F9, none, Qt::Key_F8, none, shown(kJournal), hides(kJournal)},
+        {"Command13", Qt::Key_F10, none, Qt::Key_Comma, Qt::ControlModifier, shown(kSettings), hides(kSettings)},
     };
     startNewGame();
     defaultDraw = 0.5;
-    click("Form2", "Command3");  // to the main menu, where Inställningar is
+    click(kGameScreen, kToMainMenu);  // to the main menu, where Inställningar is
     openSettings();
     for (const Case& c : cases) chooseKey(c.command, c.key, c.modifiers);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    form("Installningar")->hide();
-    click("Form1", "Command5");  // "Spela vidare"
+    form(kSettings)->hide();
+    click(kMainMenu, kMenuContinue);  // "Spela vidare"
     // The tooltips name the new keys.
-    EXPECT_TRUE(control("Form2", "Command10")->toolTip().endsWith(QStringLiteral("(Ctrl+M)")));
-    EXPECT_TRUE(control("Form2", "Command5")->toolTip().endsWith(QStringLiteral("(Ctrl+1)")));
+    EXPECT_TRUE(control(kGameScreen, kNextDay)->toolTip().endsWith(QStringLiteral("(Ctrl+M)")));
+    EXPECT_TRUE(control(kGameScreen, kStillShop)->toolTip().endsWith(QStringLiteral("(Ctrl+1)")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         // The old key does nothing now.
-        const QString titleBefore = caption("Form2", "Label12");
+        const QString titleBefore = caption(kGameScreen, kPanelTitle);
         const int dayBefore = currentGame().day;
-        pressOn("Form2", c.oldKey, c.oldModifiers);
+        pressOn(kGameScreen, c.oldKey, c.oldModifiers);
         EXPECT_EQ(currentGame().day, dayBefore);
-        EXPECT_EQ(caption("Form2", "Label12"), titleBefore);
+        EXPECT_EQ(caption(kGameScreen, kPanelTitle), titleBefore);
         answers({QString()});  // "Spara spel" asks for a name: Cancel
-        pressOn("Form2", c.key, c.modifiers);
+        pressOn(kGameScreen, c.key, c.modifiers);
         EXPECT_TRUE(c.done());
         if (!scriptedAnswers.empty()) scriptedAnswers.clear();
         c.undo();
     }
     // The help lists the keys as they are now.
-    pressOn("Form2", Qt::Key_F1, Qt::ShiftModifier);
+    pressOn(kGameScreen, Qt::Key_F1, Qt::ShiftModifier);
     bool listed = false;
-    for (QLabel* text : form("Help")->findChildren<QLabel*>())
+    for (QLabel* text : form(kHelp)->findChildren<QLabel*>())
         listed = listed || text->text().contains(QStringLiteral("Ctrl+M: nästa dag"));
     EXPECT_TRUE(listed);
 }
@@ -289,27 +279,27 @@ TEST_F(Settings, AKeyThatIsTakenOrNoCommandsIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
-        chooseKey(kNextDay, c.key, c.modifiers);
+        chooseKey(kNextDayKey, c.key, c.modifiers);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.first().contains(QString::fromUtf8(c.told))) << messages.first().toStdString();
-        EXPECT_EQ(caption("Installningar", kNextDay), QStringLiteral("Ctrl+N"));
+        EXPECT_EQ(caption(kSettings, kNextDayKey), QStringLiteral("Ctrl+N"));
     }
     // Escape leaves the key as it was, and says nothing.
     messages.clear();
-    chooseKey(kNextDay, Qt::Key_Escape, Qt::NoModifier);
+    chooseKey(kNextDayKey, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(caption("Installningar", kNextDay), QStringLiteral("Ctrl+N"));
-    EXPECT_TRUE(form("Installningar")->isVisible());
+    EXPECT_EQ(caption(kSettings, kNextDayKey), QStringLiteral("Ctrl+N"));
+    EXPECT_TRUE(form(kSettings)->isVisible());
 
     // Two keys changed, then back to the defaults, in the file too.
-    chooseKey(kNextDay, Qt::Key_M, Qt::ControlModifier);
-    chooseKey(kSave, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(caption("Installningar", kSave), QStringLiteral("Ctrl+N"));
+    chooseKey(kNextDayKey, Qt::Key_M, Qt::ControlModifier);
+    chooseKey(kSaveKey, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(caption(kSettings, kSaveKey), QStringLiteral("Ctrl+N"));
     const QString file = settingsFolder() + QStringLiteral("/inställningar");
     EXPECT_TRUE(test_files::fileBytes(file).contains("tangent spara Ctrl+N\n"));
-    click("Installningar", "Command1");
-    EXPECT_EQ(caption("Installningar", kNextDay), QStringLiteral("Ctrl+N"));
-    EXPECT_EQ(caption("Installningar", kSave), QStringLiteral("Ctrl+S"));
+    click(kSettings, kDefaultKeys);
+    EXPECT_EQ(caption(kSettings, kNextDayKey), QStringLiteral("Ctrl+N"));
+    EXPECT_EQ(caption(kSettings, kSaveKey), QStringLiteral("Ctrl+S"));
     EXPECT_FALSE(test_files::fileBytes(file).contains("tangent"));
 }
 
@@ -320,10 +310,10 @@ TEST_F(Settings, SizeAndLanguageApplyAtOnceAndStayOnTheScreen)
     // "Automatic" on a screen that holds the game at half its size only.
     ui::setDesignScale(0.5);
     startNewGame();
-    click("Form2", "Command3");
-    EXPECT_EQ(form("Form2")->size(), QSize(400, 300));
+    click(kGameScreen, kToMainMenu);
+    EXPECT_EQ(form(kGameScreen)->size(), QSize(400, 300));
     openSettings();
-    const QRect area = form("Form1")->screen()->availableGeometry();
+    const QRect area = form(kMainMenu)->screen()->availableGeometry();
     struct Case {
         const char* option;
         QSize gameScreen;
@@ -333,26 +323,26 @@ TEST_F(Settings, SizeAndLanguageApplyAtOnceAndStayOnTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         chooseOption(c.option);
-        EXPECT_EQ(form("Form2")->size(), c.gameScreen);
-        EXPECT_EQ(control("Form2", "Command10")->geometry(), ui::place(10200, 4920, 1695, 615));
-        EXPECT_EQ(control("Form2", "Label7")->font().pixelSize(), c.gameScreen.width() == 800 ? 19 : 10);
+        EXPECT_EQ(form(kGameScreen)->size(), c.gameScreen);
+        EXPECT_EQ(control(kGameScreen, kNextDay)->geometry(), ui::place(10200, 4920, 1695, 615));
+        EXPECT_EQ(control(kGameScreen, kMoney)->font().pixelSize(), c.gameScreen.width() == 800 ? 19 : 10);
         // Never with its title bar off the screen.
-        for (const char* window : {"Form1", "Installningar"})
+        for (const char* window : {kMainMenu, kSettings})
             EXPECT_TRUE(area.contains(form(window)->frameGeometry().topLeft())) << window;
     }
     // The language: the windows built already, and the game screen's lines.
     chooseOption("Option8");
-    EXPECT_EQ(caption("Form1", "Command3"), QStringLiteral("New game"));
-    EXPECT_EQ(caption("Form1", "Command7"), QStringLiteral("Settings"));
-    EXPECT_EQ(form("Installningar")->windowTitle(), QStringLiteral("Settings"));
-    EXPECT_EQ(caption("Form2", "Command10"), QStringLiteral("next day"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("You are on day: 1"));
-    EXPECT_TRUE(control("Form2", "Command10")->toolTip().endsWith(QStringLiteral("(Ctrl+N)")));
-    EXPECT_FALSE(control("Form2", "Command10")->toolTip().startsWith(QStringLiteral("Gå vidare")));
+    EXPECT_EQ(caption(kMainMenu, kMenuNewGame), QStringLiteral("New game"));
+    EXPECT_EQ(caption(kMainMenu, kMenuSettings), QStringLiteral("Settings"));
+    EXPECT_EQ(form(kSettings)->windowTitle(), QStringLiteral("Settings"));
+    EXPECT_EQ(caption(kGameScreen, kNextDay), QStringLiteral("next day"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("You are on day: 1"));
+    EXPECT_TRUE(control(kGameScreen, kNextDay)->toolTip().endsWith(QStringLiteral("(Ctrl+N)")));
+    EXPECT_FALSE(control(kGameScreen, kNextDay)->toolTip().startsWith(QStringLiteral("Gå vidare")));
     chooseOption("Option7");
-    EXPECT_EQ(caption("Form1", "Command3"), QStringLiteral("Nytt spel"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
-    EXPECT_EQ(caption("Form2", "Command10"), QStringLiteral("nästa dag"));
+    EXPECT_EQ(caption(kMainMenu, kMenuNewGame), QStringLiteral("Nytt spel"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 1"));
+    EXPECT_EQ(caption(kGameScreen, kNextDay), QStringLiteral("nästa dag"));
     const QByteArray kept = test_files::fileBytes(settingsFolder() + QStringLiteral("/inställningar"));
     EXPECT_TRUE(kept.contains("storlek 150\n")) << kept.toStdString();
     EXPECT_TRUE(kept.contains("spr\xc3\xa5k sv\n")) << kept.toStdString();
@@ -363,12 +353,12 @@ TEST_F(Settings, SizeAndLanguageApplyAtOnceAndStayOnTheScreen)
 TEST_F(Settings, CtrlCommaOpensThemWhereverThePlayerIs)
 {
     startNewGame();
-    pressOn("Form2", Qt::Key_Comma, Qt::ControlModifier);
-    ASSERT_NE(form("Installningar"), nullptr);
-    EXPECT_TRUE(form("Installningar")->isVisible());
-    pressOn("Installningar", Qt::Key_Escape);
-    EXPECT_FALSE(form("Installningar")->isVisible());
-    click("Form2", "Command3");
-    pressOn("Form1", Qt::Key_I, Qt::AltModifier);
-    EXPECT_TRUE(form("Installningar")->isVisible());
+    pressOn(kGameScreen, Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_NE(form(kSettings), nullptr);
+    EXPECT_TRUE(form(kSettings)->isVisible());
+    pressOn(kSettings, Qt::Key_Escape);
+    EXPECT_FALSE(form(kSettings)->isVisible());
+    click(kGameScreen, kToMainMenu);
+    pressOn(kMainMenu, Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(form(kSettings)->isVisible());
 }

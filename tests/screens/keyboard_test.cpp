@@ -1,6 +1,7 @@
 // Playing from the keyboard: Enter in a box presses its button, Escape
 // closes the small windows, keys for the day, the panels and the help, Tab
 // in reading order, and no focus handed to "nästa dag" by surprise.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "rules/game.h"
@@ -11,9 +12,12 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace screen;
+
 namespace {
 
-void putSave(const QString& path)
+// A saved game, as the game writes it.
+QByteArray fridayGame()
 {
     player_files::saves::SaveRecord r;
     r.identity = 4;
@@ -23,9 +27,7 @@ void putSave(const QString& path)
     r.day = 100;
     r.year = 2001;
     r.savedWeekday = QStringLiteral("Fredag");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*player_files::saves::writeSaveFile(r));
+    return *player_files::saves::writeSaveFile(r);
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ void putSave(const QString& path)
 class Keyboard : public GameTest {
 public:
     using GameTest::answers;
+    using GameTest::putSave;
     using GameTest::start;
     using GameTest::startNewGame;
     // Presses the key where the focus is in the form, as a player would
@@ -51,7 +54,6 @@ public:
         processEvents();
     }
     void quietDays() { defaultDraw = 0.5; }
-    QString saves() const { return gameFolder() + QStringLiteral("/sparade spel/"); }
 };
 
 TEST_F(Keyboard, KeysDoWhatTheirButtonsDo)
@@ -67,83 +69,83 @@ TEST_F(Keyboard, KeysDoWhatTheirButtonsDo)
     };
     auto shop = [](Keyboard& t, const char* box, const char* amount) {
         t.startNewGame();
-        click("Form2", "Command6");
-        type("Form2", box, QString::fromLatin1(amount));
+        click(kGameScreen, kSupplyShop);
+        type(kGameScreen, box, QString::fromLatin1(amount));
     };
     auto bank = [](Keyboard& t) {
         t.startNewGame();
-        click("Form2", "Command21");
-        click("Form2", "Command22");
-        type("Banken", "Text1", QStringLiteral("100"));
+        click(kGameScreen, kBankPanel);
+        click(kGameScreen, kNeutralBank);
+        type(kBankDialog, kBankAmount, QStringLiteral("100"));
     };
     auto loadList = [](Keyboard& t) {
-        putSave(t.saves() + QStringLiteral("fil"));
+        t.putSave(QStringLiteral("fil"), fridayGame());
         t.start();
-        click("Form1", "Command4");
-        auto* list = control<QListWidget>("Ladda", "File1");
+        click(kMainMenu, kMenuLoad);
+        auto* list = control<QListWidget>(kLoadDialog, kSaveList);
         list->setCurrentRow(0);
     };
     auto hidden = [](const char* name) { return [name] { return !form(name)->isVisible(); }; };
     auto title = [](const char* text) {
-        return [text] { return caption("Form2", "Label12") == QString::fromUtf8(text); };
+        return [text] { return caption(kGameScreen, kPanelTitle) == QString::fromUtf8(text); };
     };
     auto onGameScreen = [](Keyboard& t) { t.startNewGame(); };
     const Qt::KeyboardModifiers none = Qt::NoModifier;
 
     const Case cases[] = {
-        {"Enter in the sugar box buys sugar", [&](Keyboard& t) { shop(t, "Text1", "60"); }, "Form2", "Text1",
+        {"Enter in the sugar box buys sugar", [&](Keyboard& t) { shop(t, "Text1", "60"); }, kGameScreen, kSugarAmount,
          Qt::Key_Return, none, [] { return currentGame().sugar == 60 && currentGame().money == 6880; }},
-        {"Enter in the yeast box buys yeast", [&](Keyboard& t) { shop(t, "Text2", "2"); }, "Form2", "Text2",
+        {"Enter in the yeast box buys yeast", [&](Keyboard& t) { shop(t, "Text2", "2"); }, kGameScreen, kYeastAmount,
          Qt::Key_Enter, none, [] { return currentGame().yeast == 2; }},
-        {"Enter in the cabbage box buys cabbage", [&](Keyboard& t) { shop(t, "Text3", "3"); }, "Form2", "Text3",
+        {"Enter in the cabbage box buys cabbage", [&](Keyboard& t) { shop(t, "Text3", "3"); }, kGameScreen, kCabbageAmount,
          Qt::Key_Return, none, [] { return currentGame().cabbage == 3; }},
-        {"Enter in the bank's box deposits", bank, "Banken", "Text1", Qt::Key_Return, none,
+        {"Enter in the bank's box deposits", bank, kBankDialog, kBankAmount, Qt::Key_Return, none,
          [] { return currentGame().neutralBalance == 100 && currentGame().money == 6900; }},
-        {"Escape in the bank is Avbryt", bank, "Banken", "Text1", Qt::Key_Escape, none,
-         [] { return !form("Banken")->isVisible() && currentGame().neutralBalance == 0; }},
-        {"Enter on a saved game loads it", loadList, "Ladda", "File1", Qt::Key_Return, none,
-         [] { return currentGame().money == 4444 && form("Form2")->isVisible() && !form("Ladda")->isVisible(); }},
-        {"Escape closes the load dialog", loadList, "Ladda", "File1", Qt::Key_Escape, none, hidden("Ladda")},
+        {"Escape in the bank is Avbryt", bank, kBankDialog, kBankAmount, Qt::Key_Escape, none,
+         [] { return !form(kBankDialog)->isVisible() && currentGame().neutralBalance == 0; }},
+        {"Enter on a saved game loads it", loadList, kLoadDialog, kSaveList, Qt::Key_Return, none,
+         [] { return currentGame().money == 4444 && form(kGameScreen)->isVisible() && !form(kLoadDialog)->isVisible(); }},
+        {"Escape closes the load dialog", loadList, kLoadDialog, kSaveList, Qt::Key_Escape, none, hidden(kLoadDialog)},
         {"Escape closes About",
-         [](Keyboard& t) { t.start(); click("Form1", "Command1"); }, "About", nullptr, Qt::Key_Escape, none,
-         hidden("About")},
+         [](Keyboard& t) { t.start(); click(kMainMenu, kMenuAbout); }, kAbout, nullptr, Qt::Key_Escape, none,
+         hidden(kAbout)},
         {"Escape closes Topplista",
-         [](Keyboard& t) { t.start(); click("Form1", "Command6"); }, "Topplista", nullptr, Qt::Key_Escape, none,
-         hidden("Topplista")},
-        {"F1 on the main menu opens the help", [](Keyboard& t) { t.start(); }, "Form1", nullptr, Qt::Key_F1, none,
-         [] { return form("Help") && form("Help")->isVisible(); }},
-        {"F1 in the bank opens the help", bank, "Banken", "Text1", Qt::Key_F1, none,
-         [] { return form("Help") && form("Help")->isVisible(); }},
+         [](Keyboard& t) { t.start(); click(kMainMenu, kMenuTopplista); }, kTopplista, nullptr, Qt::Key_Escape, none,
+         hidden(kTopplista)},
+        {"F1 on the main menu opens the help", [](Keyboard& t) { t.start(); }, kMainMenu, nullptr, Qt::Key_F1, none,
+         [] { return form(kHelp) && form(kHelp)->isVisible(); }},
+        {"F1 in the bank opens the help", bank, kBankDialog, kBankAmount, Qt::Key_F1, none,
+         [] { return form(kHelp) && form(kHelp)->isVisible(); }},
         {"Escape closes the help",
-         [](Keyboard& t) { t.startNewGame(); click("Form2", "Command26"); }, "Help", nullptr, Qt::Key_Escape, none,
-         hidden("Help")},
+         [](Keyboard& t) { t.startNewGame(); click(kGameScreen, kGameHelp); }, kHelp, nullptr, Qt::Key_Escape, none,
+         hidden(kHelp)},
         {"Ctrl+N is the next day, even from a box",
-         [&](Keyboard& t) { shop(t, "Text1", "5"); t.quietDays(); }, "Form2", "Text1", Qt::Key_N, Qt::ControlModifier,
-         [] { return currentGame().day == 2 && caption("Form2", "Text1") == QStringLiteral("5"); }},
+         [&](Keyboard& t) { shop(t, "Text1", "5"); t.quietDays(); }, kGameScreen, kSugarAmount, Qt::Key_N, Qt::ControlModifier,
+         [] { return currentGame().day == 2 && caption(kGameScreen, kSugarAmount) == QStringLiteral("5"); }},
         {"N typed in a box is only a letter",
-         [&](Keyboard& t) { shop(t, "Text1", ""); }, "Form2", "Text1", Qt::Key_N, none,
-         [] { return currentGame().day == 1 && caption("Form2", "Text1") == QStringLiteral("n"); }},
-        {"Ctrl+S saves", [](Keyboard& t) { t.startNewGame(); t.answers({QStringLiteral("snabb")}); }, "Form2", nullptr,
-         Qt::Key_S, Qt::ControlModifier, [this] { return QFile::exists(saves() + QStringLiteral("snabb")); }},
-        {"F2 opens the still shop", onGameScreen, "Form2", nullptr, Qt::Key_F2, none, title("R o s t p a n n a n")},
-        {"F3 opens the supply shop", onGameScreen, "Form2", nullptr, Qt::Key_F3, none, title("B u f f e l n s  A f f är")},
-        {"F4 opens the mash room", onGameScreen, "Form2", nullptr, Qt::Key_F4, none, title("M ä s k  R u m m e t")},
-        {"F5 opens the distilling panel", onGameScreen, "Form2", nullptr, Qt::Key_F5, none,
+         [&](Keyboard& t) { shop(t, "Text1", ""); }, kGameScreen, kSugarAmount, Qt::Key_N, none,
+         [] { return currentGame().day == 1 && caption(kGameScreen, kSugarAmount) == QStringLiteral("n"); }},
+        {"Ctrl+S saves", [](Keyboard& t) { t.startNewGame(); t.answers({QStringLiteral("snabb")}); }, kGameScreen, nullptr,
+         Qt::Key_S, Qt::ControlModifier, [this] { return QFile::exists(gameSaves() + QStringLiteral("/snabb")); }},
+        {"F2 opens the still shop", onGameScreen, kGameScreen, nullptr, Qt::Key_F2, none, title("R o s t p a n n a n")},
+        {"F3 opens the supply shop", onGameScreen, kGameScreen, nullptr, Qt::Key_F3, none, title("B u f f e l n s  A f f är")},
+        {"F4 opens the mash room", onGameScreen, kGameScreen, nullptr, Qt::Key_F4, none, title("M ä s k  R u m m e t")},
+        {"F5 opens the distilling panel", onGameScreen, kGameScreen, nullptr, Qt::Key_F5, none,
          title("D u  h a r  i n g e n  b r ä n n a r e ! !")},
-        {"F6 opens the sales panel", onGameScreen, "Form2", nullptr, Qt::Key_F6, none, title("S ä l j a  s p r i t")},
-        {"F7 opens the bank panel", onGameScreen, "Form2", nullptr, Qt::Key_F7, none, title("B a n k e n")},
+        {"F6 opens the sales panel", onGameScreen, kGameScreen, nullptr, Qt::Key_F6, none, title("S ä l j a  s p r i t")},
+        {"F7 opens the bank panel", onGameScreen, kGameScreen, nullptr, Qt::Key_F7, none, title("B a n k e n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Every case in a fresh run of its own would need its own process:
         // a fresh game and closed windows are enough.
-        for (const char* window : {"Banken", "Ladda", "About", "Topplista", "Help"})
+        for (const char* window : {kBankDialog, kLoadDialog, kAbout, kTopplista, kHelp})
             if (QWidget* w = form(window)) w->hide();
         c.before(*this);
         press(c.form, c.focus, c.key, c.modifiers);
         EXPECT_TRUE(c.happened());
         defaultDraw.reset();
-        if (form("Form2")) form("Form2")->hide();
+        if (form(kGameScreen)) form(kGameScreen)->hide();
     }
 }
 
@@ -151,20 +153,20 @@ TEST_F(Keyboard, TheNextDayKeyWaitsWhileTheCustomerHoldsTheScreen)
 {
     startNewGame();
     draws({0.5, 0.5, drawFor(5, 250)});
-    click("Form2", "Command10");
-    ASSERT_FALSE(form("Form2")->isEnabled());
-    press("Form2", nullptr, Qt::Key_N, Qt::ControlModifier);
+    click(kGameScreen, kNextDay);
+    ASSERT_FALSE(form(kGameScreen)->isEnabled());
+    press(kGameScreen, nullptr, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(currentGame().day, 2);
 }
 
 TEST_F(Keyboard, ADoubleClickOnASavedGameLoadsIt)
 {
-    putSave(saves() + QStringLiteral("fil"));
+    putSave(QStringLiteral("fil"), fridayGame());
     start();
-    click("Form1", "Command4");
-    auto* list = control<QListWidget>("Ladda", "File1");
+    click(kMainMenu, kMenuLoad);
+    auto* list = control<QListWidget>(kLoadDialog, kSaveList);
     ASSERT_EQ(list->count(), 1);
-    form("Ladda")->activateWindow();
+    form(kLoadDialog)->activateWindow();
     processEvents();
     const QRect where = list->visualItemRect(list->item(0));
     // A double click: a first click, then the second delivered as a double click.
@@ -172,7 +174,7 @@ TEST_F(Keyboard, ADoubleClickOnASavedGameLoadsIt)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where.center());
     processEvents();
     EXPECT_EQ(currentGame().money, 4444);
-    EXPECT_TRUE(form("Form2")->isVisible());
+    EXPECT_TRUE(form(kGameScreen)->isVisible());
 }
 
 TEST_F(Keyboard, ADisabledOrHiddenButtonNeverHandsItsFocusToTheNextDay)
@@ -186,17 +188,17 @@ TEST_F(Keyboard, ADisabledOrHiddenButtonNeverHandsItsFocusToTheNextDay)
          [](Keyboard&) {
              currentGame().sugar = 60;
              currentGame().yeast = 1;
-             click("Form2", "Command7");
-             ASSERT_TRUE(enabled("Form2", "Command16"));
-             press("Form2", "Command16", Qt::Key_Space);
-             ASSERT_EQ(items("Form2", "List2"), QStringList{QStringLiteral("20")});
-             ASSERT_FALSE(enabled("Form2", "Command16"));
+             click(kGameScreen, kMashRoom);
+             ASSERT_TRUE(enabled(kGameScreen, kStartFermentation));
+             press(kGameScreen, kStartFermentation, Qt::Key_Space);
+             ASSERT_EQ(items(kGameScreen, kBatchLiters), QStringList{QStringLiteral("20")});
+             ASSERT_FALSE(enabled(kGameScreen, kStartFermentation));
          }},
         {"a box of the supply shop when another panel opens",
          [](Keyboard&) {
-             click("Form2", "Command6");
-             press("Form2", "Text3", Qt::Key_F4);
-             ASSERT_FALSE(visible("Form2", "Text3"));
+             click(kGameScreen, kSupplyShop);
+             press(kGameScreen, kCabbageAmount, Qt::Key_F4);
+             ASSERT_FALSE(visible(kGameScreen, kCabbageAmount));
          }},
     };
     for (const Case& c : cases) {
@@ -204,7 +206,7 @@ TEST_F(Keyboard, ADisabledOrHiddenButtonNeverHandsItsFocusToTheNextDay)
         startNewGame();
         c.act(*this);
         QWidget* focus = QApplication::focusWidget();
-        EXPECT_NE(focus, control("Form2", "Command10"));
+        EXPECT_NE(focus, control(kGameScreen, kNextDay));
         // Space where the focus now is costs no day.
         if (focus) QTest::keyClick(focus, Qt::Key_Space);
         processEvents();
@@ -221,19 +223,19 @@ TEST_F(Keyboard, TabFollowsReadingOrder)
         QStringList order;  // from the first, one Tab each
     };
     const Case cases[] = {
-        {"the main menu's two rows", [](Keyboard& t) { t.start(); }, "Form1",
+        {"the main menu's two rows", [](Keyboard& t) { t.start(); }, kMainMenu,
          {"Command3", "Command4", "Command7", "Command1", "Command2", "Command6", "Command3"}},
         {"the supply shop, box then button, row by row",
-         [](Keyboard& t) { t.startNewGame(); click("Form2", "Command6"); }, "Form2",
+         [](Keyboard& t) { t.startNewGame(); click(kGameScreen, kSupplyShop); }, kGameScreen,
          {"Text2", "Command14", "Text1", "Command13", "Text3", "Command15", "Command27", "Command10", "Command5"}},
         {"the bank dialog, money in hand and in the bank",
          [](Keyboard& t) {
              t.startNewGame();
              currentGame().smulleBalance = 500;
-             click("Form2", "Command21");
-             click("Form2", "Command23");
+             click(kGameScreen, kBankPanel);
+             click(kGameScreen, kSmulleBank);
          },
-         "Banken", {"Text1", "Command1", "Command4", "Command5", "Command3", "Command2"}},
+         kBankDialog, {"Text1", "Command1", "Command4", "Command5", "Command3", "Command2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,28 +257,28 @@ TEST_F(Keyboard, TabFollowsReadingOrder)
 TEST_F(Keyboard, TheButtonTabReachesShowsItsFocusOnScreen)
 {
     start();
-    QWidget* menu = form("Form1");
+    QWidget* menu = form(kMainMenu);
     menu->activateWindow();
     processEvents();
     const auto onScreen = [menu](const char* name) {
-        QWidget* button = control("Form1", name);
+        QWidget* button = control(kMainMenu, name);
         return menu->screen()->grabWindow(menu->winId()).copy(button->geometry()).toImage();
     };
     const QImage before = onScreen("Command4");
-    control("Form1", "Command3")->setFocus(Qt::MouseFocusReason);
+    control(kMainMenu, kMenuNewGame)->setFocus(Qt::MouseFocusReason);
     processEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), control("Form1", "Command4"));
+    ASSERT_EQ(QApplication::focusWidget(), control(kMainMenu, kMenuLoad));
     EXPECT_FALSE(onScreen("Command4") == before);
 }
 
 TEST_F(Keyboard, NoCaptionGainsAnAmpersand)
 {
     startNewGame();
-    click("Form2", "Command21");
-    click("Form2", "Command22");
-    click("Form2", "Command26");
+    click(kGameScreen, kBankPanel);
+    click(kGameScreen, kNeutralBank);
+    click(kGameScreen, kGameHelp);
     for (QWidget* window : QApplication::topLevelWidgets())
         for (QPushButton* button : window->findChildren<QPushButton*>())
             EXPECT_FALSE(button->text().contains(u'&')) << button->text().toStdString();
@@ -289,18 +291,18 @@ TEST_F(Keyboard, NoStrayKeyAfterASaleCostsASecondDay)
 {
     startNewGame();
     quietDays();
-    click("Form2", "Command9");  // the sales panel
+    click(kGameScreen, kSales);  // the sales panel
     for (const char* sale : {"Command18", "Command19"}) {
         SCOPED_TRACE(sale);
         currentGame().liquor = 40;
         currentGame().dealers = 2;
         const int day = currentGame().day;
-        press("Form2", sale, Qt::Key_Space);
+        press(kGameScreen, sale, Qt::Key_Space);
         EXPECT_EQ(currentGame().day, day + 1);
-        QWidget* focused = form("Form2")->focusWidget();
-        EXPECT_TRUE(focused == nullptr || focused == form("Form2")) << focused->objectName().toStdString();
-        QTest::keyClick(form("Form2"), Qt::Key_Space);
-        QTest::keyClick(form("Form2"), Qt::Key_Return);
+        QWidget* focused = form(kGameScreen)->focusWidget();
+        EXPECT_TRUE(focused == nullptr || focused == form(kGameScreen)) << focused->objectName().toStdString();
+        QTest::keyClick(form(kGameScreen), Qt::Key_Space);
+        QTest::keyClick(form(kGameScreen), Qt::Key_Return);
         processEvents();
         EXPECT_EQ(currentGame().day, day + 1);
     }
@@ -311,10 +313,10 @@ TEST_F(Keyboard, NoStrayKeyAfterASaleCostsASecondDay)
 TEST_F(Keyboard, TheStillShopsTitleIsReadAsTheModelOnShow)
 {
     startNewGame();
-    click("Form2", "Command5");
-    const QString before = control<QLabel>("Form2", "Label12")->accessibleName();
-    click("Form2", "Command11");  // "Nästa"
-    const QLabel* title = control<QLabel>("Form2", "Label12");
+    click(kGameScreen, kStillShop);
+    const QString before = control<QLabel>(kGameScreen, kPanelTitle)->accessibleName();
+    click(kGameScreen, kNextStill);  // "Nästa"
+    const QLabel* title = control<QLabel>(kGameScreen, kPanelTitle);
     EXPECT_NE(title->accessibleName(), before);
     EXPECT_TRUE(title->text().remove(u' ').contains(title->accessibleName().remove(u' '), Qt::CaseInsensitive))
         << title->text().toStdString() << " / " << title->accessibleName().toStdString();
@@ -328,34 +330,34 @@ TEST_F(Keyboard, TheEndScreenAndTheMainMenuAfterItHaveOneSafeFocus)
     quietDays();
     currentGame().day = 365;
     currentGame().year = 2004;
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    form("slutet")->activateWindow();
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    form(kEndScreen)->activateWindow();
     processEvents();
-    ASSERT_NE(form("slutet")->focusWidget(), nullptr);
-    EXPECT_EQ(form("slutet")->focusWidget()->objectName(), QStringLiteral("Command2"));
+    ASSERT_NE(form(kEndScreen)->focusWidget(), nullptr);
+    EXPECT_EQ(form(kEndScreen)->focusWidget()->objectName(), QStringLiteral("Command2"));
     // The window's foot leaves room for the focus frame under the buttons.
-    const QWidget* topplista = control("slutet", "Command2");
-    EXPECT_GE(form("slutet")->height() - topplista->geometry().bottom(), 6);
+    const QWidget* topplista = control(kEndScreen, kEndTopplista);
+    EXPECT_GE(form(kEndScreen)->height() - topplista->geometry().bottom(), 6);
 
-    press("slutet", "Command3", Qt::Key_Space);  // "Huvudmeny"
-    ASSERT_TRUE(form("Form1")->isVisible());
-    ASSERT_NE(form("Form1")->focusWidget(), nullptr);
-    EXPECT_EQ(form("Form1")->focusWidget()->objectName(), QStringLiteral("Command3"));
+    press(kEndScreen, kEndMainMenu, Qt::Key_Space);  // "Huvudmeny"
+    ASSERT_TRUE(form(kMainMenu)->isVisible());
+    ASSERT_NE(form(kMainMenu)->focusWidget(), nullptr);
+    EXPECT_EQ(form(kMainMenu)->focusWidget()->objectName(), QStringLiteral("Command3"));
 }
 
 // The load dialog's "Valt spel" shows the game picked in the list and takes
 // no typing, which "Ladda Spel" would ignore.
 TEST_F(Keyboard, TheLoadDialogsPickedGameBoxTakesNoTyping)
 {
-    putSave(saves() + QStringLiteral("ett"));
+    putSave(QStringLiteral("ett"), fridayGame());
     start();
-    click("Form1", "Command4");
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("ett"));
-    EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("ett"));
-    QWidget* box = control("Ladda", "Text1");
+    EXPECT_EQ(caption(kLoadDialog, kPickedSave), QStringLiteral("ett"));
+    QWidget* box = control(kLoadDialog, kPickedSave);
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(box, QStringLiteral("annat"));
     processEvents();
-    EXPECT_EQ(caption("Ladda", "Text1"), QStringLiteral("ett"));
+    EXPECT_EQ(caption(kLoadDialog, kPickedSave), QStringLiteral("ett"));
 }

@@ -1,5 +1,6 @@
 // The sales panel (street sale, dealer sale, double chance) and the
 // aggressive customer who may turn up at the end of any day.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "rules/game.h"
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+
+using namespace screen;
 
 namespace {
 
@@ -41,7 +44,7 @@ protected:
     }
     void openSalesWith(std::int32_t liquor, std::int32_t money, std::int16_t dealers)
     {
-        click("Form2", "Command9");
+        click(kGameScreen, kSales);
         currentGame().liquor = liquor;
         currentGame().money = money;
         currentGame().dealers = dealers;
@@ -51,7 +54,7 @@ protected:
     void meetTheCustomer()
     {
         draws({0.5, 0.5, drawFor(5, 250)});
-        click("Form2", "Command10");
+        click(kGameScreen, kNextDay);
     }
 
 };
@@ -59,22 +62,22 @@ protected:
 TEST_F(Trade, SalesPanelOpensWithItsOwnTexts)
 {
     startNewGame();
-    click("Form2", "Command21");  // the bank panel shares the three information lines
-    click("Form2", "Command9");
-    EXPECT_EQ(caption("Form2", "Label12"), QStringLiteral("S ä l j a  s p r i t"));
-    EXPECT_EQ(control("Form2", "Image2")->property("picturePath").toString(), QStringLiteral("bilder\\sprit.gif"));
-    EXPECT_EQ(caption("Form2", "Label27"),
+    click(kGameScreen, kBankPanel);  // the bank panel shares the three information lines
+    click(kGameScreen, kSales);
+    EXPECT_EQ(caption(kGameScreen, kPanelTitle), QStringLiteral("S ä l j a  s p r i t"));
+    EXPECT_EQ(control(kGameScreen, kPanelPicture)->property("picturePath").toString(), QStringLiteral("bilder\\sprit.gif"));
+    EXPECT_EQ(caption(kGameScreen, "Label27"),
               QStringLiteral("Du kan max sälja 15 liter mellan Söndag -Torsdag på Fredag och Lördag kan du sälja max 25liter."));
-    EXPECT_EQ(caption("Form2", "Label28"), QStringLiteral("Langarna tar max 5 liter som dom köper för 100kr litern."));
-    EXPECT_EQ(caption("Form2", "Label29"),
+    EXPECT_EQ(caption(kGameScreen, "Label28"), QStringLiteral("Langarna tar max 5 liter som dom köper för 100kr litern."));
+    EXPECT_EQ(caption(kGameScreen, "Label29"),
               QStringLiteral("Dubbel Chansen här har du ca 50 % chans att dubbla antal liter sprit som du har."));
-    EXPECT_EQ(caption("Form2", "Command18"), QStringLiteral("Sälj på stan för 150kr litern"));
-    EXPECT_EQ(caption("Form2", "Command19"), QStringLiteral("Sälj till Langare"));
-    EXPECT_EQ(caption("Form2", "Command20"), QStringLiteral("Dubbel Chansen"));
+    EXPECT_EQ(caption(kGameScreen, kStreetSale), QStringLiteral("Sälj på stan för 150kr litern"));
+    EXPECT_EQ(caption(kGameScreen, kDealerSale), QStringLiteral("Sälj till Langare"));
+    EXPECT_EQ(caption(kGameScreen, kDoubleChance), QStringLiteral("Dubbel Chansen"));
     for (const char* own : {"Command18", "Command19", "Command20", "Label27", "Label28", "Label29", "Image2", "Label12"})
-        EXPECT_TRUE(visible("Form2", own)) << own;
+        EXPECT_TRUE(visible(kGameScreen, own)) << own;
     for (const char* other : {"Command22", "Command23", "Command24", "Command17", "List1"})
-        EXPECT_FALSE(visible("Form2", other)) << other;
+        EXPECT_FALSE(visible(kGameScreen, other)) << other;
     EXPECT_EQ(drawsTaken, 0);
     EXPECT_EQ(currentGame().day, 1);
     EXPECT_TRUE(messages.isEmpty());
@@ -114,20 +117,20 @@ TEST_F(Trade, StreetSaleOutcomes)
             drawsTaken = 0;
             const bool drawn = !c.refused || version < rules::kNoDrawsForNothing;
             if (drawn) draws({roll(c.streetRoll, 15), roll(c.dealerRoll, 100), roll(c.liters, 20)});
-            click("Form2", "Command18");
+            click(kGameScreen, kStreetSale);
             EXPECT_EQ(messages, c.messages);
             EXPECT_EQ(currentGame().liquor, c.liquorAfter);
             EXPECT_EQ(currentGame().money, c.moneyAfter);
             EXPECT_EQ(currentGame().dealers, c.dealersAfter);
             EXPECT_EQ(currentGame().day, c.dayPasses ? 43 : 42);
-            EXPECT_EQ(caption("Form2", "Label19"), dayText(currentGame().day));
+            EXPECT_EQ(caption(kGameScreen, kDay), dayText(currentGame().day));
             EXPECT_EQ(drawsTaken, (drawn ? 3 : 0) + (c.dayPasses ? 3 : 0));
             if (c.liquor > 0) {
-                EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+                EXPECT_EQ(caption(kGameScreen, kLiquor), QString::number(c.liquorAfter));
             }
             if (c.dayPasses) {
-                EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
-                EXPECT_EQ(caption("Form2", "Label11"), QString::number(c.dealersAfter));
+                EXPECT_EQ(caption(kGameScreen, kMoney), QString::number(c.moneyAfter));
+                EXPECT_EQ(caption(kGameScreen, kDealers), QString::number(c.dealersAfter));
             }
         }
     }
@@ -178,7 +181,7 @@ TEST_F(Trade, DealerSaleOutcomes)
             // What takes no day here is a refusal: drawn for in the first rules only.
             const bool drawn = c.dayPasses || version < rules::kNoDrawsForNothing;
             if (drawn) draws({roll(c.streetRoll, 40), roll(c.dealerRoll, 100)});
-            click("Form2", "Command19");
+            click(kGameScreen, kDealerSale);
             EXPECT_EQ(messages, c.messages);
             EXPECT_EQ(currentGame().liquor, c.liquorAfter);
             EXPECT_EQ(currentGame().money, c.moneyAfter);
@@ -186,9 +189,9 @@ TEST_F(Trade, DealerSaleOutcomes)
             EXPECT_EQ(currentGame().day, c.dayPasses ? 43 : 42);
             EXPECT_EQ(drawsTaken, (drawn ? 2 : 0) + (c.dayPasses ? 3 : 0));
             if (c.dayPasses) {
-                EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
-                EXPECT_EQ(caption("Form2", "Label7"), QString::number(c.moneyAfter));
-                EXPECT_EQ(caption("Form2", "Label19"), dayText(43));
+                EXPECT_EQ(caption(kGameScreen, kLiquor), QString::number(c.liquorAfter));
+                EXPECT_EQ(caption(kGameScreen, kMoney), QString::number(c.moneyAfter));
+                EXPECT_EQ(caption(kGameScreen, kDay), dayText(43));
             }
         }
     }
@@ -210,24 +213,24 @@ TEST_F(Trade, DoubleChanceOutcomes)
         {"nothing to bet", 0, 3, QStringLiteral("Du har ingen sprit att satsa."), 0},
     };
     QString label8AtMessage;
-    onMessage = [&](const QString&) { label8AtMessage = caption("Form2", "Label8"); };
+    onMessage = [&](const QString&) { label8AtMessage = caption(kGameScreen, kLiquor); };
     useRealDraws(false);
     for (int version : {rules::kOldestRulesVersion, rules::kRulesVersion}) {
         openSalesByRules(version, 0);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", rules of version " + std::to_string(version));
             currentGame().liquor = c.liquor;
-            form("Form2")->findChild<QLabel*>("Label8")->setText(QStringLiteral("before"));
+            form(kGameScreen)->findChild<QLabel*>("Label8")->setText(QStringLiteral("before"));
             messages.clear();
             drawsTaken = 0;
             // Nothing to bet is drawn for in the first rules only.
             const bool drawn = c.liquor > 0 || version < rules::kNoDrawsForNothing;
             if (drawn) draws({roll(c.roll, 10)});
-            click("Form2", "Command20");
+            click(kGameScreen, kDoubleChance);
             EXPECT_EQ(messages, QStringList{c.message});
             EXPECT_EQ(label8AtMessage, QStringLiteral("before"));  // the label is written last
             EXPECT_EQ(currentGame().liquor, c.liquorAfter);
-            EXPECT_EQ(caption("Form2", "Label8"), QString::number(c.liquorAfter));
+            EXPECT_EQ(caption(kGameScreen, kLiquor), QString::number(c.liquorAfter));
             EXPECT_EQ(drawsTaken, drawn ? 1 : 0);  // no day passes
         }
     }
@@ -235,11 +238,11 @@ TEST_F(Trade, DoubleChanceOutcomes)
     // Two wins on the same day.
     currentGame().liquor = 12;
     draws({drawFor(2, 10), drawFor(3, 10)});
-    click("Form2", "Command20");
-    click("Form2", "Command20");
+    click(kGameScreen, kDoubleChance);
+    click(kGameScreen, kDoubleChance);
     EXPECT_EQ(currentGame().liquor, 48);
     EXPECT_EQ(currentGame().day, 1);
-    EXPECT_EQ(caption("Form2", "Label19"), dayText(1));
+    EXPECT_EQ(caption(kGameScreen, kDay), dayText(1));
 }
 
 TEST_F(Trade, SumsStopAtTheirFieldsLimits)
@@ -253,17 +256,17 @@ TEST_F(Trade, SumsStopAtTheirFieldsLimits)
     currentGame().money = maxI32 - 100;
     currentGame().dealers = 32767;
     draws({drawFor(3, 15), drawFor(1, 100), drawFor(12, 20)});
-    click("Form2", "Command18");
+    click(kGameScreen, kStreetSale);
     EXPECT_EQ(currentGame().money, maxI32);
     EXPECT_EQ(currentGame().dealers, 32767);
     EXPECT_EQ(currentGame().liquor, 18);
-    EXPECT_EQ(caption("Form2", "Label11"), QStringLiteral("32767"));
+    EXPECT_EQ(caption(kGameScreen, kDealers), QStringLiteral("32767"));
 
     // Dealer sale by the largest network there can be.
     currentGame().liquor = 200000;
     currentGame().money = maxI32 - 1000;
     draws({drawFor(20, 40), drawFor(1, 100)});
-    click("Form2", "Command19");
+    click(kGameScreen, kDealerSale);
     EXPECT_EQ(messages.at(messages.size() - 2), QStringLiteral("Grattis Du har sålt 163835 liter sprit."));
     EXPECT_EQ(currentGame().liquor, 200000 - 163835);
     EXPECT_EQ(currentGame().money, maxI32);
@@ -272,9 +275,9 @@ TEST_F(Trade, SumsStopAtTheirFieldsLimits)
     // Doubling past the range.
     currentGame().liquor = 1073741824;
     draws({drawFor(1, 10)});
-    click("Form2", "Command20");
+    click(kGameScreen, kDoubleChance);
     EXPECT_EQ(currentGame().liquor, maxI32);
-    EXPECT_EQ(caption("Form2", "Label8"), QString::number(maxI32));
+    EXPECT_EQ(caption(kGameScreen, kLiquor), QString::number(maxI32));
 }
 
 TEST_F(Trade, TheCustomerComesOnARollOfFive)
@@ -286,46 +289,46 @@ TEST_F(Trade, TheCustomerComesOnARollOfFive)
     for (const auto& [r, comes] : cases) {
         SCOPED_TRACE(r);
         draws({0.5, 0.5, r});
-        click("Form2", "Command10");
-        QWidget* dialog = form("fara11");
+        click(kGameScreen, kNextDay);
+        QWidget* dialog = form(kCustomer);
         EXPECT_EQ(dialog && dialog->isVisible(), comes);
-        EXPECT_EQ(form("Form2")->isEnabled(), !comes);
-        if (comes) click("fara11", "Command1");
+        EXPECT_EQ(form(kGameScreen)->isEnabled(), !comes);
+        if (comes) click(kCustomer, kCustomerGive);
     }
 }
 
 TEST_F(Trade, TheCustomerAfterAStreetSaleLocksTheGameScreenOnly)
 {
     openSales(30);
-    click("Form2", "Command1");  // the About box is open behind the game screen
+    click(kGameScreen, kGameAbout);  // the About box is open behind the game screen
     draws({drawFor(3, 15), drawFor(50, 100), drawFor(12, 20), 0.5, 0.5, drawFor(5, 250)});
-    click("Form2", "Command18");
+    click(kGameScreen, kStreetSale);
     EXPECT_EQ(messages, QStringList{"Grattis!! Du har sålt 12 Liter."});
     EXPECT_EQ(currentGame().day, 2);
 
-    QWidget* dialog = form("fara11");
+    QWidget* dialog = form(kCustomer);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->parentWidget(), nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Fara"));
     EXPECT_FALSE(dialog->windowFlags().testAnyFlags(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(dialog->size(), QSize(384, 170));
-    EXPECT_EQ(control("fara11", "Image1")->property("picturePath").toString(), QStringLiteral(":/assets/customer.png"));
-    EXPECT_EQ(control("fara11", "Image1")->geometry(), QRect(8, 8, 100, 152));
-    EXPECT_FALSE(control<QLabel>("fara11", "Image1")->pixmap().isNull());
-    EXPECT_EQ(caption("fara11", "Label1"),
+    EXPECT_EQ(control(kCustomer, kCustomerPicture)->property("picturePath").toString(), QStringLiteral(":/assets/customer.png"));
+    EXPECT_EQ(control(kCustomer, kCustomerPicture)->geometry(), QRect(8, 8, 100, 152));
+    EXPECT_FALSE(control<QLabel>(kCustomer, kCustomerPicture)->pixmap().isNull());
+    EXPECT_EQ(caption(kCustomer, "Label1"),
               QStringLiteral("En aggressiv kund kommer fram till dig och kräver alla pengar du har på dig."));
-    EXPECT_EQ(caption("fara11", "Command1"), QStringLiteral("Ge bort pengarna."));
-    EXPECT_EQ(caption("fara11", "Command2"), QStringLiteral("Springa!!!"));
+    EXPECT_EQ(caption(kCustomer, kCustomerGive), QStringLiteral("Ge bort pengarna."));
+    EXPECT_EQ(caption(kCustomer, kCustomerRun), QStringLiteral("Springa!!!"));
 
     // The game screen is locked; the customer's dialog and the About box are not.
-    EXPECT_FALSE(form("Form2")->isEnabled());
+    EXPECT_FALSE(form(kGameScreen)->isEnabled());
     EXPECT_TRUE(dialog->isEnabled());
-    EXPECT_TRUE(form("About")->isEnabled());
-    control<QPushButton>("Form2", "Command10")->click();  // ignored
+    EXPECT_TRUE(form(kAbout)->isEnabled());
+    control<QPushButton>(kGameScreen, kNextDay)->click();  // ignored
     EXPECT_EQ(currentGame().day, 2);
-    click("About", "Command1");
-    EXPECT_FALSE(form("About")->isVisible());
+    click(kAbout, kAboutBack);
+    EXPECT_FALSE(form(kAbout)->isVisible());
 }
 
 TEST_F(Trade, GivingTheMoneyAwayKeepsTheBanks)
@@ -342,14 +345,14 @@ TEST_F(Trade, GivingTheMoneyAwayKeepsTheBanks)
         currentGame().neutralBalance = 5000;
         meetTheCustomer();
         messages.clear();
-        click("fara11", "Command1");
+        click(kCustomer, kCustomerGive);
         EXPECT_EQ(messages, QStringList{c.message});
         EXPECT_EQ(currentGame().money, 0);
-        EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
+        EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("0"));
         EXPECT_EQ(currentGame().neutralBalance, 5000);
-        EXPECT_TRUE(form("Form2")->isEnabled());
-        EXPECT_TRUE(form("Form2")->isVisible());
-        EXPECT_FALSE(form("fara11")->isVisible());
+        EXPECT_TRUE(form(kGameScreen)->isEnabled());
+        EXPECT_TRUE(form(kGameScreen)->isVisible());
+        EXPECT_FALSE(form(kCustomer)->isVisible());
     }
 }
 
@@ -362,12 +365,12 @@ TEST_F(Trade, RunningEscapesOnAnyRollButFive)
         meetTheCustomer();
         messages.clear();
         draws({roll(value, 10)});
-        click("fara11", "Command2");
+        click(kCustomer, kCustomerRun);
         EXPECT_EQ(messages, QStringList{kEscape});
         EXPECT_EQ(currentGame().money, 1200);
-        EXPECT_TRUE(form("Form2")->isEnabled());
-        EXPECT_TRUE(form("Form2")->isVisible());
-        EXPECT_FALSE(form("fara11")->isVisible());
+        EXPECT_TRUE(form(kGameScreen)->isEnabled());
+        EXPECT_TRUE(form(kGameScreen)->isVisible());
+        EXPECT_FALSE(form(kCustomer)->isVisible());
     }
 }
 
@@ -377,22 +380,22 @@ TEST_F(Trade, DeathSendsThePlayerToTheMainMenu)
     currentGame().money = 1200;
     meetTheCustomer();
     draws({drawFor(5, 10)});
-    click("fara11", "Command2");
+    click(kCustomer, kCustomerRun);
     EXPECT_EQ(messages, QStringList{kDeath});
-    EXPECT_FALSE(form("fara11")->isVisible());
-    EXPECT_FALSE(form("Form2")->isVisible());
-    EXPECT_TRUE(form("Form2")->isEnabled());
-    EXPECT_TRUE(form("Form1")->isVisible());
-    EXPECT_FALSE(enabled("Form1", "Command5"));
+    EXPECT_FALSE(form(kCustomer)->isVisible());
+    EXPECT_FALSE(form(kGameScreen)->isVisible());
+    EXPECT_TRUE(form(kGameScreen)->isEnabled());
+    EXPECT_TRUE(form(kMainMenu)->isVisible());
+    EXPECT_FALSE(enabled(kMainMenu, kMenuContinue));
     EXPECT_EQ(currentGame().money, 1200);  // the game is lost, not reset
 
     // A new game is played on a usable game screen.
-    click("Form1", "Command3");
-    click("Form3", "Command2");
-    EXPECT_TRUE(form("Form2")->isVisible());
-    EXPECT_TRUE(form("Form2")->isEnabled());
-    click("Form2", "Command3");
-    EXPECT_TRUE(enabled("Form1", "Command5"));
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
+    EXPECT_TRUE(form(kGameScreen)->isVisible());
+    EXPECT_TRUE(form(kGameScreen)->isEnabled());
+    click(kGameScreen, kToMainMenu);
+    EXPECT_TRUE(enabled(kMainMenu, kMenuContinue));
 }
 
 TEST_F(Trade, TheCustomerOnTheLastDayMeetsTheEndScreen)
@@ -401,13 +404,13 @@ TEST_F(Trade, TheCustomerOnTheLastDayMeetsTheEndScreen)
     currentGame().year = 2004;
     currentGame().day = 365;
     meetTheCustomer();
-    EXPECT_TRUE(form("slutet")->isVisible());
-    EXPECT_FALSE(form("Form2")->isVisible());
-    EXPECT_TRUE(form("fara11")->isVisible());
-    click("fara11", "Command1");
-    EXPECT_TRUE(form("Form2")->isEnabled());
-    EXPECT_FALSE(form("Form2")->isVisible());
-    EXPECT_TRUE(form("slutet")->isVisible());
+    EXPECT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_FALSE(form(kGameScreen)->isVisible());
+    EXPECT_TRUE(form(kCustomer)->isVisible());
+    click(kCustomer, kCustomerGive);
+    EXPECT_TRUE(form(kGameScreen)->isEnabled());
+    EXPECT_FALSE(form(kGameScreen)->isVisible());
+    EXPECT_TRUE(form(kEndScreen)->isVisible());
 }
 
 // The rates of the rare outcomes, with the real generator, are measured on

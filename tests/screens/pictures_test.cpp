@@ -1,6 +1,7 @@
 // The pictures: every picture the game reads from its folder is there in the
 // built game folder and decodes as the kind of file its name says, and the
 // program's own pictures reach the screens.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "ui/kit/controls.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
+
+using namespace screen;
 
 namespace {
 
@@ -107,10 +110,10 @@ TEST_F(ProgramPictures, CompiledInPicturesReachTheScreens)
         EXPECT_GT(coloursIn(image), 2);
     }
     // The main menu's background is on show.
-    auto* background = form("Form1")->findChild<QLabel*>(QStringLiteral("Image1"));
+    auto* background = form(kMainMenu)->findChild<QLabel*>(QStringLiteral("Image1"));
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->pixmap().size(), QSize(800, 600));
-    EXPECT_FALSE(form("Form1")->windowIcon().isNull());
+    EXPECT_FALSE(form(kMainMenu)->windowIcon().isNull());
 }
 
 // The program's own pictures, shown without a decoder, are exactly the
@@ -132,7 +135,7 @@ TEST_F(ProgramPictures, CompiledInPicturesShowTheirFilesPixelForPixel)
         ASSERT_EQ(shown.size(), file.size());
         EXPECT_TRUE(shown == file);
     }
-    auto* background = form("Form1")->findChild<QLabel*>(QStringLiteral("Image1"));
+    auto* background = form(kMainMenu)->findChild<QLabel*>(QStringLiteral("Image1"));
     ASSERT_NE(background, nullptr);
     const QImage drawn = background->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage file = QImage(QStringLiteral(":/assets/menu_background.jpg")).convertToFormat(QImage::Format_RGB32);
@@ -150,8 +153,8 @@ TEST_F(ProgramPictures, APortraitOfAnotherKindThanItsNameStillShows)
     png.fill(QColor(200, 30, 40));
     ASSERT_TRUE(png.save(gameFolder() + QStringLiteral("/logos/003/003.jpg"), "PNG"));
     start();
-    click("Form1", "Command3");
-    auto* portrait = control<QLabel>("Form3", "Image1");
+    click(kMainMenu, kMenuNewGame);
+    auto* portrait = control<QLabel>(kIdentityScreen, kIdentityPortrait);
     ASSERT_NE(portrait, nullptr);
     EXPECT_EQ(portrait->property("picturePath").toString(), QStringLiteral("logos\\003\\003.jpg"));
     ASSERT_FALSE(portrait->pixmap().isNull());

@@ -2,6 +2,7 @@
 // and for the C locale, English for every other), --lang overrides it, and
 // every screen, message and box follows it. What the game compares and what
 // it saves stays Swedish whatever the language shown.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "rules/game.h"
@@ -11,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+using namespace screen;
 
 namespace {
 
@@ -104,8 +107,6 @@ const Texts kTexts[] = {
      "Type in the file name to save the game in.", "Anonymous"},
 };
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 void PrintTo(const Texts& texts, std::ostream* out) { *out << texts.language; }
 
 }  // namespace
@@ -117,41 +118,41 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
     const Texts& t = GetParam();
     ASSERT_TRUE(ui::installLanguage(text(t.language)));
     start();
-    EXPECT_EQ(caption("Form1", "Command3"), text(t.newGame));
-    click("Form1", "Command3");
-    EXPECT_EQ(form("Form3")->windowTitle(), text(t.identity));
-    click("Form3", "Command2");
-    EXPECT_EQ(caption("Form2", "Label20"), text(t.monday));
-    EXPECT_EQ(caption("Form2", "Label10"), text(t.stillLine));
+    EXPECT_EQ(caption(kMainMenu, kMenuNewGame), text(t.newGame));
+    click(kMainMenu, kMenuNewGame);
+    EXPECT_EQ(form(kIdentityScreen)->windowTitle(), text(t.identity));
+    click(kIdentityScreen, kIdentityDone);
+    EXPECT_EQ(caption(kGameScreen, kWeekday), text(t.monday));
+    EXPECT_EQ(caption(kGameScreen, kStill), text(t.stillLine));
 
     // A day on: the calendar steps its Swedish names, the screen shows them.
     draws({0.5, 0.5, 0.5});
-    click("Form2", "Command10");
-    EXPECT_EQ(caption("Form2", "Label20"), text(t.tuesday));
-    EXPECT_EQ(caption("Form2", "Label19"), text(t.day));
+    click(kGameScreen, kNextDay);
+    EXPECT_EQ(caption(kGameScreen, kWeekday), text(t.tuesday));
+    EXPECT_EQ(caption(kGameScreen, kDay), text(t.day));
 
-    click("Form2", "Command9");
-    click("Form2", "Command18");  // nothing to sell: nothing drawn
+    click(kGameScreen, kSales);
+    click(kGameScreen, kStreetSale);  // nothing to sell: nothing drawn
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.back(), text(t.noLiquor));
 
-    click("Form2", "Command6");
-    EXPECT_EQ(caption("Form2", "Label21"), text(t.sugarStock));
+    click(kGameScreen, kSupplyShop);
+    EXPECT_EQ(caption(kGameScreen, kSugarInHand), text(t.sugarStock));
 
     // The bank the dialog is open on is the rules' own, whatever its title says.
-    click("Form2", "Command21");
-    EXPECT_EQ(caption("Form2", "Label28"), text(t.bankLine));
-    click("Form2", "Command23");
-    EXPECT_EQ(caption("Banken", "Label1"), text(t.bankTitle));
+    click(kGameScreen, kBankPanel);
+    EXPECT_EQ(caption(kGameScreen, "Label28"), text(t.bankLine));
+    click(kGameScreen, kSmulleBank);
+    EXPECT_EQ(caption(kBankDialog, kBankName), text(t.bankTitle));
     currentGame().money = 1000;
-    type("Banken", "Text1", QStringLiteral("100"));
-    click("Banken", "Command1");
+    type(kBankDialog, kBankAmount, QStringLiteral("100"));
+    click(kBankDialog, kBankDeposit);
     EXPECT_EQ(currentGame().smulleBalance, 100);
-    click("Banken", "Command2");
+    click(kBankDialog, kBankClose);
 
     // The saved game keeps the Swedish weekday, in any language.
     answers({QStringLiteral("språket")});
-    click("Form2", "Command25");
+    click(kGameScreen, kSave);
     EXPECT_EQ(prompts, QStringList{text(t.savePrompt)});
     QFile saved(QDir(gameFolder()).filePath(QStringLiteral("sparade spel/språket")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -169,20 +170,20 @@ TEST_P(Screens, SpeakTheLanguageAndSaveInSwedish)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(*bytes);
     file.close();
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("namnlös"));
-    click("Ladda", "Command1");
-    EXPECT_TRUE(caption("Form2", "Label1").endsWith(text(t.noName))) << caption("Form2", "Label1").toStdString();
+    click(kLoadDialog, kLoadPicked);
+    EXPECT_TRUE(caption(kGameScreen, kPlayerName).endsWith(text(t.noName))) << caption(kGameScreen, kPlayerName).toStdString();
     EXPECT_EQ(currentGame().playerName, QStringLiteral("Anonym"));
 
     // The end screen names the player the same way.
     currentGame().gameYears = 1;
     currentGame().day = 365;
     draws({0.5, 0.5, 0.5});
-    click("Form2", "Command10");
-    ASSERT_NE(form("slutet"), nullptr);
-    EXPECT_EQ(caption("slutet", "Label1"), text(t.noName));
+    click(kGameScreen, kNextDay);
+    ASSERT_NE(form(kEndScreen), nullptr);
+    EXPECT_EQ(caption(kEndScreen, kEndName), text(t.noName));
 }
 
 INSTANTIATE_TEST_SUITE_P(Language, Screens, ::testing::ValuesIn(kTexts),
@@ -212,7 +213,7 @@ TEST_F(ListsInEnglish, ABrokenListIsToldInEnglish)
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("skräp\n");
     list.close();
-    click("Form1", "Command6");
+    click(kMainMenu, kMenuTopplista);
     EXPECT_EQ(messages, QStringList{QStringLiteral("The high-score list could not be read. It has been put aside as "
                                                    "topplista.trasig and a new list begins.")});
     ASSERT_TRUE(ui::installLanguage(QStringLiteral("sv")));

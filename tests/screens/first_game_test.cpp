@@ -2,6 +2,7 @@
 // windows stay with the window they belong to, the customer's dialog waits
 // for a choice, one game ends once, the ways back, the window on a small
 // screen, names for a screen reader, and what the player has in sight.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "player_files/ended_games.h"
@@ -20,12 +21,12 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace screen;
+
 namespace {
 
-QString savesFolder(const QString& game) { return game + QStringLiteral("/sparade spel"); }
-
-// A saved game in the folder, as the game writes it.
-void putSave(const QString& path, std::int16_t day, std::int16_t year, std::int32_t money)
+// A saved game, as the game writes it.
+QByteArray savedGame(std::int16_t day, std::int16_t year, std::int32_t money)
 {
     player_files::saves::SaveRecord r;
     r.identity = 2;
@@ -38,9 +39,7 @@ void putSave(const QString& path, std::int16_t day, std::int16_t year, std::int3
     player_files::saves::SaveExtension x;
     x.gameYears = 1;
     x.gameId = 4242;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*player_files::saves::writeSaveFile(r, x));
+    return *player_files::saves::writeSaveFile(r, x);
 }
 
 }  // namespace
@@ -69,14 +68,14 @@ TEST_F(FirstGame, NoKeyButCtrlNOrTheChosenNextDayCostsADay)
 {
     defaultDraw = 0.5;
     start();
-    form("Form1")->activateWindow();
+    form(kMainMenu)->activateWindow();
     key(Qt::Key_Space);  // "Nytt spel" has the focus on the main menu
-    ASSERT_TRUE(visible("Form3", "Command2")) << "the identity screen is up";
-    form("Form3")->activateWindow();
-    control("Form3", "Command2")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(visible(kIdentityScreen, kIdentityDone)) << "the identity screen is up";
+    form(kIdentityScreen)->activateWindow();
+    control(kIdentityScreen, kIdentityDone)->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Space);  // "Klar"
-    ASSERT_TRUE(form("Form2")->isVisible());
-    form("Form2")->activateWindow();
+    ASSERT_TRUE(form(kGameScreen)->isVisible());
+    form(kGameScreen)->activateWindow();
     processEvents();
     EXPECT_NE(focusName(), QStringLiteral("Command10")) << "after Klar";
 
@@ -96,7 +95,7 @@ TEST_F(FirstGame, NoKeyButCtrlNOrTheChosenNextDayCostsADay)
         {"Space buys the still; the shop closes; Space again",
          [] {
              key(Qt::Key_Space);
-             EXPECT_FALSE(visible("Form2", "Command12"));
+             EXPECT_FALSE(visible(kGameScreen, kBuyStill));
              EXPECT_NE(focusName(), QStringLiteral("Command10"));
              key(Qt::Key_Space);
              key(Qt::Key_Return);
@@ -115,9 +114,9 @@ TEST_F(FirstGame, NoKeyButCtrlNOrTheChosenNextDayCostsADay)
          [] {
              currentGame().sugar = 60;
              key(Qt::Key_F4);
-             control("Form2", "Command16")->setFocus(Qt::TabFocusReason);
+             control(kGameScreen, kStartFermentation)->setFocus(Qt::TabFocusReason);
              key(Qt::Key_Space);
-             EXPECT_FALSE(enabled("Form2", "Command16"));
+             EXPECT_FALSE(enabled(kGameScreen, kStartFermentation));
              EXPECT_NE(focusName(), QStringLiteral("Command10"));
              key(Qt::Key_Space);
          },
@@ -144,8 +143,8 @@ TEST_F(FirstGame, NoKeyButCtrlNOrTheChosenNextDayCostsADay)
 TEST_F(FirstGame, TabVisitsTheOpenPanelBeforeTheFrame)
 {
     startNewGame();
-    form("Form2")->activateWindow();
-    click("Form2", "Command9");
+    form(kGameScreen)->activateWindow();
+    click(kGameScreen, kSales);
     processEvents();
     EXPECT_EQ(focusName(), QStringLiteral("Command18"));
     const QStringList expected{"Command19", "Command20", "Command27", "Command10"};
@@ -158,15 +157,15 @@ TEST_F(FirstGame, TabVisitsTheOpenPanelBeforeTheFrame)
 TEST_F(FirstGame, TheFocusedControlIsFramedOnEveryForm)
 {
     startNewGame();
-    form("Form2")->activateWindow();
-    click("Form2", "Command7");
+    form(kGameScreen)->activateWindow();
+    click(kGameScreen, kMashRoom);
     processEvents();
-    control("Form2", "List1")->setFocus(Qt::TabFocusReason);
+    control(kGameScreen, kBatchDays)->setFocus(Qt::TabFocusReason);
     processEvents();
-    QWidget* ring = form("Form2")->findChild<QWidget*>(QStringLiteral("FocusRing"));
+    QWidget* ring = form(kGameScreen)->findChild<QWidget*>(QStringLiteral("FocusRing"));
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->isVisible());
-    EXPECT_TRUE(ring->geometry().contains(control("Form2", "List1")->geometry()));
+    EXPECT_TRUE(ring->geometry().contains(control(kGameScreen, kBatchDays)->geometry()));
 }
 
 // ---- Windows that stay with their owner -----------------------------------
@@ -179,40 +178,40 @@ TEST_F(FirstGame, EveryWindowOverAnotherBelongsToIt)
     };
     const auto handle = [](const char* name) { return form(name)->windowHandle(); };
     start();
-    click("Form1", "Command4");
-    EXPECT_EQ(owner("Ladda"), handle("Form1"));
-    EXPECT_EQ(form("Ladda")->windowModality(), Qt::WindowModal);
-    click("Ladda", "Command2");
-    click("Form1", "Command1");
-    EXPECT_EQ(owner("About"), handle("Form1"));
-    click("About", "Command1");
-    click("Form1", "Command6");
-    EXPECT_EQ(owner("Topplista"), handle("Form1"));
-    click("Topplista", "Command1");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
-    click("Form2", "Command21");
-    click("Form2", "Command22");
-    EXPECT_EQ(owner("Banken"), handle("Form2"));
-    EXPECT_EQ(form("Banken")->windowModality(), Qt::NonModal);
-    click("Form2", "Command1");
-    EXPECT_EQ(owner("About"), handle("Form2"));
-    EXPECT_EQ(form("About")->windowModality(), Qt::NonModal);
-    click("Form2", "Command26");
-    EXPECT_EQ(owner("Help"), handle("Form2"));
+    click(kMainMenu, kMenuLoad);
+    EXPECT_EQ(owner(kLoadDialog), handle(kMainMenu));
+    EXPECT_EQ(form(kLoadDialog)->windowModality(), Qt::WindowModal);
+    click(kLoadDialog, kLoadClose);
+    click(kMainMenu, kMenuAbout);
+    EXPECT_EQ(owner(kAbout), handle(kMainMenu));
+    click(kAbout, kAboutBack);
+    click(kMainMenu, kMenuTopplista);
+    EXPECT_EQ(owner(kTopplista), handle(kMainMenu));
+    click(kTopplista, kTopplistaClose);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
+    click(kGameScreen, kBankPanel);
+    click(kGameScreen, kNeutralBank);
+    EXPECT_EQ(owner(kBankDialog), handle(kGameScreen));
+    EXPECT_EQ(form(kBankDialog)->windowModality(), Qt::NonModal);
+    click(kGameScreen, kGameAbout);
+    EXPECT_EQ(owner(kAbout), handle(kGameScreen));
+    EXPECT_EQ(form(kAbout)->windowModality(), Qt::NonModal);
+    click(kGameScreen, kGameHelp);
+    EXPECT_EQ(owner(kHelp), handle(kGameScreen));
     draws({0.5, 0.5, drawFor(5, 250)});  // the customer after the day
-    click("Form2", "Command10");
-    EXPECT_EQ(owner("fara11"), handle("Form2"));
+    click(kGameScreen, kNextDay);
+    EXPECT_EQ(owner(kCustomer), handle(kGameScreen));
     draws({0.5});
-    click("fara11", "Command2");
+    click(kCustomer, kCustomerRun);
     currentGame().day = 365;
     currentGame().gameYears = 1;
     draws({0.5, 0.5, 0.5});
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    EXPECT_EQ(owner("slutet"), handle("Form2"));
-    click("slutet", "Command2");
-    EXPECT_EQ(owner("Topplista"), handle("slutet"));
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_EQ(owner(kEndScreen), handle(kGameScreen));
+    click(kEndScreen, kEndTopplista);
+    EXPECT_EQ(owner(kTopplista), handle(kEndScreen));
 }
 
 // ---- The customer's dialog -------------------------------------------------
@@ -222,8 +221,8 @@ TEST_F(FirstGame, TheCustomerWaitsForAChoiceMadeByKeyboard)
     startNewGame();
     currentGame().money = 73300;
     draws({0.5, 0.5, drawFor(5, 250)});
-    click("Form2", "Command10");
-    QWidget* dialog = form("fara11");
+    click(kGameScreen, kNextDay);
+    QWidget* dialog = form(kCustomer);
     ASSERT_TRUE(dialog && dialog->isVisible());
     dialog->activateWindow();
     processEvents();
@@ -253,29 +252,29 @@ TEST_F(FirstGame, AGameEndedTwiceEntersTopplistaOnce)
     currentGame().day = 365;
     currentGame().money = 50000;
     // Left to the main menu and back: "Senast spelat" holds the game.
-    click("Form2", "Command3");
-    click("Form1", "Command2");
-    ASSERT_TRUE(QFile::exists(savesFolder(gameFolder()) + QStringLiteral("/Senast spelat")));
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuQuit);
+    ASSERT_TRUE(QFile::exists(gameSaves() + QStringLiteral("/Senast spelat")));
     answers({QStringLiteral("kopia")});
-    click("Form2", "Command25");
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    EXPECT_TRUE(caption("slutet", "Label12").startsWith(QStringLiteral("Du kom på plats 1 ")));
-    EXPECT_FALSE(QFile::exists(savesFolder(gameFolder()) + QStringLiteral("/Senast spelat")))
+    click(kGameScreen, kSave);
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_TRUE(caption(kEndScreen, kEndPlace).startsWith(QStringLiteral("Du kom på plats 1 ")));
+    EXPECT_FALSE(QFile::exists(gameSaves() + QStringLiteral("/Senast spelat")))
         << "an ended game cannot be continued";
 
     // The saved copy, finished again.
-    click("slutet", "Command3");
-    EXPECT_FALSE(enabled("Form1", "Command5"));
-    click("Form1", "Command4");
+    click(kEndScreen, kEndMainMenu);
+    EXPECT_FALSE(enabled(kMainMenu, kMenuContinue));
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("kopia"));
-    click("Ladda", "Command1");
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    EXPECT_EQ(caption("slutet", "Label12"),
+    click(kLoadDialog, kLoadPicked);
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    EXPECT_EQ(caption(kEndScreen, kEndPlace),
               QStringLiteral("Spelet har redan slutat en gång: Topplista är som den var."));
-    click("slutet", "Command2");
-    EXPECT_EQ(items("Topplista", "List1").size(), 1);
+    click(kEndScreen, kEndTopplista);
+    EXPECT_EQ(items(kTopplista, kOneYearList).size(), 1);
 }
 
 // ---- Ways back -------------------------------------------------------------
@@ -287,28 +286,28 @@ TEST_P(IdentityWayBack, GoesBackWithNothingChanged)
 {
     defaultDraw = 0.5;
     startNewGame();
-    for (int day = 0; day < 3; ++day) click("Form2", "Command10");
-    click("Form2", "Command6");
-    type("Form2", "Text1", QStringLiteral("10"));
-    click("Form2", "Command13");
-    click("Form2", "Command9");
-    click("Form2", "Command3");
-    click("Form1", "Command3");
-    ASSERT_TRUE(form("Form3")->isVisible());
-    form("Form3")->activateWindow();
+    for (int day = 0; day < 3; ++day) click(kGameScreen, kNextDay);
+    click(kGameScreen, kSupplyShop);
+    type(kGameScreen, kSugarAmount, QStringLiteral("10"));
+    click(kGameScreen, kBuySugar);
+    click(kGameScreen, kSales);
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    ASSERT_TRUE(form(kIdentityScreen)->isVisible());
+    form(kIdentityScreen)->activateWindow();
     if (GetParam())
         key(Qt::Key_Escape);
     else
-        form("Form3")->close();
-    EXPECT_FALSE(form("Form3")->isVisible());
-    EXPECT_TRUE(form("Form1")->isVisible());
+        form(kIdentityScreen)->close();
+    EXPECT_FALSE(form(kIdentityScreen)->isVisible());
+    EXPECT_TRUE(form(kMainMenu)->isVisible());
     EXPECT_TRUE(currentGame().inProgress);
     EXPECT_EQ(currentGame().money, 6980);
     EXPECT_EQ(currentGame().day, 4);
-    click("Form1", "Command5");
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("6980"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 4"));
-    EXPECT_EQ(caption("Form2", "Label33"), QStringLiteral("Socker: 10 hg"));
+    click(kMainMenu, kMenuContinue);
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("6980"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 4"));
+    EXPECT_EQ(caption(kGameScreen, "Label33"), QStringLiteral("Socker: 10 hg"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EscapeOrCloseBox, IdentityWayBack, ::testing::Bool());
@@ -318,15 +317,15 @@ class LastPlayedAtStart : public GameTest, public ::testing::WithParamInterface<
 TEST_P(LastPlayedAtStart, SpelaVidareContinuesTheLastGameLeft)
 {
     const bool lastPlayed = GetParam();
-    if (lastPlayed) putSave(savesFolder(gameFolder()) + QStringLiteral("/Senast spelat"), 286, 2000, 9876);
+    if (lastPlayed) putSave(QStringLiteral("Senast spelat"), savedGame(286, 2000, 9876));
     start();
-    EXPECT_EQ(enabled("Form1", "Command5"), lastPlayed);
+    EXPECT_EQ(enabled(kMainMenu, kMenuContinue), lastPlayed);
     if (!lastPlayed) return;
-    click("Form1", "Command5");
-    EXPECT_TRUE(form("Form2")->isVisible());
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("9876"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 286"));
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Onsdag"));
+    click(kMainMenu, kMenuContinue);
+    EXPECT_TRUE(form(kGameScreen)->isVisible());
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("9876"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 286"));
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Onsdag"));
     EXPECT_TRUE(currentGame().inProgress);
     EXPECT_EQ(currentGame().gameId, 4242);
 }
@@ -359,11 +358,11 @@ TEST_F(FirstGame, AtASmallerScaleEveryFormShrinksTogether)
 {
     ui::setDesignScale(0.75);
     startNewGame();
-    EXPECT_EQ(form("Form2")->size(), QSize(600, 450));
-    EXPECT_EQ(control("Form2", "Command10")->geometry(), QRect(510, 246, 85, 31));
-    EXPECT_EQ(control("Form2", "Label7")->font().pixelSize(), 14);
-    const QRect area = form("Form2")->screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(form("Form2")->geometry()));
+    EXPECT_EQ(form(kGameScreen)->size(), QSize(600, 450));
+    EXPECT_EQ(control(kGameScreen, kNextDay)->geometry(), QRect(510, 246, 85, 31));
+    EXPECT_EQ(control(kGameScreen, kMoney)->font().pixelSize(), 14);
+    const QRect area = form(kGameScreen)->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(form(kGameScreen)->geometry()));
     ui::setDesignScale(1.0);
 }
 
@@ -375,30 +374,30 @@ TEST_P(ScreenReader, NamesEveryReachableControlAndDescribesEveryButton)
 {
     ASSERT_TRUE(ui::installLanguage(QString::fromLatin1(GetParam())));
     defaultDraw = 0.5;
-    putSave(savesFolder(gameFolder()) + QStringLiteral("/sparat"), 10, 2000, 100);
+    putSave(QStringLiteral("sparat"), savedGame(10, 2000, 100));
     start();
-    click("Form1", "Command4");
-    click("Ladda", "Command2");
-    click("Form1", "Command6");
-    click("Topplista", "Command2");  // Statistik
-    click("Statistik", "Command2");
-    click("Topplista", "Command1");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuLoad);
+    click(kLoadDialog, kLoadClose);
+    click(kMainMenu, kMenuTopplista);
+    click(kTopplista, kTopplistaStatistik);  // Statistik
+    click(kStatistik, kStatistikClose);
+    click(kTopplista, kTopplistaClose);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
     for (const char* panel : {"Command5", "Command6", "Command7", "Command8", "Command9", "Command21"})
-        click("Form2", panel);
-    click("Form2", "Command22");
-    click("Form2", "Command1");
-    click("Form2", "Command26");
+        click(kGameScreen, panel);
+    click(kGameScreen, kNeutralBank);
+    click(kGameScreen, kGameAbout);
+    click(kGameScreen, kGameHelp);
     draws({0.5, 0.5, drawFor(5, 250)});
-    click("Form2", "Command10");
+    click(kGameScreen, kNextDay);
     currentGame().day = 365;
     currentGame().gameYears = 1;
-    click("fara11", "Command1");
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet")->isVisible());
-    click("slutet", "Command4");  // the Dagbok
-    click("Dagbok", "Command1");
+    click(kCustomer, kCustomerGive);
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen)->isVisible());
+    click(kEndScreen, kEndJournal);  // the Dagbok
+    click(kJournal, "Command1");
 
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName().isEmpty() || !qobject_cast<ui::Form*>(window)) continue;
@@ -425,12 +424,12 @@ TEST_P(ScreenReader, NamesEveryReachableControlAndDescribesEveryButton)
         }
     }
     // A spaced title is read as its words; the chart has its figures.
-    click("slutet", "Command3");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
-    click("Form2", "Command6");
-    EXPECT_FALSE(control("Form2", "Label12")->accessibleName().contains(QStringLiteral("u f f")));
-    EXPECT_FALSE(control("slutet", "Chart")->accessibleDescription().isEmpty());
+    click(kEndScreen, kEndMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
+    click(kGameScreen, kSupplyShop);
+    EXPECT_FALSE(control(kGameScreen, kPanelTitle)->accessibleName().contains(QStringLiteral("u f f")));
+    EXPECT_FALSE(control(kEndScreen, "Chart")->accessibleDescription().isEmpty());
     ui::installLanguage(QStringLiteral("sv"));
 }
 
@@ -441,45 +440,45 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreenReader, ::testing::Values("sv", "en"))
 TEST_F(FirstGame, StocksAndBalancesAreInSight)
 {
     startNewGame();
-    EXPECT_EQ(caption("Form2", "Label33"), QStringLiteral("Socker: 0 hg"));
-    click("Form2", "Command6");
-    type("Form2", "Text1", QStringLiteral("120"));
-    click("Form2", "Command13");
-    type("Form2", "Text3", QStringLiteral("3"));
-    click("Form2", "Command15");
-    EXPECT_EQ(caption("Form2", "Label33"), QStringLiteral("Socker: 120 hg"));
-    EXPECT_EQ(caption("Form2", "Label34"), QStringLiteral("Jäst: 0 paket"));
-    EXPECT_EQ(caption("Form2", "Label35"), QStringLiteral("Kål: 3 kg"));
-    click("Form2", "Command21");
-    EXPECT_EQ(caption("Form2", "Label37"), QStringLiteral("Saldo: 0 kr"));
-    click("Form2", "Command23");
-    type("Banken", "Text1", QStringLiteral("500"));
-    click("Banken", "Command1");
-    EXPECT_EQ(caption("Form2", "Label37"), QStringLiteral("Saldo: 500 kr"));
-    EXPECT_EQ(caption("Form2", "Label36"), QStringLiteral("Saldo: 0 kr"));
+    EXPECT_EQ(caption(kGameScreen, "Label33"), QStringLiteral("Socker: 0 hg"));
+    click(kGameScreen, kSupplyShop);
+    type(kGameScreen, kSugarAmount, QStringLiteral("120"));
+    click(kGameScreen, kBuySugar);
+    type(kGameScreen, kCabbageAmount, QStringLiteral("3"));
+    click(kGameScreen, kBuyCabbage);
+    EXPECT_EQ(caption(kGameScreen, "Label33"), QStringLiteral("Socker: 120 hg"));
+    EXPECT_EQ(caption(kGameScreen, "Label34"), QStringLiteral("Jäst: 0 paket"));
+    EXPECT_EQ(caption(kGameScreen, "Label35"), QStringLiteral("Kål: 3 kg"));
+    click(kGameScreen, kBankPanel);
+    EXPECT_EQ(caption(kGameScreen, "Label37"), QStringLiteral("Saldo: 0 kr"));
+    click(kGameScreen, kSmulleBank);
+    type(kBankDialog, kBankAmount, QStringLiteral("500"));
+    click(kBankDialog, kBankDeposit);
+    EXPECT_EQ(caption(kGameScreen, "Label37"), QStringLiteral("Saldo: 500 kr"));
+    EXPECT_EQ(caption(kGameScreen, "Label36"), QStringLiteral("Saldo: 0 kr"));
 
     currentGame().gameYears = 1;
     currentGame().day = 365;
     currentGame().neutralBalance = 7;
     draws({0.5, 0.5, 0.5});
-    click("Form2", "Command10");
-    EXPECT_EQ(caption("slutet", "Label13"), QStringLiteral("I handen: ") + QString::number(currentGame().money) + QStringLiteral(" kr"));
-    EXPECT_EQ(caption("slutet", "Label14"), QStringLiteral("NeutralBanken: 7 kr"));
-    EXPECT_EQ(caption("slutet", "Label15"), QStringLiteral("SmulleBanken: ") + QString::number(currentGame().smulleBalance) + QStringLiteral(" kr"));
-    EXPECT_EQ(caption("slutet", "Label16"), QStringLiteral("Buffelns Maffia Bank: 0 kr"));
+    click(kGameScreen, kNextDay);
+    EXPECT_EQ(caption(kEndScreen, "Label13"), QStringLiteral("I handen: ") + QString::number(currentGame().money) + QStringLiteral(" kr"));
+    EXPECT_EQ(caption(kEndScreen, "Label14"), QStringLiteral("NeutralBanken: 7 kr"));
+    EXPECT_EQ(caption(kEndScreen, "Label15"), QStringLiteral("SmulleBanken: ") + QString::number(currentGame().smulleBalance) + QStringLiteral(" kr"));
+    EXPECT_EQ(caption(kEndScreen, "Label16"), QStringLiteral("Buffelns Maffia Bank: 0 kr"));
 }
 
 TEST_F(FirstGame, TheLoadListShowsWhatEachSaveHolds)
 {
-    putSave(savesFolder(gameFolder()) + QStringLiteral("/vinter"), 286, 2001, 12345);
-    QFile broken(savesFolder(gameFolder()) + QStringLiteral("/trasig"));
+    putSave(QStringLiteral("vinter"), savedGame(286, 2001, 12345));
+    QFile broken(gameSaves() + QStringLiteral("/trasig"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("inte ett spel");
     broken.close();
     start();
-    click("Form1", "Command4");
-    EXPECT_EQ(items("Ladda", "File1"), (QStringList{"trasig", "vinter"}));
-    auto* list = control<QListWidget>("Ladda", "File1");
+    click(kMainMenu, kMenuLoad);
+    EXPECT_EQ(items(kLoadDialog, kSaveList), (QStringList{"trasig", "vinter"}));
+    auto* list = control<QListWidget>(kLoadDialog, kSaveList);
     const QString details = list->item(1)->data(Qt::AccessibleTextRole).toString();
     EXPECT_TRUE(details.startsWith(QStringLiteral("vinter, dag 286 år 2001, 12345 kr, sparat ")))
         << details.toStdString();

@@ -1,6 +1,7 @@
 // The bank panel and the bank dialog: opening the banks, moving money in and
 // out in part and in whole, the refusals, and the Monday settlement acting
 // on money put in through the dialog.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "rules/game.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLocale>
+
+using namespace screen;
 
 using Banking = GameTest;
 
@@ -42,57 +45,57 @@ protected:
     void startAtTheBank()
     {
         startNewGame();
-        click("Form2", "Command21");
+        click(kGameScreen, kBankPanel);
     }
-    void openBank(const char* button) { click("Form2", button); }
+    void openBank(const char* button) { click(kGameScreen, button); }
     void deposit(const QString& amount)
     {
-        type("Banken", "Text1", amount);
-        click("Banken", "Command1");
+        type(kBankDialog, kBankAmount, amount);
+        click(kBankDialog, kBankDeposit);
     }
     void withdraw(const QString& amount)
     {
-        type("Banken", "Text1", amount);
-        click("Banken", "Command4");
+        type(kBankDialog, kBankAmount, amount);
+        click(kBankDialog, kBankWithdraw);
     }
-    bool depositPairOn() { return enabled("Banken", "Command1") && enabled("Banken", "Command5"); }
-    bool depositPairOff() { return !enabled("Banken", "Command1") && !enabled("Banken", "Command5"); }
-    bool withdrawPairOn() { return enabled("Banken", "Command3") && enabled("Banken", "Command4"); }
-    bool withdrawPairOff() { return !enabled("Banken", "Command3") && !enabled("Banken", "Command4"); }
+    bool depositPairOn() { return enabled(kBankDialog, kBankDeposit) && enabled(kBankDialog, kBankDepositAll); }
+    bool depositPairOff() { return !enabled(kBankDialog, kBankDeposit) && !enabled(kBankDialog, kBankDepositAll); }
+    bool withdrawPairOn() { return enabled(kBankDialog, kBankWithdrawAll) && enabled(kBankDialog, kBankWithdraw); }
+    bool withdrawPairOff() { return !enabled(kBankDialog, kBankWithdrawAll) && !enabled(kBankDialog, kBankWithdraw); }
 };
 
 TEST_F(Banking, PanelDescribesTheBanksAndSetsOnlyTheDepositButton)
 {
     startNewGame();
-    click("Form2", "Command9");  // the sales panel shares the three description labels
-    click("Form2", "Command21");
-    EXPECT_EQ(caption("Form2", "Label12"), QStringLiteral("B a n k e n"));
-    EXPECT_TRUE(visible("Form2", "Label12"));
-    EXPECT_EQ(picturePath("Form2", "Image2"), QStringLiteral("bilder\\bank.gif"));
-    EXPECT_EQ(caption("Form2", "Label27"),
+    click(kGameScreen, kSales);  // the sales panel shares the three description labels
+    click(kGameScreen, kBankPanel);
+    EXPECT_EQ(caption(kGameScreen, kPanelTitle), QStringLiteral("B a n k e n"));
+    EXPECT_TRUE(visible(kGameScreen, kPanelTitle));
+    EXPECT_EQ(picturePath(kGameScreen, kPanelPicture), QStringLiteral("bilder\\bank.gif"));
+    EXPECT_EQ(caption(kGameScreen, "Label27"),
               QStringLiteral("NeutralBanken.. Här får du ett säkert sparande med låg ränta."));
-    EXPECT_EQ(caption("Form2", "Label28"),
+    EXPECT_EQ(caption(kGameScreen, "Label28"),
               QStringLiteral("SmulleBanken.. Här kan dina pengar utan förvarning halveras men räntan är ganska bra."));
-    EXPECT_EQ(caption("Form2", "Label29"),
+    EXPECT_EQ(caption(kGameScreen, "Label29"),
               QStringLiteral("Buffelns Maffia Bank.. Här får du ett osäkert sparande, med mycket bra ränta."));
     for (const char* shown : {"Command22", "Command23", "Command24", "Label27", "Label28", "Label29"})
-        EXPECT_TRUE(visible("Form2", shown)) << shown;
+        EXPECT_TRUE(visible(kGameScreen, shown)) << shown;
     for (const char* hidden : {"Command18", "Command19", "Command20"})
-        EXPECT_FALSE(visible("Form2", hidden)) << hidden;
+        EXPECT_FALSE(visible(kGameScreen, hidden)) << hidden;
 
     // The panel creates the dialog but does not show it.
-    ASSERT_NE(form("Banken"), nullptr);
-    EXPECT_FALSE(form("Banken")->isVisible());
-    EXPECT_TRUE(enabled("Banken", "Command1"));
+    ASSERT_NE(form(kBankDialog), nullptr);
+    EXPECT_FALSE(form(kBankDialog)->isVisible());
+    EXPECT_TRUE(enabled(kBankDialog, kBankDeposit));
 
     // Opening the panel again follows the money in hand; "Sätt in alla
     // pengar" is not its business.
     const std::pair<int, bool> cases[] = {{0, false}, {-5, false}, {1, true}};
     for (const auto& [money, depositOn] : cases) {
         currentGame().money = money;
-        click("Form2", "Command21");
-        EXPECT_EQ(enabled("Banken", "Command1"), depositOn) << money;
-        EXPECT_TRUE(enabled("Banken", "Command5")) << money;
+        click(kGameScreen, kBankPanel);
+        EXPECT_EQ(enabled(kBankDialog, kBankDeposit), depositOn) << money;
+        EXPECT_TRUE(enabled(kBankDialog, kBankDepositAll)) << money;
     }
 }
 
@@ -100,7 +103,7 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
 {
     startAtTheBank();
     openBank("Command22");
-    QWidget* dialog = form("Banken");
+    QWidget* dialog = form(kBankDialog);
     ASSERT_TRUE(dialog && dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Banken"));
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
@@ -108,8 +111,8 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
     dialog->close();
     EXPECT_TRUE(dialog->isVisible());
     // The game screen stays usable behind it.
-    EXPECT_TRUE(form("Form2")->isVisible());
-    EXPECT_TRUE(form("Form2")->isEnabled());
+    EXPECT_TRUE(form(kGameScreen)->isVisible());
+    EXPECT_TRUE(form(kGameScreen)->isEnabled());
 
     // Captions, places and fonts (pixels, bold; 0 for no text). What the
     // design does not make bold is in the form's own plain 8.25-point font.
@@ -130,11 +133,11 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control);
-        QWidget* widget = control("Banken", p.control);
+        QWidget* widget = control(kBankDialog, p.control);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), ui::place(p.l, p.t, p.w, p.h));
         if (p.caption) {
-            EXPECT_EQ(caption("Banken", p.control), QString::fromUtf8(p.caption));
+            EXPECT_EQ(caption(kBankDialog, p.control), QString::fromUtf8(p.caption));
         }
         if (p.pixels) {
             EXPECT_EQ(widget->font().pixelSize(), p.pixels);
@@ -142,16 +145,16 @@ TEST_F(BankDialog, IsOneModelessWindowWithoutCloseBox)
         }
     }
     for (const char* shape : {"Shape1", "Shape2"})
-        EXPECT_EQ(control<QFrame>("Banken", shape)->lineWidth(), 2) << shape;
+        EXPECT_EQ(control<QFrame>(kBankDialog, shape)->lineWidth(), 2) << shape;
 
     // "Avbryt" only hides it; the amount waits for the next opening.
-    type("Banken", "Text1", QStringLiteral("123"));
-    click("Banken", "Command2");
+    type(kBankDialog, kBankAmount, QStringLiteral("123"));
+    click(kBankDialog, kBankClose);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(currentGame().neutralBalance, 0);
     openBank("Command23");
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(caption("Banken", "Text1"), QStringLiteral("123"));
+    EXPECT_EQ(caption(kBankDialog, kBankAmount), QStringLiteral("123"));
 }
 
 TEST_F(BankDialog, BankButtonsWriteTheirBankAndReTargetTheOpenDialog)
@@ -172,11 +175,11 @@ TEST_F(BankDialog, BankButtonsWriteTheirBankAndReTargetTheOpenDialog)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         openBank(c.button);
-        EXPECT_TRUE(form("Banken")->isVisible());
-        EXPECT_EQ(caption("Banken", "Label1"), QString::fromUtf8(c.title));
-        EXPECT_EQ(picturePath("Banken", "Image1"), QString::fromUtf8(c.picture));
-        EXPECT_EQ(caption("Banken", "Label2"), c.line);
-        EXPECT_EQ(caption("Banken", "Label3"), limit(7000));
+        EXPECT_TRUE(form(kBankDialog)->isVisible());
+        EXPECT_EQ(caption(kBankDialog, kBankName), QString::fromUtf8(c.title));
+        EXPECT_EQ(picturePath(kBankDialog, "Image1"), QString::fromUtf8(c.picture));
+        EXPECT_EQ(caption(kBankDialog, kBankBalance), c.line);
+        EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(7000));
         EXPECT_EQ(withdrawPairOn(), c.withdrawOn);
         EXPECT_EQ(withdrawPairOff(), !c.withdrawOn);
     }
@@ -187,12 +190,12 @@ TEST_F(BankDialog, BankButtonsWriteTheirBankAndReTargetTheOpenDialog)
 
     // Money that comes in while the dialog is open shows at the next bank
     // choice, which also gives back both deposit buttons.
-    click("Banken", "Command5");
+    click(kBankDialog, kBankDepositAll);
     EXPECT_TRUE(depositPairOff());
     currentGame().money = 500;
-    EXPECT_EQ(caption("Banken", "Label3"), limit(0));
+    EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(0));
     openBank("Command23");
-    EXPECT_EQ(caption("Banken", "Label3"), limit(500));
+    EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(500));
     EXPECT_TRUE(depositPairOn());
 }
 
@@ -207,10 +210,10 @@ TEST_F(BankDialog, DepositTakesTheLocaleSeparatorAndRoundsHalfToEven)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().neutralBalance, 2);
     EXPECT_EQ(currentGame().money, 98);
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("98"));
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 2") + kNeutralLong);
-    EXPECT_EQ(caption("Banken", "Label3"), limit(98));
-    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("98"));
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 2") + kNeutralLong);
+    EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(98));
+    EXPECT_EQ(caption(kBankDialog, kBankAmount), QString());
     EXPECT_TRUE(withdrawPairOn());
 
     // A point is not this locale's separator.
@@ -218,7 +221,7 @@ TEST_F(BankDialog, DepositTakesTheLocaleSeparatorAndRoundsHalfToEven)
     EXPECT_EQ(messages, QStringList{QStringLiteral("Skriv Bara siffror!!")});
     EXPECT_EQ(currentGame().neutralBalance, 2);
     EXPECT_EQ(currentGame().money, 98);
-    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    EXPECT_EQ(caption(kBankDialog, kBankAmount), QString());
 }
 
 TEST_F(BankDialog, DepositingAllTheMoneyInHandOrNothing)
@@ -230,9 +233,9 @@ TEST_F(BankDialog, DepositingAllTheMoneyInHandOrNothing)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().money, 0);
     EXPECT_EQ(currentGame().smulleBalance, 7250);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 7250") + kSmulleLong);
-    EXPECT_EQ(caption("Banken", "Label3"), limit(0));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 7250") + kSmulleLong);
+    EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(0));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("0"));
     // Nothing disables the deposit buttons here.
     EXPECT_TRUE(depositPairOn());
 
@@ -246,7 +249,7 @@ TEST_F(BankDialog, DepositingAllTheMoneyInHandOrNothing)
     deposit(QStringLiteral("0"));
     EXPECT_EQ(currentGame().mafiaBalance, 0);
     EXPECT_TRUE(withdrawPairOff());
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 0") + kMafiaShort);
 }
 
 TEST_F(BankDialog, RefusedAmountsChangeNothing)
@@ -255,7 +258,7 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
     startAtTheBank();
     currentGame().neutralBalance = 500;
     openBank("Command22");
-    const QString line = caption("Banken", "Label2");
+    const QString line = caption(kBankDialog, kBankBalance);
     const std::string tooLong(400, '9');  // beyond any number
     struct Case { const char* button; const char* typed; const char* message; const char* textAfter; };
     const Case cases[] = {
@@ -275,14 +278,14 @@ TEST_F(BankDialog, RefusedAmountsChangeNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " '" + c.typed + "'");
         messages.clear();
-        type("Banken", "Text1", QString::fromUtf8(c.typed));
-        click("Banken", c.button);
+        type(kBankDialog, kBankAmount, QString::fromUtf8(c.typed));
+        click(kBankDialog, c.button);
         EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(caption("Banken", "Text1"), QString::fromUtf8(c.textAfter));
+        EXPECT_EQ(caption(kBankDialog, kBankAmount), QString::fromUtf8(c.textAfter));
         EXPECT_EQ(currentGame().money, 7000);
         EXPECT_EQ(currentGame().neutralBalance, 500);
-        EXPECT_EQ(caption("Banken", "Label2"), line);
-        EXPECT_EQ(caption("Banken", "Label3"), limit(7000));
+        EXPECT_EQ(caption(kBankDialog, kBankBalance), line);
+        EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(7000));
         EXPECT_TRUE(depositPairOn());
         EXPECT_TRUE(withdrawPairOn());
     }
@@ -293,29 +296,29 @@ TEST_F(BankDialog, WithdrawalFromTheMafiaBankEndsItsLineShort)
     startAtTheBank();
     currentGame().mafiaBalance = 500;
     openBank("Command24");
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 500") + kMafiaLong);
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 500") + kMafiaLong);
     withdraw(QStringLiteral("200"));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().mafiaBalance, 300);
     EXPECT_EQ(currentGame().money, 7200);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 300") + kMafiaShort);
-    EXPECT_EQ(caption("Banken", "Label3"), limit(7200));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7200"));
-    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 300") + kMafiaShort);
+    EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(7200));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("7200"));
+    EXPECT_EQ(caption(kBankDialog, kBankAmount), QString());
     EXPECT_TRUE(withdrawPairOn());
 
     // Taking out the rest closes the withdraw buttons.
     withdraw(QStringLiteral("300"));
     EXPECT_EQ(currentGame().mafiaBalance, 0);
     EXPECT_EQ(currentGame().money, 7500);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 0") + kMafiaShort);
     EXPECT_TRUE(withdrawPairOff());
     EXPECT_TRUE(depositPairOn());
 
     // The other banks keep the long ending after an amount.
     openBank("Command23");
     deposit(QStringLiteral("100"));
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 100") + kSmulleLong);
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 100") + kSmulleLong);
 }
 
 TEST_F(BankDialog, AllInAndAllOutAcrossTheBanks)
@@ -324,13 +327,13 @@ TEST_F(BankDialog, AllInAndAllOutAcrossTheBanks)
     currentGame().neutralBalance = 1000;
     currentGame().smulleBalance = 250;
     openBank("Command23");
-    click("Banken", "Command5");
+    click(kBankDialog, kBankDepositAll);
     // What the bank held stays; the money in hand comes on top.
     EXPECT_EQ(currentGame().smulleBalance, 7250);
     EXPECT_EQ(currentGame().money, 0);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 7250 kr in satt i SmulleBanken."));
-    EXPECT_EQ(caption("Banken", "Label3"), limit(0));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("0"));
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 7250 kr in satt i SmulleBanken."));
+    EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(0));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("0"));
     EXPECT_TRUE(depositPairOff());
     EXPECT_TRUE(withdrawPairOn());
 
@@ -338,35 +341,35 @@ TEST_F(BankDialog, AllInAndAllOutAcrossTheBanks)
     openBank("Command22");
     EXPECT_TRUE(depositPairOff());
     EXPECT_TRUE(withdrawPairOn());
-    click("Banken", "Command3");
+    click(kBankDialog, kBankWithdrawAll);
     EXPECT_EQ(currentGame().neutralBalance, 0);
     EXPECT_EQ(currentGame().money, 1000);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0 kr in satt i NeutralBanken."));
-    EXPECT_EQ(caption("Banken", "Label3"), limit(1000));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("1000"));
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 0 kr in satt i NeutralBanken."));
+    EXPECT_EQ(caption(kBankDialog, kBankLimit), limit(1000));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("1000"));
     EXPECT_TRUE(withdrawPairOff());
     EXPECT_TRUE(depositPairOn());
 
     // A partial withdrawal that brings money into hand opens the deposit
     // buttons too.
     openBank("Command23");
-    click("Banken", "Command5");
+    click(kBankDialog, kBankDepositAll);
     EXPECT_EQ(currentGame().smulleBalance, 8250);
     EXPECT_TRUE(depositPairOff());
     withdraw(QStringLiteral("250"));
     EXPECT_EQ(currentGame().money, 250);
     EXPECT_TRUE(depositPairOn());
 
-    type("Banken", "Text1", QStringLiteral("99"));
-    click("Banken", "Command3");
+    type(kBankDialog, kBankAmount, QStringLiteral("99"));
+    click(kBankDialog, kBankWithdrawAll);
     EXPECT_EQ(currentGame().smulleBalance, 0);
     EXPECT_EQ(currentGame().money, 8250);
-    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    EXPECT_EQ(caption(kBankDialog, kBankAmount), QString());
     openBank("Command24");
-    click("Banken", "Command5");
+    click(kBankDialog, kBankDepositAll);
     EXPECT_EQ(currentGame().mafiaBalance, 8250);
     EXPECT_EQ(currentGame().money, 0);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 8250") + kMafiaShort);
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 8250") + kMafiaShort);
 }
 
 TEST_F(BankDialog, SumsNeverPassTheLargestAmount)
@@ -380,13 +383,13 @@ TEST_F(BankDialog, SumsNeverPassTheLargestAmount)
     EXPECT_EQ(messages, QStringList{QStringLiteral("Skriv Bara siffror!!")});
     EXPECT_EQ(currentGame().neutralBalance, kMax - 647);
     EXPECT_EQ(currentGame().money, 7000);
-    EXPECT_EQ(caption("Banken", "Text1"), QString());
+    EXPECT_EQ(caption(kBankDialog, kBankAmount), QString());
     // "Sätt in alla pengar" puts in what fits and leaves the rest in hand.
-    click("Banken", "Command5");
+    click(kBankDialog, kBankDepositAll);
     EXPECT_EQ(currentGame().neutralBalance, kMax);
     EXPECT_EQ(currentGame().money, 6353);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 2147483647 kr in satt i NeutralBanken."));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("6353"));
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 2147483647 kr in satt i NeutralBanken."));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("6353"));
     EXPECT_TRUE(depositPairOn());
 
     // A purse that cannot take the withdrawal refuses it.
@@ -405,20 +408,20 @@ TEST_F(BankDialog, SumsNeverPassTheLargestAmount)
     // balance that fits is taken out whole.
     messages.clear();
     currentGame().money = kMax - 1000;
-    type("Banken", "Text1", QStringLiteral("12"));
-    const QString line = caption("Banken", "Label2");
-    click("Banken", "Command3");
+    type(kBankDialog, kBankAmount, QStringLiteral("12"));
+    const QString line = caption(kBankDialog, kBankBalance);
+    click(kBankDialog, kBankWithdrawAll);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Du kan inte ta ut mer pengar en du har.")});
     EXPECT_EQ(currentGame().money, kMax - 1000);
     EXPECT_EQ(currentGame().mafiaBalance, 6000);
-    EXPECT_EQ(caption("Banken", "Label2"), line);
-    EXPECT_EQ(caption("Banken", "Text1"), QStringLiteral("12"));
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), line);
+    EXPECT_EQ(caption(kBankDialog, kBankAmount), QStringLiteral("12"));
     EXPECT_TRUE(withdrawPairOn());
     currentGame().money = kMax - 6000;
-    click("Banken", "Command3");
+    click(kBankDialog, kBankWithdrawAll);
     EXPECT_EQ(currentGame().money, kMax);
     EXPECT_EQ(currentGame().mafiaBalance, 0);
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 0") + kMafiaShort);
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 0") + kMafiaShort);
     EXPECT_TRUE(withdrawPairOff());
 }
 
@@ -431,21 +434,21 @@ TEST_F(BankDialog, MondaySettlesTheMoneyPutInThroughTheDialog)
         deposit(QStringLiteral("1000"));
     }
     EXPECT_EQ(currentGame().money, 4000);
-    for (int day = 2; day <= 7; ++day) click("Form2", "Command10");
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Söndag"));
+    for (int day = 2; day <= 7; ++day) click(kGameScreen, kNextDay);
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Söndag"));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(currentGame().neutralBalance, 1000);
 
     draws({drawForFloor(40, 100), 0.4});  // no bank event; the mafia rate 0.21
-    click("Form2", "Command10");
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
+    click(kGameScreen, kNextDay);
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Måndag"));
     EXPECT_EQ(messages, QStringList{QStringLiteral(
                             "Du har nu 1210 kr i Buffelns Maffia bank. räntan den här Måndagen är 21%.")});
     EXPECT_EQ(currentGame().neutralBalance, 1020);
     EXPECT_EQ(currentGame().smulleBalance, 1100);
     EXPECT_EQ(currentGame().mafiaBalance, 1210);
     // The open dialog still shows what it showed before the day passed.
-    EXPECT_EQ(caption("Banken", "Label2"), QStringLiteral("Du har 1000") + kMafiaShort);
+    EXPECT_EQ(caption(kBankDialog, kBankBalance), QStringLiteral("Du har 1000") + kMafiaShort);
 
     // The interest is there to take out.
     const std::pair<const char*, QString> banks[] = {
@@ -455,9 +458,9 @@ TEST_F(BankDialog, MondaySettlesTheMoneyPutInThroughTheDialog)
     };
     for (const auto& [button, line] : banks) {
         openBank(button);
-        EXPECT_EQ(caption("Banken", "Label2"), line);
-        click("Banken", "Command3");
+        EXPECT_EQ(caption(kBankDialog, kBankBalance), line);
+        click(kBankDialog, kBankWithdrawAll);
     }
     EXPECT_EQ(currentGame().money, 7330);
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7330"));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("7330"));
 }

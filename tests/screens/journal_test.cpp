@@ -2,6 +2,7 @@
 // F8) and from the end screen, its rows oldest first with the newest in
 // sight, its filter, its rows in the language shown, and the report saved
 // from it; the days left on the game screen.
+#include "support/controls.h"
 #include "support/harness.h"
 #include <QListView>
 
@@ -17,6 +18,8 @@
 #include <QImage>
 #include <QTest>
 
+using namespace screen;
+
 namespace {
 
 class Dagbok : public GameTest {
@@ -27,13 +30,13 @@ protected:
         currentGame().liquor = 40;
         currentGame().weekday = QStringLiteral("Måndag");
         defaultDraw = 0.5;  // no bank event, no customer
-        click("Form2", "Command9");
+        click(kGameScreen, kSales);
         draws({drawFor(1, 15), drawFor(50, 100), drawFor(10, 20)});
-        click("Form2", "Command18");
+        click(kGameScreen, kStreetSale);
         draws({drawFor(7, 15), drawFor(50, 100), drawFor(10, 20)});
-        click("Form2", "Command18");
+        click(kGameScreen, kStreetSale);
     }
-    ui::JournalWindow* window() { return qobject_cast<ui::JournalWindow*>(form("Dagbok")); }
+    ui::JournalWindow* window() { return qobject_cast<ui::JournalWindow*>(form(kJournal)); }
 };
 
 }  // namespace
@@ -42,8 +45,8 @@ TEST_F(Dagbok, OpensOnTheNewestRowFromItsButtonAndF8AndClosesOnEscape)
 {
     startNewGame();
     sellAndLoseToThePolice();
-    EXPECT_EQ(caption("Form2", "Command27"), QStringLiteral("Dagbok"));
-    click("Form2", "Command27");
+    EXPECT_EQ(caption(kGameScreen, kGameJournal), QStringLiteral("Dagbok"));
+    click(kGameScreen, kGameJournal);
     ASSERT_TRUE(window() && window()->isVisible());
     EXPECT_EQ(window()->windowTitle(), QStringLiteral("Dagbok"));
     const QStringList rows = window()->shownRows();
@@ -58,9 +61,9 @@ TEST_F(Dagbok, OpensOnTheNewestRowFromItsButtonAndF8AndClosesOnEscape)
 
     QTest::keyClick(window(), Qt::Key_Escape);
     EXPECT_FALSE(window()->isVisible());
-    form("Form2")->activateWindow();
+    form(kGameScreen)->activateWindow();
     processEvents();
-    QTest::keyClick(form("Form2"), Qt::Key_F8);
+    QTest::keyClick(form(kGameScreen), Qt::Key_F8);
     EXPECT_TRUE(window()->isVisible());
 }
 
@@ -68,10 +71,10 @@ TEST_F(Dagbok, FiltersByKindAndByAWord)
 {
     startNewGame();
     sellAndLoseToThePolice();
-    click("Form2", "Command6");
-    type("Form2", "Text1", QStringLiteral("50"));
-    click("Form2", "Command13");
-    click("Form2", "Command27");
+    click(kGameScreen, kSupplyShop);
+    type(kGameScreen, kSugarAmount, QStringLiteral("50"));
+    click(kGameScreen, kBuySugar);
+    click(kGameScreen, kGameJournal);
     ui::JournalWindow& dagbok = *window();
     struct Case {
         int kind;
@@ -116,20 +119,20 @@ TEST_F(Dagbok, TravelsInTheSaveAndReadsInTheLanguageShown)
     startNewGame();
     sellAndLoseToThePolice();
     answers({QStringLiteral("dagbok")});
-    click("Form2", "Command25");
-    click("Form2", "Command3");  // to the main menu
-    click("Form1", "Command3");  // a new game empties the journal
-    click("Form3", "Command2");
-    click("Form2", "Command27");
+    click(kGameScreen, kSave);
+    click(kGameScreen, kToMainMenu);  // to the main menu
+    click(kMainMenu, kMenuNewGame);  // a new game empties the journal
+    click(kIdentityScreen, kIdentityDone);
+    click(kGameScreen, kGameJournal);
     EXPECT_EQ(window()->shownRows().size(), 1);
     QTest::keyClick(window(), Qt::Key_Escape);
 
     ASSERT_TRUE(ui::installLanguage(QStringLiteral("en")));
-    click("Form2", "Command3");
-    click("Form1", "Command4");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuLoad);
     pick(QStringLiteral("dagbok"));
-    click("Ladda", "Command1");
-    click("Form2", "Command27");
+    click(kLoadDialog, kLoadPicked);
+    click(kGameScreen, kGameJournal);
     const QStringList rows = window()->shownRows();
     ui::installLanguage(QStringLiteral("sv"));
     ASSERT_EQ(rows.size(), 5);  // start, sale, raid, the save, the load
@@ -143,16 +146,16 @@ TEST_F(Dagbok, TravelsInTheSaveAndReadsInTheLanguageShown)
 TEST_F(Dagbok, DaysLeftLineOfAOneYearGame)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command3");  // 1 år
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kOneYear);  // 1 år
+    click(kIdentityScreen, kIdentityDone);
     defaultDraw = 0.5;
-    auto* line = control<QLabel>("Form2", "Label31");
+    auto* line = control<QLabel>(kGameScreen, kDaysLeft);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QStringLiteral("Dagar kvar: 365"));
     EXPECT_FALSE(line->font().bold());
     for (int day = 1; day < 365; ++day) {
-        click("Form2", "Command10");
+        click(kGameScreen, kNextDay);
         const int left = 365 - day;
         ASSERT_EQ(line->text(), (left <= 30 ? QStringLiteral("! ") : QString()) + QStringLiteral("Dagar kvar: ") +
                                     QString::number(left))
@@ -164,10 +167,10 @@ TEST_F(Dagbok, DaysLeftLineOfAOneYearGame)
     EXPECT_EQ(line->accessibleName(), QStringLiteral("Dagar kvar: 1"));
     EXPECT_EQ(line->accessibleDescription(), QStringLiteral("Spelet närmar sig slutet."));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();  // no new message box
-    click("Form2", "Command10");
-    ASSERT_TRUE(form("slutet") && form("slutet")->isVisible());
+    click(kGameScreen, kNextDay);
+    ASSERT_TRUE(form(kEndScreen) && form(kEndScreen)->isVisible());
     // The end screen opens the Dagbok too, with F8 as with its button.
-    click("slutet", "Command4");
+    click(kEndScreen, kEndJournal);
     ASSERT_TRUE(window() && window()->isVisible());
     EXPECT_TRUE(window()->shownRows().last().endsWith(QStringLiteral("Spelet är slut. Förmögenhet: 7000 kr.")));
 }
@@ -182,15 +185,15 @@ TEST_F(Dagbok, SavesTheDaysAsATableAndTheChartAsAPicture)
     QString target;
     startNewGame();
     sellAndLoseToThePolice();
-    click("Form2", "Command10");
-    click("Form2", "Command27");
+    click(kGameScreen, kNextDay);
+    click(kGameScreen, kGameJournal);
     messages.clear();
     target = gameFolder() + QStringLiteral("/dagar.csv");
     onSaveFile = [&](const QString&, const QString& offered) {
         suggested << offered;
         return target;
     };
-    click("Dagbok", "Command3");
+    click(kJournal, "Command3");
     QFile csv(target);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
@@ -205,13 +208,13 @@ TEST_F(Dagbok, SavesTheDaysAsATableAndTheChartAsAPicture)
     EXPECT_EQ(lines[2], QStringLiteral("2000;2;Tisdag;8500;8500;0;0;0;0;0;0;Oj!!! Polisen tar all din sprit."));
     ASSERT_EQ(suggested.size(), 1);
     EXPECT_TRUE(suggested[0].endsWith(QStringLiteral(".csv")));
-    EXPECT_TRUE(visible("Dagbok", "Status"));
-    EXPECT_EQ(caption("Dagbok", "Status"), QStringLiteral("Tabellen är sparad: ") + target);
-    EXPECT_NE(QApplication::focusWidget(), control<QWidget>("Dagbok", "Status"));
-    EXPECT_EQ(control<QWidget>("Dagbok", "Status")->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(visible(kJournal, "Status"));
+    EXPECT_EQ(caption(kJournal, "Status"), QStringLiteral("Tabellen är sparad: ") + target);
+    EXPECT_NE(QApplication::focusWidget(), control<QWidget>(kJournal, "Status"));
+    EXPECT_EQ(control<QWidget>(kJournal, "Status")->focusPolicy(), Qt::NoFocus);
 
     target = gameFolder() + QStringLiteral("/diagram.png");
-    click("Dagbok", "Command2");
+    click(kJournal, "Command2");
     QImage picture(target);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.width(), 1200);
@@ -221,6 +224,6 @@ TEST_F(Dagbok, SavesTheDaysAsATableAndTheChartAsAPicture)
         for (int y = 8; y < 48 && !inked; ++y) inked = qGray(picture.pixel(x, y)) < 100;
     EXPECT_TRUE(inked);
     EXPECT_TRUE(suggested[1].endsWith(QStringLiteral(".png")));
-    EXPECT_EQ(caption("Dagbok", "Status"), QStringLiteral("Bilden är sparad: ") + target);
+    EXPECT_EQ(caption(kJournal, "Status"), QStringLiteral("Bilden är sparad: ") + target);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 }

@@ -1,5 +1,6 @@
 // From program start to the game screen: main menu, About, identity screen,
 // the game screen's frame and its panel switching.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "rules/game.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <functional>
 
+using namespace screen;
+
 using Start = GameTest;
 
 // The start main() makes: fontconfig set up on a second thread, the main
@@ -23,15 +26,15 @@ TEST_F(Start, MainMenuComesUpWithTheFontSetUpBesideIt)
     startProgram();
     fonts.finish();
     processEvents();
-    ASSERT_NE(form("Form1"), nullptr);
-    EXPECT_TRUE(form("Form1")->isVisible());
-    EXPECT_EQ(caption("Form1", "Command3"), QStringLiteral("Nytt spel"));
+    ASSERT_NE(form(kMainMenu), nullptr);
+    EXPECT_TRUE(form(kMainMenu)->isVisible());
+    EXPECT_EQ(caption(kMainMenu, kMenuNewGame), QStringLiteral("Nytt spel"));
 }
 
 TEST_F(Start, MainMenuSetsTheStartUpDefaults)
 {
     start();
-    QWidget* menu = form("Form1");
+    QWidget* menu = form(kMainMenu);
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Drankbaronen"));
@@ -44,15 +47,15 @@ TEST_F(Start, MainMenuSetsTheStartUpDefaults)
     EXPECT_EQ(currentGame().sugar, 0);
     EXPECT_EQ(currentGame().yeast, 0);
     EXPECT_EQ(currentGame().cabbage, 0);
-    EXPECT_FALSE(enabled("Form1", "Command5"));
-    EXPECT_EQ(caption("Form1", "Command3"), QStringLiteral("Nytt spel"));
-    EXPECT_EQ(caption("Form1", "Command5"), QStringLiteral("Spela vidare"));
-    EXPECT_EQ(caption("Form1", "Command1"), QStringLiteral("Om spelet..."));
-    EXPECT_EQ(caption("Form1", "Command2"), QStringLiteral("Avsluta"));
-    EXPECT_EQ(caption("Form1", "Command4"), QStringLiteral("Ladda spel"));
+    EXPECT_FALSE(enabled(kMainMenu, kMenuContinue));
+    EXPECT_EQ(caption(kMainMenu, kMenuNewGame), QStringLiteral("Nytt spel"));
+    EXPECT_EQ(caption(kMainMenu, kMenuContinue), QStringLiteral("Spela vidare"));
+    EXPECT_EQ(caption(kMainMenu, kMenuAbout), QStringLiteral("Om spelet..."));
+    EXPECT_EQ(caption(kMainMenu, kMenuQuit), QStringLiteral("Avsluta"));
+    EXPECT_EQ(caption(kMainMenu, kMenuLoad), QStringLiteral("Ladda spel"));
     // Nothing but the main menu exists yet.
-    EXPECT_EQ(form("Form2"), nullptr);
-    EXPECT_EQ(form("Form3"), nullptr);
+    EXPECT_EQ(form(kGameScreen), nullptr);
+    EXPECT_EQ(form(kIdentityScreen), nullptr);
 }
 
 TEST_F(Start, ControlsStandWhereTheDesignPutsThem)
@@ -60,13 +63,13 @@ TEST_F(Start, ControlsStandWhereTheDesignPutsThem)
     startNewGame();
     struct Place { const char* form; const char* control; int l, t, w, h; };
     const Place places[] = {
-        {"Form1", "Command3", 4080, 6120, 1695, 855}, {"Form1", "Command5", 6360, 6120, 1695, 855},
-        {"Form1", "Command1", 4080, 7200, 1695, 855}, {"Form1", "Command2", 6360, 7200, 1695, 855},
-        {"Form3", "Image1", 2880, 2760, 2445, 3450},  {"Form3", "Label4", 6720, 6840, 1695, 495},
-        {"Form3", "Command6", 5760, 6840, 855, 495},  {"Form2", "Label7", 3720, 6720, 3735, 375},
-        {"Form2", "Label20", 6120, 5040, 1215, 375},  {"Form2", "Command10", 10200, 4920, 1695, 615},
-        {"Form2", "Command21", 10080, 5760, 1815, 735}, {"Form2", "List2", 7080, 1680, 1335, 1560},
-        {"Form2", "Image2", 120, 120, 4544, 5390},    {"Form2", "Command24", 8520, 2640, 2775, 495},
+        {kMainMenu, kMenuNewGame, 4080, 6120, 1695, 855}, {kMainMenu, kMenuContinue, 6360, 6120, 1695, 855},
+        {kMainMenu, kMenuAbout, 4080, 7200, 1695, 855}, {kMainMenu, kMenuQuit, 6360, 7200, 1695, 855},
+        {kIdentityScreen, kIdentityPortrait, 2880, 2760, 2445, 3450},  {kIdentityScreen, kLengthChosen, 6720, 6840, 1695, 495},
+        {kIdentityScreen, kFiveYears, 5760, 6840, 855, 495},  {kGameScreen, kMoney, 3720, 6720, 3735, 375},
+        {kGameScreen, kWeekday, 6120, 5040, 1215, 375},  {kGameScreen, kNextDay, 10200, 4920, 1695, 615},
+        {kGameScreen, kBankPanel, 10080, 5760, 1815, 735}, {kGameScreen, kBatchLiters, 7080, 1680, 1335, 1560},
+        {kGameScreen, kPanelPicture, 120, 120, 4544, 5390},    {kGameScreen, kMafiaBank, 8520, 2640, 2775, 495},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::string(p.form) + "." + p.control);
@@ -74,8 +77,8 @@ TEST_F(Start, ControlsStandWhereTheDesignPutsThem)
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), ui::place(p.l, p.t, p.w, p.h));
     }
-    EXPECT_EQ(form("Form2")->size(), QSize(800, 600));
-    EXPECT_EQ(form("Form3")->size(), QSize(800, 599));
+    EXPECT_EQ(form(kGameScreen)->size(), QSize(800, 600));
+    EXPECT_EQ(form(kIdentityScreen)->size(), QSize(800, 599));
 }
 
 // A caption stands at the top of its label; "centred" and "right-aligned"
@@ -83,16 +86,16 @@ TEST_F(Start, ControlsStandWhereTheDesignPutsThem)
 TEST_F(Start, CaptionsAlignAsDesigned)
 {
     startNewGame();
-    click("Form2", "Command1");  // the About box
+    click(kGameScreen, kGameAbout);  // the About box
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     struct Case { const char* form; const char* label; Qt::Alignment align; };
     const Case cases[] = {
-        {"About", "Label1", centred}, {"About", "Label2", centred}, {"About", "Label3", centred},
-        {"Form3", "Label1", left},    {"Form3", "Label2", centred}, {"Form3", "Label4", centred},
-        {"Form2", "Label1", centred}, {"Form2", "Label3", right},  {"Form2", "Label7", left},
-        {"Form2", "Label19", centred}, {"Form2", "Label12", centred}, {"Form2", "Label27", left},
+        {kAbout, "Label1", centred}, {kAbout, "Label2", centred}, {kAbout, "Label3", centred},
+        {kIdentityScreen, "Label1", left},    {kIdentityScreen, kIdentityName, centred}, {kIdentityScreen, kLengthChosen, centred},
+        {kGameScreen, kPlayerName, centred}, {kGameScreen, "Label3", right},  {kGameScreen, kMoney, left},
+        {kGameScreen, kDay, centred}, {kGameScreen, kPanelTitle, centred}, {kGameScreen, "Label27", left},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + "." + c.label);
@@ -131,36 +134,36 @@ TEST(Captions, AChangedCaptionIsFittedAgain)
 TEST_F(Start, AboutBoxOpensOnceAndGoesBack)
 {
     start();
-    click("Form1", "Command1");
-    click("Form1", "Command1");
+    click(kMainMenu, kMenuAbout);
+    click(kMainMenu, kMenuAbout);
     int abouts = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QStringLiteral("About")) ++abouts;
     EXPECT_EQ(abouts, 1);
-    EXPECT_TRUE(form("About")->isVisible());
-    EXPECT_EQ(form("About")->windowTitle(), QStringLiteral("About DrankBaronen"));
-    EXPECT_EQ(caption("About", "Label1"), QStringLiteral("Drankbaronen v1.2a"));
-    EXPECT_EQ(caption("About", "Label3"),
+    EXPECT_TRUE(form(kAbout)->isVisible());
+    EXPECT_EQ(form(kAbout)->windowTitle(), QStringLiteral("About DrankBaronen"));
+    EXPECT_EQ(caption(kAbout, "Label1"), QStringLiteral("Drankbaronen v1.2a"));
+    EXPECT_EQ(caption(kAbout, "Label3"),
               QStringLiteral("Handling: Du spelar en arbetslös loser som försöker att komma upp sig i db träsket."));
-    EXPECT_TRUE(form("Form1")->isVisible());
-    click("About", "Command1");
-    EXPECT_FALSE(form("About")->isVisible());
+    EXPECT_TRUE(form(kMainMenu)->isVisible());
+    click(kAbout, kAboutBack);
+    EXPECT_FALSE(form(kAbout)->isVisible());
 }
 
 TEST_F(Start, AvslutaAndTheCloseBoxEndTheProgram)
 {
     start();
-    click("Form1", "Command2");
+    click(kMainMenu, kMenuQuit);
     EXPECT_TRUE(programEnded);
     programEnded = false;
-    form("Form1")->close();
+    form(kMainMenu)->close();
     EXPECT_TRUE(programEnded);
 }
 
 TEST_F(Start, WindowsWithoutCloseBoxIgnoreCloseRequests)
 {
     startNewGame();
-    QWidget* screen = form("Form2");
+    QWidget* screen = form(kGameScreen);
     EXPECT_FALSE(screen->windowFlags() & Qt::WindowCloseButtonHint);
     screen->close();
     EXPECT_TRUE(screen->isVisible());
@@ -170,22 +173,22 @@ TEST_F(Start, WindowsWithoutCloseBoxIgnoreCloseRequests)
 TEST_F(Start, IdentityScreenPagesThroughTheFourIdentities)
 {
     start();
-    click("Form1", "Command3");
-    EXPECT_FALSE(form("Form1")->isVisible());
-    ASSERT_TRUE(form("Form3")->isVisible());
-    EXPECT_EQ(form("Form3")->windowTitle(), QStringLiteral("Identitet inställningar"));
+    click(kMainMenu, kMenuNewGame);
+    EXPECT_FALSE(form(kMainMenu)->isVisible());
+    ASSERT_TRUE(form(kIdentityScreen)->isVisible());
+    EXPECT_EQ(form(kIdentityScreen)->windowTitle(), QStringLiteral("Identitet inställningar"));
     // The identity screen made the one move from bin/ into the game folder.
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(gameFolder()).canonicalPath());
-    auto portrait = [] { return control("Form3", "Image1")->property("picturePath").toString(); };
-    EXPECT_EQ(caption("Form3", "Label2"), QStringLiteral("Snok"));
+    auto portrait = [] { return control(kIdentityScreen, kIdentityPortrait)->property("picturePath").toString(); };
+    EXPECT_EQ(caption(kIdentityScreen, kIdentityName), QStringLiteral("Snok"));
     EXPECT_EQ(portrait(), QStringLiteral("logos\\003\\003.jpg"));
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("5år"));
     const std::pair<const char*, const char*> cycle[] = {
         {"Tokhjärnan", "logos\\002\\001.jpg"}, {"Slukaren", "logos\\001\\001.jpg"},
         {"Glappet", "logos\\004\\004.jpg"},    {"Snok", "logos\\003\\003.jpg"}};
     for (const auto& [name, picture] : cycle) {
-        click("Form3", "Command1");
-        EXPECT_EQ(caption("Form3", "Label2"), QString::fromUtf8(name));
+        click(kIdentityScreen, kIdentityNext);
+        EXPECT_EQ(caption(kIdentityScreen, kIdentityName), QString::fromUtf8(name));
         EXPECT_EQ(portrait(), QString::fromLatin1(picture));
     }
 }
@@ -193,58 +196,58 @@ TEST_F(Start, IdentityScreenPagesThroughTheFourIdentities)
 TEST_F(Start, LengthButtonsSetTheGameLength)
 {
     start();
-    click("Form1", "Command3");
+    click(kMainMenu, kMenuNewGame);
     const std::tuple<const char*, const char*, int> lengths[] = {
         {"Command3", "1år", 1}, {"Command4", "2år", 2}, {"Command5", "3år", 3}, {"Command6", "5år", 5}};
     for (const auto& [button, text, years] : lengths) {
-        click("Form3", button);
-        EXPECT_EQ(caption("Form3", "Label4"), QString::fromUtf8(text));
+        click(kIdentityScreen, button);
+        EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QString::fromUtf8(text));
         EXPECT_EQ(currentGame().gameYears, years);
     }
-    click("Form3", "Command5");
-    click("Form3", "Command2");
+    click(kIdentityScreen, kThreeYears);
+    click(kIdentityScreen, kIdentityDone);
     EXPECT_EQ(currentGame().gameYears, 3);
 }
 
 TEST_F(Start, KlarShowsTheGameScreenOfTheChosenIdentity)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command1");
-    click("Form3", "Command1");  // Slukaren, identity 3
-    click("Form3", "Command2");
-    QWidget* screen = form("Form2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityNext);
+    click(kIdentityScreen, kIdentityNext);  // Slukaren, identity 3
+    click(kIdentityScreen, kIdentityDone);
+    QWidget* screen = form(kGameScreen);
     ASSERT_TRUE(screen && screen->isVisible());
-    EXPECT_FALSE(form("Form3")->isVisible());
+    EXPECT_FALSE(form(kIdentityScreen)->isVisible());
     EXPECT_EQ(currentGame().identity, 3);
     EXPECT_EQ(currentGame().playerName, QStringLiteral("Slukaren"));
-    EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
+    EXPECT_EQ(control(kGameScreen, kPortrait)->property("picturePath").toString(),
               QStringLiteral("logos\\001\\001.jpg"));
-    EXPECT_EQ(caption("Form2", "Label1"), QStringLiteral("Slukaren"));
+    EXPECT_EQ(caption(kGameScreen, kPlayerName), QStringLiteral("Slukaren"));
 }
 
 TEST_F(Start, FirstGameScreenShowsAFreshGame)
 {
     startNewGame();
-    EXPECT_EQ(caption("Form2", "Label1"), QStringLiteral("Snok"));
-    EXPECT_EQ(control("Form2", "Image1")->property("picturePath").toString(),
+    EXPECT_EQ(caption(kGameScreen, kPlayerName), QStringLiteral("Snok"));
+    EXPECT_EQ(control(kGameScreen, kPortrait)->property("picturePath").toString(),
               QStringLiteral("logos\\003\\003.jpg"));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7000"));
-    EXPECT_EQ(caption("Form2", "Label8"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Form2", "Label11"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Form2", "Label10"), QStringLiteral("Du har ingen brännare."));
-    EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: 2000"));
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("7000"));
+    EXPECT_EQ(caption(kGameScreen, kLiquor), QStringLiteral("0"));
+    EXPECT_EQ(caption(kGameScreen, kMash), QStringLiteral("0"));
+    EXPECT_EQ(caption(kGameScreen, kDealers), QStringLiteral("0"));
+    EXPECT_EQ(caption(kGameScreen, kStill), QStringLiteral("Du har ingen brännare."));
+    EXPECT_EQ(caption(kGameScreen, kYear), QStringLiteral("År: 2000"));
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Måndag"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 1"));
     EXPECT_EQ(currentGame().money, 7000);  // no bonus for a new game
     EXPECT_EQ(currentGame().stillBrowse, 1);
     // No panel open: Image2 visible and empty, every panel control hidden.
-    EXPECT_TRUE(visible("Form2", "Image2"));
-    EXPECT_TRUE(control("Form2", "Image2")->property("picturePath").toString().isEmpty());
+    EXPECT_TRUE(visible(kGameScreen, kPanelPicture));
+    EXPECT_TRUE(control(kGameScreen, kPanelPicture)->property("picturePath").toString().isEmpty());
     for (const char* name : {"Label12", "Label13", "Command11", "Text1", "List1", "Command16",
                              "Command17", "Command18", "Label27", "Command22", "Label24"})
-        EXPECT_FALSE(visible("Form2", name)) << name;
+        EXPECT_FALSE(visible(kGameScreen, name)) << name;
 }
 
 TEST_F(Start, EachPanelButtonOpensItsPanelAndHidesTheOthers)
@@ -280,17 +283,17 @@ TEST_F(Start, EachPanelButtonOpensItsPanelAndHidesTheOthers)
     for (int round = 0; round < 2; ++round) {
         for (const PanelCase& panel : panels) {
             SCOPED_TRACE(panel.button);
-            click("Form2", panel.button);
-            EXPECT_EQ(caption("Form2", "Label12"), QString::fromUtf8(panel.title));
-            EXPECT_TRUE(visible("Form2", "Label12"));
-            EXPECT_TRUE(visible("Form2", "Image2"));
-            EXPECT_EQ(control("Form2", "Image2")->property("picturePath").toString(),
+            click(kGameScreen, panel.button);
+            EXPECT_EQ(caption(kGameScreen, kPanelTitle), QString::fromUtf8(panel.title));
+            EXPECT_TRUE(visible(kGameScreen, kPanelTitle));
+            EXPECT_TRUE(visible(kGameScreen, kPanelPicture));
+            EXPECT_EQ(control(kGameScreen, kPanelPicture)->property("picturePath").toString(),
                       QString::fromUtf8(panel.picture));
             for (const char* name : all) {
                 const bool own = std::find_if(panel.own.begin(), panel.own.end(), [&](const char* o) {
                                      return std::string(o) == name;
                                  }) != panel.own.end();
-                EXPECT_EQ(visible("Form2", name), own) << name;
+                EXPECT_EQ(visible(kGameScreen, name), own) << name;
             }
         }
     }
@@ -299,52 +302,52 @@ TEST_F(Start, EachPanelButtonOpensItsPanelAndHidesTheOthers)
 TEST_F(Start, MainMenuAndBackKeepTheGame)
 {
     startNewGame();
-    click("Form2", "Command9");
-    click("Form2", "Command3");
-    EXPECT_FALSE(form("Form2")->isVisible());
-    EXPECT_TRUE(form("Form1")->isVisible());
-    ASSERT_TRUE(enabled("Form1", "Command5"));
-    click("Form1", "Command5");
-    EXPECT_TRUE(form("Form2")->isVisible());
-    EXPECT_FALSE(form("Form1")->isVisible());
-    EXPECT_EQ(caption("Form2", "Label12"), QStringLiteral("S ä l j a  s p r i t"));
-    EXPECT_TRUE(visible("Form2", "Command18"));
-    EXPECT_EQ(caption("Form2", "Label7"), QStringLiteral("7000"));
+    click(kGameScreen, kSales);
+    click(kGameScreen, kToMainMenu);
+    EXPECT_FALSE(form(kGameScreen)->isVisible());
+    EXPECT_TRUE(form(kMainMenu)->isVisible());
+    ASSERT_TRUE(enabled(kMainMenu, kMenuContinue));
+    click(kMainMenu, kMenuContinue);
+    EXPECT_TRUE(form(kGameScreen)->isVisible());
+    EXPECT_FALSE(form(kMainMenu)->isVisible());
+    EXPECT_EQ(caption(kGameScreen, kPanelTitle), QStringLiteral("S ä l j a  s p r i t"));
+    EXPECT_TRUE(visible(kGameScreen, kStreetSale));
+    EXPECT_EQ(caption(kGameScreen, kMoney), QStringLiteral("7000"));
 }
 
 TEST_F(Start, GameScreenAvslutaEndsTheProgram)
 {
     startNewGame();
-    click("Form2", "Command4");
+    click(kGameScreen, kGameQuit);
     EXPECT_TRUE(programEnded);
-    EXPECT_FALSE(form("Form2")->isVisible());
-    EXPECT_FALSE(form("Form1")->isVisible());
+    EXPECT_FALSE(form(kGameScreen)->isVisible());
+    EXPECT_FALSE(form(kMainMenu)->isVisible());
 }
 
 TEST_F(Start, ASecondNewGameStartsFreshButKeepsTheCarryOvers)
 {
     start();
-    click("Form1", "Command3");
-    click("Form3", "Command1");
-    click("Form3", "Command1");  // Slukaren
-    click("Form3", "Command3");  // one year
-    click("Form3", "Command2");
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityNext);
+    click(kIdentityScreen, kIdentityNext);  // Slukaren
+    click(kIdentityScreen, kOneYear);  // one year
+    click(kIdentityScreen, kIdentityDone);
     defaultDraw = 0.5;  // quiet days
-    for (int i = 0; i < 3; ++i) click("Form2", "Command10");
-    click("Form2", "Command9");
+    for (int i = 0; i < 3; ++i) click(kGameScreen, kNextDay);
+    click(kGameScreen, kSales);
     currentGame().sugar = 100;
     currentGame().yeast = 3;
     currentGame().cabbage = 7;
     currentGame().spareCount = 9;
-    click("Form2", "Command3");
-    click("Form1", "Command3");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
     // The identity screen starts over at identity 1, matching `identity`.
-    EXPECT_EQ(caption("Form3", "Label2"), QStringLiteral("Snok"));
-    EXPECT_EQ(control("Form3", "Image1")->property("picturePath").toString(),
+    EXPECT_EQ(caption(kIdentityScreen, kIdentityName), QStringLiteral("Snok"));
+    EXPECT_EQ(control(kIdentityScreen, kIdentityPortrait)->property("picturePath").toString(),
               QStringLiteral("logos\\003\\003.jpg"));
-    EXPECT_EQ(caption("Form3", "Label4"), QStringLiteral("5år"));
+    EXPECT_EQ(caption(kIdentityScreen, kLengthChosen), QStringLiteral("5år"));
     EXPECT_EQ(currentGame().gameYears, 5);
-    click("Form3", "Command2");
+    click(kIdentityScreen, kIdentityDone);
     EXPECT_EQ(currentGame().playerName, QStringLiteral("Snok"));
     EXPECT_EQ(currentGame().sugar, 0);
     EXPECT_EQ(currentGame().yeast, 0);
@@ -352,8 +355,8 @@ TEST_F(Start, ASecondNewGameStartsFreshButKeepsTheCarryOvers)
     EXPECT_EQ(currentGame().spareCount, 9);
     EXPECT_EQ(currentGame().day, 1);
     // The weekday and the open panel carry over; the day shown is the new one.
-    EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Torsdag"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
-    EXPECT_TRUE(visible("Form2", "Command18"));
-    EXPECT_TRUE(enabled("Form1", "Command5"));
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Torsdag"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 1"));
+    EXPECT_TRUE(visible(kGameScreen, kStreetSale));
+    EXPECT_TRUE(enabled(kMainMenu, kMenuContinue));
 }

@@ -1,5 +1,6 @@
 // The game's clock: the fermentation queue, the day advance with its Monday
 // bank settlement, the year turn and the end of the currentGame().
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "rules/calendar.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QLocale>
+
+using namespace screen;
 
 namespace {
 
@@ -23,20 +26,20 @@ protected:
     void nextDay(int bankRoll = 51, double rateDraw = 0.5)
     {
         draws({drawForFloor(bankRoll, 100), rateDraw});
-        click("Form2", "Command10");
+        click(kGameScreen, kNextDay);
     }
     void days(int count)
     {
         for (int i = 0; i < count; ++i) nextDay();
     }
-    QStringList queueDays() { return items("Form2", "List1"); }
-    QStringList queueLiters() { return items("Form2", "List2"); }
+    QStringList queueDays() { return items(kGameScreen, kBatchDays); }
+    QStringList queueLiters() { return items(kGameScreen, kBatchLiters); }
     // The weekday as a loaded game may bring it: the rules hold it, the
     // game screen shows it.
     void setWeekday(const QString& weekday)
     {
         currentGame().weekday = weekday;
-        control<QLabel>("Form2", "Label20")->setText(weekday);
+        control<QLabel>(kGameScreen, kWeekday)->setText(weekday);
     }
 };
 
@@ -62,7 +65,7 @@ TEST_F(Clock, OneBatchFinishesOnItsFourteenthTick)
     EXPECT_TRUE(queueDays().isEmpty());
     EXPECT_TRUE(queueLiters().isEmpty());
     EXPECT_EQ(currentGame().mash, 20);
-    EXPECT_EQ(caption("Form2", "Label9"), QStringLiteral("20"));
+    EXPECT_EQ(caption(kGameScreen, kMash), QStringLiteral("20"));
 }
 
 // Batches added after the given tick (0 = before the first advance); after
@@ -125,9 +128,9 @@ TEST_F(Clock, BatchesOutliveANewGame)
     startNewGame();
     rules::addBatch(currentGame(), 20);
     days(5);
-    click("Form2", "Command3");
-    click("Form1", "Command3");
-    click("Form3", "Command2");
+    click(kGameScreen, kToMainMenu);
+    click(kMainMenu, kMenuNewGame);
+    click(kIdentityScreen, kIdentityDone);
     EXPECT_EQ(queueDays(), QStringList{"9"});
     days(9);
     EXPECT_EQ(currentGame().mash, 20);
@@ -139,10 +142,10 @@ TEST_F(Clock, TheWeekGoesRoundThroughTheMarker)
     const char* week[] = {"Tisdag", "Onsdag", "Torsdag", "Fredag", "Lördag", "Söndag", "Måndag", "Tisdag"};
     for (const char* weekday : week) {
         nextDay();
-        EXPECT_EQ(caption("Form2", "Label20"), QString::fromUtf8(weekday));
+        EXPECT_EQ(caption(kGameScreen, kWeekday), QString::fromUtf8(weekday));
     }
     EXPECT_EQ(currentGame().day, 9);
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 9"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 9"));
 }
 
 TEST_F(Clock, AnUnknownWeekdayNeverChangesAndNoMondayComes)
@@ -151,7 +154,7 @@ TEST_F(Clock, AnUnknownWeekdayNeverChangesAndNoMondayComes)
     currentGame().neutralBalance = 1000;
     setWeekday(QString());
     days(10);
-    EXPECT_EQ(caption("Form2", "Label20"), QString());
+    EXPECT_EQ(caption(kGameScreen, kWeekday), QString());
     EXPECT_EQ(currentGame().neutralBalance, 1000);
 }
 
@@ -162,8 +165,8 @@ TEST_F(Clock, TheYearTurnsAfterDay365)
     nextDay();
     EXPECT_EQ(currentGame().year, 2001);
     EXPECT_EQ(currentGame().day, 1);
-    EXPECT_EQ(caption("Form2", "Label30"), QStringLiteral("År: 2001"));
-    EXPECT_EQ(caption("Form2", "Label19"), QStringLiteral("Du är på dag: 1"));
+    EXPECT_EQ(caption(kGameScreen, kYear), QStringLiteral("År: 2001"));
+    EXPECT_EQ(caption(kGameScreen, kDay), QStringLiteral("Du är på dag: 1"));
 
     // A day beyond the year (only a loaded game has one) never turns it.
     currentGame().day = 400;
@@ -219,7 +222,7 @@ TEST_F(Clock, MondaySettlesTheBanks)
         setWeekday(QStringLiteral("Söndag"));
         messages.clear();
         nextDay(c.bankRoll, c.rateDraw);
-        EXPECT_EQ(caption("Form2", "Label20"), QStringLiteral("Måndag"));
+        EXPECT_EQ(caption(kGameScreen, kWeekday), QStringLiteral("Måndag"));
         EXPECT_EQ(currentGame().bankRoll, c.bankRoll);
         EXPECT_EQ(currentGame().neutralBalance, c.expectNeutral);
         EXPECT_EQ(currentGame().smulleBalance, c.expectSmulle);
@@ -253,26 +256,26 @@ TEST_F(Clock, EveryGameLengthEndsOnItsLastAdvance)
     bool first = true;
     for (const auto& [button, years] : lengths) {
         SCOPED_TRACE(years);
-        if (!first) form("Form1")->show();  // as after a death in the street
+        if (!first) form(kMainMenu)->show();  // as after a death in the street
         first = false;
-        click("Form1", "Command3");
-        click("Form3", button);
-        click("Form3", "Command2");
+        click(kMainMenu, kMenuNewGame);
+        click(kIdentityScreen, button);
+        click(kIdentityScreen, kIdentityDone);
         currentGame().money = 12345 + years;
         currentGame().dealers = static_cast<std::int16_t>(years);
         for (int advance = 1; advance < 365 * years; ++advance) nextDay();
-        ASSERT_TRUE(form("Form2")->isVisible());
-        ASSERT_TRUE(form("slutet") == nullptr || !form("slutet")->isVisible());
+        ASSERT_TRUE(form(kGameScreen)->isVisible());
+        ASSERT_TRUE(form(kEndScreen) == nullptr || !form(kEndScreen)->isVisible());
         nextDay();
         EXPECT_EQ(currentGame().year, 2000 + years);
-        ASSERT_NE(form("slutet"), nullptr);
-        EXPECT_TRUE(form("slutet")->isVisible());
-        EXPECT_FALSE(form("Form2")->isVisible());
-        EXPECT_EQ(form("slutet")->windowTitle(), QStringLiteral("Grattis Du klarade dig till slutet"));
-        EXPECT_EQ(caption("slutet", "Label1"), QStringLiteral("Snok"));
-        EXPECT_EQ(caption("slutet", "Label4"), QString::number(12345 + years));
-        EXPECT_EQ(caption("slutet", "Label5"), QString::number(years));
-        form("slutet")->hide();
+        ASSERT_NE(form(kEndScreen), nullptr);
+        EXPECT_TRUE(form(kEndScreen)->isVisible());
+        EXPECT_FALSE(form(kGameScreen)->isVisible());
+        EXPECT_EQ(form(kEndScreen)->windowTitle(), QStringLiteral("Grattis Du klarade dig till slutet"));
+        EXPECT_EQ(caption(kEndScreen, kEndName), QStringLiteral("Snok"));
+        EXPECT_EQ(caption(kEndScreen, kEndMoney), QString::number(12345 + years));
+        EXPECT_EQ(caption(kEndScreen, "Label5"), QString::number(years));
+        form(kEndScreen)->hide();
     }
 }
 
@@ -284,8 +287,8 @@ TEST_F(Clock, TheYear2005EndsAnyGameAndTheEndScreenEndsTheProgram)
     currentGame().day = 365;
     currentGame().neutralBalance = 5000;  // money in the banks is not counted
     nextDay();
-    ASSERT_TRUE(form("slutet") && form("slutet")->isVisible());
-    EXPECT_EQ(caption("slutet", "Label4"), QStringLiteral("7000"));
-    click("slutet", "Command1");
+    ASSERT_TRUE(form(kEndScreen) && form(kEndScreen)->isVisible());
+    EXPECT_EQ(caption(kEndScreen, kEndMoney), QStringLiteral("7000"));
+    click(kEndScreen, kEndQuit);
     EXPECT_TRUE(programEnded);
 }

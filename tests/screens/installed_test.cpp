@@ -2,6 +2,7 @@
 // the program: the one move into the game folder goes there instead of to
 // the parent of bin/, whichever screen makes it, and the pictures resolve
 // there.
+#include "support/controls.h"
 #include "support/harness.h"
 
 #include "ui/kit/services.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+
+using namespace screen;
 
 namespace {
 
@@ -46,10 +49,10 @@ private:
 TEST_F(InstalledGame, NyttSpelEntersTheDataFolderAndShowsItsPortrait)
 {
     start();
-    click("Form1", "Command3");
-    ASSERT_TRUE(form("Form3")->isVisible());
+    click(kMainMenu, kMenuNewGame);
+    ASSERT_TRUE(form(kIdentityScreen)->isVisible());
     expectInDataFolder();
-    auto* portrait = control<QLabel>("Form3", "Image1");
+    auto* portrait = control<QLabel>(kIdentityScreen, kIdentityPortrait);
     ASSERT_NE(portrait, nullptr);
     EXPECT_TRUE(portrait->property("picturePath").toString().startsWith(QStringLiteral("logos\\")));
     EXPECT_FALSE(portrait->pixmap().isNull());
@@ -58,7 +61,7 @@ TEST_F(InstalledGame, NyttSpelEntersTheDataFolderAndShowsItsPortrait)
 TEST_F(InstalledGame, LaddaSpelFirstEntersTheDataFolder)
 {
     start();
-    click("Form1", "Command4");
-    ASSERT_TRUE(form("Ladda")->isVisible());
+    click(kMainMenu, kMenuLoad);
+    ASSERT_TRUE(form(kLoadDialog)->isVisible());
     expectInDataFolder();
 }
