@@ -70,9 +70,11 @@ QString shareOfPar(std::int64_t worth, std::int64_t par)
     const double share = 100.0 * static_cast<double>(worth) / static_cast<double>(par);
     const QLocale locale(installedLanguage() == QStringLiteral("en") ? QLocale::English : QLocale::Swedish);
     if (share > 0.0 && share < 0.01)
-        return QCoreApplication::translate("RunTexts", "under %1").arg(locale.toString(0.01, 'f', 2) + QStringLiteral(" %"));
+        return QCoreApplication::translate("RunTexts", "under %1").arg(locale.toString(0.01, 'f', 2) + QStringLiteral("\u00a0%"))
+            .replace(u' ', QChar(0x00a0));
     const bool small = share > -1.0 && share < 1.0 && share != 0.0;
-    return locale.toString(share, 'f', small ? 2 : 0) + QStringLiteral(" %");
+    // Kept on one line: the figure and its sign never part.
+    return locale.toString(share, 'f', small ? 2 : 0) + QStringLiteral("\u00a0%");
 }
 
 }  // namespace ui

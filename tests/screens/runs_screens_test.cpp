@@ -233,7 +233,7 @@ TEST_F(RunScreens, TheEndScreenShowsParAndTheCoach)
         QTest::qWait(20);
     const QString parLine = caption(kEndScreen, kEndPar);
     EXPECT_TRUE(parLine.startsWith(QStringLiteral("Par för året: ")) && parLine.contains(QStringLiteral(" kr. Du nådde ")) &&
-                parLine.endsWith(QStringLiteral(" %.")))
+                parLine.endsWith(QStringLiteral("\u00a0%.")))
         << parLine.toStdString();
     EXPECT_TRUE(QFile::exists(playerFolder() + QStringLiteral("/par/") + code() + QStringLiteral("-") +
                               QString::number(currentGame().identity) + QStringLiteral(".drankbaron")));
