@@ -1111,6 +1111,10 @@ More in the manual page: man 6 drankbaronen
         <source>Avbryt</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Svar</source>
+        <translation>Answer</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>

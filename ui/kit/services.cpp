@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QFileDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +26,11 @@ Automation& automation()
 // title in a bold face, with room for the icon and the window buttons.
 void roomForTitle(QMessageBox& box)
 {
+    // The box's row of buttons is a panel of its own to a screen reader:
+    // named, and the box described by its text.
+    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+        buttons->setAccessibleName(QCoreApplication::translate("services", "Svar"));
+    box.setAccessibleDescription(box.text());
     QFont titleFont = box.font();
     titleFont.setBold(true);
     const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 160;
