@@ -16,13 +16,6 @@ namespace {
 
 using rules::Verb;
 
-QString grouped(long long value)
-{
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x00a0));
-    return value < 0 ? QStringLiteral("-") + digits : digits;
-}
-
 // The banks' own doings: what they did to the balances, not the player.
 bool isBankNews(rules::JournalEvent event)
 {
@@ -178,7 +171,7 @@ std::vector<Stretch> costliest(const rules::Run& player, const rules::Run& parRu
         for (int d = stretch.firstDay; d <= stretch.lastDay; ++d) news << mine.bankNews[static_cast<std::size_t>(d - 1)];
         news.removeDuplicates();
         if (!news.isEmpty()) said += QStringLiteral(" ") + QCoreApplication::translate("Coach", "Bankerna: %1").arg(news.join(QStringLiteral(" ")));
-        said += QStringLiteral(" ") + QCoreApplication::translate("Coach", "Du tappade %1 kr mot par.").arg(grouped(most));
+        said += QStringLiteral(" ") + QCoreApplication::translate("Coach", "Du tappade %1 kr mot par.").arg(rules::groupedNumber(most));
         stretch.said = said;
         found.push_back(stretch);
     }

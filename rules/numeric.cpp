@@ -133,4 +133,12 @@ QString Currency::toText() const
     return negative ? u'-' + text : text;
 }
 
+QString groupedNumber(long long value)
+{
+    QString digits = QString::number(value);
+    const qsizetype first = value < 0 ? 1 : 0;
+    for (qsizetype at = digits.size() - 3; at > first; at -= 3) digits.insert(at, QChar(0x00a0));
+    return digits;
+}
+
 }  // namespace rules

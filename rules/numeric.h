@@ -76,6 +76,9 @@ QString numberToText(long long value);
 inline QString numberToText(int value) { return numberToText(static_cast<long long>(value)); }
 inline QString numberToText(std::int16_t value) { return numberToText(static_cast<long long>(value)); }
 inline QString numberToText(std::uint8_t value) { return numberToText(static_cast<long long>(value)); }
+// A whole number with its thousands apart by a blank that does not break:
+// "12 300", "-1 025 128".
+QString groupedNumber(long long value);
 
 // A 64-bit fixed-point number with four decimals.
 class Currency {

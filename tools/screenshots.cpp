@@ -373,7 +373,7 @@ int main(int argc, char* argv[])
             click("Spelbevis", "Command3");
             click("Spelbevis", "Command5");
             click("Topplista", "Command7");
-            shoot("Vänner", "friends", false);
+            shoot("Vanner", "friends", false);
         }
     }
     // Inställningar, and the first tip of a game with tips, at the game's

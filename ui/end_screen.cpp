@@ -1,5 +1,6 @@
 #include "ui/end_screen.h"
 
+#include "rules/numeric.h"
 #include "rules/bank_rules.h"
 #include "rules/game.h"
 #include "rules/game_code.h"
@@ -244,7 +245,7 @@ void EndScreen::showPar(const std::optional<rules::Run>& par, bool searching)
         return;
     }
     const std::int64_t worth = rules::worthOf(*game_);
-    parLabel->setText(tr("Par för året: %1 kr. Du nådde %2.").arg(groupedNumber(par->end.worth), shareOfPar(worth, par->end.worth)));
+    parLabel->setText(tr("Par för året: %1 kr. Du nådde %2.").arg(rules::groupedNumber(par->end.worth), shareOfPar(worth, par->end.worth)));
 }
 
 QString EndScreen::resultText() const { return game_ ? resultLine(*game_, place_) : QString(); }
@@ -254,7 +255,7 @@ void EndScreen::showResult(const rules::Game& game)
 {
     resultLabel->setText(resultText());
     QStringList figures;
-    for (const std::int64_t worth : twelfths(game.history.worth)) figures << groupedNumber(worth);
+    for (const std::int64_t worth : twelfths(game.history.worth)) figures << rules::groupedNumber(worth);
     resultLabel->setAccessibleName(tr("Resultat"));
     resultLabel->setAccessibleDescription(tr("Förmögenheten efter var tolfte del av spelet: %1 kr.").arg(figures.join(QStringLiteral(", "))));
 }

@@ -220,7 +220,8 @@ QList<std::pair<QString, QString>> helpSections()
                         "du nådde; Topplista visar det bredvid spelen. Vad kostade mest? på slutskärmen visar de "
                         "tre sträckor där du tappade mest mot par, vad par och du gjorde då, och Titta spelar "
                         "par:s år därifrån. Par:s år går att tävla mot och titta på först när du har spelat koden "
-                        "till slutet.")});
+                        "till slutet.\nEsc stänger Titta på året, Öppna spelbevis, Vänners spelbevis och Vad "
+                        "kostade mest?.")});
 
     QStringList panels;
     const char* const panelNames[] = {"Köpa brännare", "Affär", "Mäsk", "Bränna", "Sälja sprit", "Bank"};

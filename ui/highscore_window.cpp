@@ -1,6 +1,7 @@
 #include "ui/highscore_window.h"
 
 #include "player_files/highscores.h"
+#include "rules/numeric.h"
 #include "rules/identities.h"
 #include "rules/translation.h"
 #include "player_files/pars.h"
@@ -128,7 +129,7 @@ void HighscoreWindow::showList(int gameYears, int place, int weekPlace, std::opt
     // The week's par, once the week is over: then it spoils nothing.
     if (shownWeek < rules::weekAt(services::now()))
         if (const std::int64_t weekPar = parOf(rules::codeText(rules::weekCode(shownWeek))); weekPar > 0)
-            weekHeading->setText(weekHeading->text() + tr(" · par %1 kr").arg(groupedNumber(weekPar)));
+            weekHeading->setText(weekHeading->text() + tr(" · par %1 kr").arg(rules::groupedNumber(weekPar)));
 
     markedList_ = place > 0 ? static_cast<int>(player_files::highscores::listOf(gameYears)) : -1;
     markedRow_ = place > 0 ? place - 1 : -1;

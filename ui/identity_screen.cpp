@@ -1,5 +1,6 @@
 #include "ui/identity_screen.h"
 
+#include "rules/numeric.h"
 #include "rules/game.h"
 #include "rules/game_code.h"
 #include "rules/game_rules.h"
@@ -201,7 +202,7 @@ void IdentityScreen::showGhostChoices()
     ghostBox->addItem(tr("Inget spöke"));
     for (const player_files::runs::GhostChoice& choice : ghosts_) {
         const QString name = rules::shown("Name", choice.run.name.isEmpty() ? rules::kNoName : choice.run.name);
-        const QString worth = groupedNumber(choice.run.end.worth);
+        const QString worth = rules::groupedNumber(choice.run.end.worth);
         if (choice.par)
             ghostBox->addItem(tr("Par: %1 kr").arg(worth));
         else

@@ -130,7 +130,9 @@ void attachKeys(Form& form, std::function<void()> openHelp, std::function<void()
         bindButton(form, Command::Journal, "Command4");
     } else if (name == QLatin1String("Topplista") || name == QLatin1String("Statistik") ||
                name == QLatin1String("Help") || name == QLatin1String("Dagbok") ||
-               name == QLatin1String("Installningar")) {
+               name == QLatin1String("Installningar") || name == QLatin1String("Titta") ||
+               name == QLatin1String("Spelbevis") || name == QLatin1String("Vanner") ||
+               name == QLatin1String("Coach")) {
         escapeCloses(form);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/run_texts.h"
 
+#include "rules/numeric.h"
 #include "rules/bank_rules.h"
 #include "rules/game.h"
 #include "rules/game_code.h"
@@ -17,14 +18,6 @@ namespace ui {
 QString ghostTitle(const QString& name)
 {
     return QCoreApplication::translate("RunTexts", "Spöket (%1)").arg(rules::shown("Name", name.isEmpty() ? rules::kNoName : name));
-}
-
-QString groupedNumber(long long value)
-{
-    const bool negative = value < 0;
-    QString digits = QString::number(value).remove(u'-');
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x00a0));
-    return negative ? QStringLiteral("-") + digits : digits;
 }
 
 std::vector<std::int64_t> twelfths(const std::vector<std::int64_t>& worth)
@@ -56,7 +49,7 @@ QString resultLine(const rules::Game& game, int place)
     const int years = game.gameYears;
     QStringList parts{QStringLiteral("Drankbaronen"), rules::codeText(game.code()),
                       QCoreApplication::translate("RunTexts", "%n år", nullptr, years),
-                      groupedNumber(rules::worthOf(game)) + translate(" kr"),
+                      rules::groupedNumber(rules::worthOf(game)) + translate(" kr"),
                       place > 0 ? translate("plats %1 i Topplista").arg(place) : translate("utanför Topplista")};
     QString marks = game.rewound ? translate("spolat tillbaka") : translate("rakt igenom");
     if (game.practice) marks += translate(", övning");

@@ -1,7 +1,6 @@
 #pragma once
-// The words the windows say of runs: a ghost's name, amounts grouped by
-// thousands, the sparkline of a year's worth and the one-line result a
-// player copies to a friend.
+// The words the windows say of runs: a ghost's name, the sparkline of a
+// year's worth and the one-line result a player copies to a friend.
 
 #include <QString>
 #include <cstdint>
@@ -15,8 +14,6 @@ namespace ui {
 
 // "Spöket (Vindel)".
 QString ghostTitle(const QString& name);
-// "12 300": thousands apart by a blank that does not break.
-QString groupedNumber(long long value);
 
 // The worth at the end of each twelfth of the days (the months of a
 // one-year game), oldest first; fewer when there are fewer days.

@@ -1,6 +1,7 @@
 #include "ui/run_windows.h"
 
 #include "player_files/run_file.h"
+#include "rules/numeric.h"
 #include "rules/game_code.h"
 #include "rules/identities.h"
 #include "rules/translation.h"
@@ -33,7 +34,7 @@ QString runRow(const rules::Run& run)
 {
     QString row = rules::codeText(run.code) + QStringLiteral("  ") + FriendsWindow::tr("%n år", nullptr, run.code.years) +
                   QStringLiteral("  ") + rules::shown("Name", run.name.isEmpty() ? rules::kNoName : run.name) +
-                  QStringLiteral("  ") + groupedNumber(run.end.worth) + FriendsWindow::tr(" kr");
+                  QStringLiteral("  ") + rules::groupedNumber(run.end.worth) + FriendsWindow::tr(" kr");
     if (run.rewound) row += FriendsWindow::tr("  (spolat tillbaka)");
     if (run.practice) row += FriendsWindow::tr("  (övning)");
     return row;
@@ -172,7 +173,7 @@ void OpenRunDialog::keep()
 
 // ---- Vänners spelbevis -------------------------------------------------------------
 
-FriendsWindow::FriendsWindow() : Form("Vänner", tr("Vänners spelbevis"), 9000, 6240, TitleBar::CloseBox)
+FriendsWindow::FriendsWindow() : Form("Vanner", tr("Vänners spelbevis"), 9000, 6240, TitleBar::CloseBox)
 {
     setRole(Role::Dialog);
     const Font buttons = msSans(9.75, true);

@@ -171,13 +171,13 @@ void WatchWindow::showState(const QStringList& messages)
     const QString date = tr("År %1, dag %2, %3").arg(game.year).arg(game.day).arg(rules::shown("Calendar", game.weekday));
     dateLabel->setText(watch_->over() ? date + tr(" (slut)") : date);
     figuresLabel->setText(tr("Pengar: %1 kr\nSprit: %2 liter   Mäsk: %3 liter\nLangare: %4\nSocker: %5 hg   Jäst: %6 paket   Kål: %7 kg")
-                              .arg(groupedNumber(game.money), rules::numberToText(game.liquor), rules::numberToText(game.mash),
+                              .arg(rules::groupedNumber(game.money), rules::numberToText(game.liquor), rules::numberToText(game.mash),
                                    rules::numberToText(game.dealers), rules::numberToText(game.sugar),
                                    rules::numberToText(game.yeast), rules::numberToText(game.cabbage)));
     QStringList balances;
     for (const rules::Bank& bank : rules::banks())
-        balances << rules::shown("Bank", QString::fromUtf16(bank.name)) + QStringLiteral(": ") + groupedNumber(bank.balanceOf(game)) + tr(" kr");
-    balances << tr("Förmögenhet: %1 kr").arg(groupedNumber(rules::worthOf(game)));
+        balances << rules::shown("Bank", QString::fromUtf16(bank.name)) + QStringLiteral(": ") + rules::groupedNumber(bank.balanceOf(game)) + tr(" kr");
+    balances << tr("Förmögenhet: %1 kr").arg(rules::groupedNumber(rules::worthOf(game)));
     banksLabel->setText(balances.join(u'\n'));
     messageList->clear();
     messageList->addItems(messages);
@@ -196,10 +196,12 @@ void WatchWindow::showState(const QStringList& messages)
     stepButton->setEnabled(!watch_->over());
 }
 
-void WatchWindow::closeRequested()
+void WatchWindow::closeRequested() { hide(); }
+
+void WatchWindow::hideEvent(QHideEvent* event)
 {
     setPlaying(false);
-    hide();
+    Form::hideEvent(event);
 }
 
 }  // namespace ui

@@ -37,6 +37,8 @@ public:
 
 protected:
     void closeRequested() override;
+    // Hidden in any way (Esc, its owner gone), it stops playing.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void tick();

@@ -214,6 +214,18 @@ TEST_F(RunScreens, TheWatchWindowStepsPlaysAndJumps)
     for (int wait = 0; wait < 100 && caption(kWatch, "Command1") == QStringLiteral("Paus"); ++wait) QTest::qWait(20);
     EXPECT_EQ(control<ui::WorthChart>(kWatch, "Chart")->days(), currentGame().history.worth);
     EXPECT_FALSE(enabled(kWatch, "Command2"));
+
+    // Esc closes it, playing or not, and a closed window plays no further.
+    months->setCurrentIndex(0);
+    click(kWatch, "Command3");
+    QTest::keyClick(form(kWatch), Qt::Key_Space);
+    ASSERT_EQ(caption(kWatch, "Command1"), QStringLiteral("Paus"));
+    QTest::keyClick(form(kWatch), Qt::Key_Escape);
+    EXPECT_FALSE(form(kWatch)->isVisible());
+    EXPECT_EQ(caption(kWatch, "Command1"), QStringLiteral("Spela"));
+    const std::size_t stopped = control<ui::WorthChart>(kWatch, "Chart")->days().size();
+    QTest::qWait(100);
+    EXPECT_EQ(control<ui::WorthChart>(kWatch, "Chart")->days().size(), stopped);
 }
 
 // Par is searched for in the background while the year is played, shown
@@ -250,7 +262,10 @@ TEST_F(RunScreens, TheEndScreenShowsParAndTheCoach)
     EXPECT_TRUE(caption(kWatch, "Label2").startsWith(QStringLiteral("År 2000, dag ") + firstDay + QStringLiteral(",")))
         << caption(kWatch, "Label2").toStdString() << " / " << firstDay.toStdString();
     click(kWatch, "Command4");
-    click(kCoach, "Command4");
+    form(kCoach)->activateWindow();
+    processEvents();
+    QTest::keyClick(form(kCoach), Qt::Key_Escape);
+    EXPECT_FALSE(form(kCoach)->isVisible());
 
     // The code played to its end: par's year is offered to race.
     click(kEndScreen, kEndMainMenu);

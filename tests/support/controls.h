@@ -24,7 +24,7 @@ inline constexpr const char* kSettings = "Installningar";
 inline constexpr const char* kWatch = "Titta";
 inline constexpr const char* kCoach = "Coach";
 inline constexpr const char* kOpenRun = "Spelbevis";
-inline constexpr const char* kFriends = "Vänner";
+inline constexpr const char* kFriends = "Vanner";
 
 // ---- The main menu (kMainMenu) ------------------------------------------------
 

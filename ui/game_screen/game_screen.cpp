@@ -279,7 +279,7 @@ void GameScreen::showGhost()
     const std::int64_t ghostWorth = ghost_->worthAfter(static_cast<std::size_t>(std::max(0LL, played))).value_or(worth);
     const QString who = ghostTitle(ghost_->name);
     const std::int64_t lead = ghostWorth - worth;
-    const QString amount = groupedNumber(lead < 0 ? -lead : lead);
+    const QString amount = rules::groupedNumber(lead < 0 ? -lead : lead);
     QString text, said;
     if (played <= 0 || lead == 0) {
         text = tr("%1: lika").arg(who);
