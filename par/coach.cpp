@@ -1,9 +1,11 @@
 #include "par/coach.h"
 
+#include "rules/bank_rules.h"
 #include "rules/game.h"
 #include "rules/journal.h"
 #include "rules/numeric.h"
 #include "rules/run_play.h"
+#include "rules/translation.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -24,7 +26,8 @@ bool isBankNews(rules::JournalEvent event)
            event == JournalEvent::SmulleHalves;
 }
 
-const char* const kBankNames[] = {"NeutralBanken", "SmulleBanken", "Buffelns Maffia Bank"};
+// A bank's name as the player's language shows it.
+QString bankName(std::size_t bank) { return rules::shown("Bank", QString::fromUtf16(rules::banks()[bank].name)); }
 
 // What a run did over some days, in a few words: the actions that count,
 // each with how many times.
@@ -55,8 +58,8 @@ QString doings(const Days& days, int first, int last, int namedBankAtStart)
     }
     QStringList said;
     for (std::size_t b = 0; b < 3; ++b) {
-        if (withdrawals[b] > 0) said << QCoreApplication::translate("Coach", "tog ut pengar ur %1").arg(QString::fromLatin1(kBankNames[b]));
-        if (deposits[b] > 0) said << QCoreApplication::translate("Coach", "satte in pengar i %1").arg(QString::fromLatin1(kBankNames[b]));
+        if (withdrawals[b] > 0) said << QCoreApplication::translate("Coach", "tog ut pengar ur %1").arg(bankName(b));
+        if (deposits[b] > 0) said << QCoreApplication::translate("Coach", "satte in pengar i %1").arg(bankName(b));
     }
     // "en gång", "3 gånger".
     const auto times = [](int n) {

@@ -319,7 +319,7 @@ int main(int argc, char* argv[])
     }
     // Runs: a year of a code played on the code's own luck, raced again as
     // a ghost, watched, and opened as a friend's run.
-    if (both(false, "watch")) {
+    if (theme.isEmpty()) {
         automation.draw = nullptr;
         services::setAutomation(automation);
         const rules::GameCode code = *rules::readCode(QStringLiteral("4GYWY-VC65E")).code;
@@ -343,7 +343,7 @@ int main(int argc, char* argv[])
             click("slutet", "Command5");
             playToTheEnd(30, 200);
             click("Form2", "Command9");
-            shoot("Form2", "game-ghost", false);
+            shoot("Form2", "game-ghost", true);
             playToTheEnd(30, 400);
             if (shown("fara11")) click("fara11", "Command1");
         }
@@ -353,15 +353,15 @@ int main(int argc, char* argv[])
                 QThread::msleep(20), settle();
             for (int wait = 0; wait < 500 && form("slutet")->findChild<QLabel*>(QStringLiteral("Label20"))->text().contains(QStringLiteral("...")); ++wait)
                 QThread::msleep(20), settle();
-            shoot("slutet", "end-screen-ghost", false);
+            shoot("slutet", "end-screen-ghost", true);
             click("slutet", "Command12");
-            shoot("Coach", "coach", false);
+            shoot("Coach", "coach", true);
             click("Coach", "Command4");
             click("slutet", "Command8");
             if (auto* months = form("Titta")->findChild<QComboBox*>(QStringLiteral("Combo2"))) months->setCurrentIndex(6);
             click("Titta", "Command3");
             for (int day = 0; day < 3; ++day) click("Titta", "Command2");
-            shoot("Titta", "watch", false);
+            shoot("Titta", "watch", true);
             click("Titta", "Command4");
             click("slutet", "Command10");
             click("slutet", "Command2");
@@ -369,11 +369,11 @@ int main(int argc, char* argv[])
             if (auto* box = form("Spelbevis")->findChild<QPlainTextEdit*>(QStringLiteral("Text1")))
                 box->setPlainText(QGuiApplication::clipboard()->text());
             click("Spelbevis", "Command2");
-            shoot("Spelbevis", "spelbevis-open", false);
+            shoot("Spelbevis", "spelbevis-open", true);
             click("Spelbevis", "Command3");
             click("Spelbevis", "Command5");
             click("Topplista", "Command7");
-            shoot("Vanner", "friends", false);
+            shoot("Vanner", "friends", true);
         }
     }
     // Inställningar, and the first tip of a game with tips, at the game's

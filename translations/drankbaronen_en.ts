@@ -820,6 +820,30 @@ More in the manual page: man 6 drankbaronen
         <source>under %1</source>
         <translation>under %1</translation>
     </message>
+    <message>
+        <source> kr</source>
+        <translation> kr</translation>
+    </message>
+    <message>
+        <source>plats %1 i Topplista</source>
+        <translation>place %1 in the High Scores</translation>
+    </message>
+    <message>
+        <source>utanför Topplista</source>
+        <translation>outside the High Scores</translation>
+    </message>
+    <message>
+        <source>spolat tillbaka</source>
+        <translation>rewound</translation>
+    </message>
+    <message>
+        <source>rakt igenom</source>
+        <translation>straight through</translation>
+    </message>
+    <message>
+        <source>, övning</source>
+        <translation>, practice</translation>
+    </message>
 </context>
 <context>
     <name>Runs</name>

@@ -45,14 +45,13 @@ QString sparkline(const std::vector<std::int64_t>& figures)
 
 QString resultLine(const rules::Game& game, int place)
 {
-    const auto translate = [](const char* text) { return QCoreApplication::translate("RunTexts", text); };
     const int years = game.gameYears;
     QStringList parts{QStringLiteral("Drankbaronen"), rules::codeText(game.code()),
                       QCoreApplication::translate("RunTexts", "%n år", nullptr, years),
-                      rules::groupedNumber(rules::worthOf(game)) + translate(" kr"),
-                      place > 0 ? translate("plats %1 i Topplista").arg(place) : translate("utanför Topplista")};
-    QString marks = game.rewound ? translate("spolat tillbaka") : translate("rakt igenom");
-    if (game.practice) marks += translate(", övning");
+                      rules::groupedNumber(rules::worthOf(game)) + QCoreApplication::translate("RunTexts", " kr"),
+                      place > 0 ? QCoreApplication::translate("RunTexts", "plats %1 i Topplista").arg(place) : QCoreApplication::translate("RunTexts", "utanför Topplista")};
+    QString marks = game.rewound ? QCoreApplication::translate("RunTexts", "spolat tillbaka") : QCoreApplication::translate("RunTexts", "rakt igenom");
+    if (game.practice) marks += QCoreApplication::translate("RunTexts", ", övning");
     parts << marks << sparkline(twelfths(game.history.worth));
     return parts.join(QStringLiteral(" · "));
 }
